@@ -1,0 +1,2 @@
+// Registers the component kinds of this folder.
+void registerAdsKinds() {}

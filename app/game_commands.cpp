@@ -1,0 +1,55 @@
+// Runner commands that read and write the game's flag store.
+#include "app/runner.h"
+#include "state/flag_manager.h"
+
+namespace {
+bool parseIndex(const std::string& s, int& index) {
+    try {
+        size_t used = 0;
+        index = std::stoi(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string withFlags(const std::function<std::string(FlagManager&)>& fn) {
+    FlagManager* fm = FlagManager::Instance();
+    if (!fm) return "no live FlagManager";
+    return fn(*fm);
+}
+}  // namespace
+
+void addGameCommands(ScenarioRunner& runner) {
+    addSoundCommands(runner);
+    addScreenCommands(runner);
+    addAdsCommands(runner);
+    std::ostream& out = runner.out();
+    runner.addCommand("print flag", [&out](const ScenarioRunner::Args& a) {
+        int n;
+        if (a.size() != 1 || !parseIndex(a[0], n) || n < 0 || n >= FlagManager::kCount)
+            return std::string("usage: print flag N (0..255)");
+        return withFlags([&](FlagManager& fm) {
+            out << "flag " << n << " " << (fm.flags[n] ? 1 : 0) << "\n";
+            return std::string();
+        });
+    });
+    runner.addCommand("print flags", [&out](const ScenarioRunner::Args&) {
+        return withFlags([&](FlagManager& fm) {
+            out << "flags ";
+            for (bool f : fm.flags) out << (f ? '1' : '0');
+            out << "\n";
+            return std::string();
+        });
+    });
+    runner.addCommand("set flag", [](const ScenarioRunner::Args& a) {
+        int n, v;
+        if (a.size() != 2 || !parseIndex(a[0], n) || !parseIndex(a[1], v) || n < 0 ||
+            n >= FlagManager::kCount || (v != 0 && v != 1))
+            return std::string("usage: set flag N 0|1");
+        return withFlags([&](FlagManager& fm) {
+            fm.flags[n] = v == 1;
+            return std::string();
+        });
+    });
+}

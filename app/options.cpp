@@ -1,0 +1,63 @@
+#include "app/options.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#ifndef ESCAPE_CONTENT_DIR
+#define ESCAPE_CONTENT_DIR "content"
+#endif
+
+namespace {
+void usage() {
+    std::cerr << "usage: escape [--headless] [--script FILE] [--screenshot FILE]\n"
+                 "              [--data-dir DIR] [--content DIR]\n"
+                 "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n";
+}
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--offline") o.offline = true;
+        else if (arg == "--script") ok = value(o.script);
+        else if (arg == "--data-dir") ok = value(o.dataDir);
+        else if (arg == "--content") ok = value(o.contentDir);
+        else if (arg == "--screenshot") ok = value(o.screenshot);
+        else if (arg == "--platform") ok = value(o.platform) && (o.platform == "android" || o.platform == "desktop");
+        else if (arg == "--lang") ok = value(o.language) && (o.language == "ja" || o.language == "ko" || o.language == "en");
+        else if (arg == "--help" || arg == "-h") { usage(); return std::nullopt; }
+        else {
+            std::cerr << "escape: unknown option " << arg << "\n";
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << "escape: bad or missing value for " << arg << "\n";
+            usage();
+            return std::nullopt;
+        }
+    }
+    if (o.contentDir.empty()) o.contentDir = defaultContentDir();
+    return o;
+}
+
+std::string defaultContentDir() {
+    if (std::filesystem::is_directory("content/scenes")) return "content";
+    return ESCAPE_CONTENT_DIR;
+}
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/escape";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/escape";
+    return ".escape-data";
+}

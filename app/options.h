@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The command line of `escape`. Options are a public interface: add, never rename.
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    std::string contentDir;
+    std::string screenshot;
+    std::string platform;  // "android" makes the desktop build behave as on Android
+    std::string language;  // ja, ko, en
+    bool offline = false;
+};
+
+// Returns the options, or nullopt after printing why to stderr.
+std::optional<Options> parseOptions(int argc, char** argv);
+std::string defaultContentDir();
+std::string defaultDataDir();

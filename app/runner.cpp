@@ -1,0 +1,166 @@
+#include "app/runner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "platform/widgets.h"
+
+namespace {
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool parseNumber(const std::string& s, double& value) {
+    try {
+        size_t used = 0;
+        value = std::stod(s, &used);
+        return used == s.size() && std::isfinite(value);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool bindsTo(const platform::Binding& b, const std::string& handler) {
+    return !b.empty() && (b.handler == handler || b.kind + "." + b.handler == handler);
+}
+
+void controlsBoundTo(platform::Object& o, const std::string& handler,
+                     std::vector<platform::Object*>& out) {
+    if (o.destroyed()) return;
+    if (auto* button = o.get<platform::Button>())
+        if (bindsTo(button->onTap, handler)) out.push_back(&o);
+    for (auto& child : o.children()) controlsBoundTo(*child, handler, out);
+}
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::Engine& engine, std::ostream& out)
+    : engine_(engine), out_(out) {
+    addCoreCommands();
+}
+
+void ScenarioRunner::addCommand(const std::string& verb, Command command) {
+    commands_[verb] = std::move(command);
+}
+
+void ScenarioRunner::runFrames(long count) {
+    for (long i = 0; i < count && !engine_.quitRequested(); i++) engine_.frame(dt_);
+}
+
+void ScenarioRunner::runFor(double seconds) {
+    long count = static_cast<long>(std::ceil(seconds / dt_ - 1e-6));
+    runFrames(count);
+}
+
+std::string ScenarioRunner::runLine(const std::string& rawLine) {
+    std::string line = rawLine.substr(0, rawLine.find('#'));
+    Args args = words(line);
+    if (args.empty()) return "";
+    if (args.size() >= 2) {
+        auto two = commands_.find(args[0] + " " + args[1]);
+        if (two != commands_.end()) return two->second(Args(args.begin() + 2, args.end()));
+    }
+    auto one = commands_.find(args[0]);
+    if (one == commands_.end()) return "unknown command '" + args[0] + "'";
+    return one->second(Args(args.begin() + 1, args.end()));
+}
+
+bool ScenarioRunner::run(std::istream& script, std::ostream& errors) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); number++) {
+        std::string problem = runLine(line);
+        if (!problem.empty()) {
+            out_.flush();
+            errors << "line " << number << ": " << problem << std::endl;
+            return false;
+        }
+        if (engine_.quitRequested()) break;
+    }
+    return true;
+}
+
+void ScenarioRunner::addCoreCommands() {
+    addCommand("scene", [this](const Args& a) -> std::string {
+        if (a.size() != 1) return "usage: scene NAME";
+        std::string error;
+        return engine_.loadSceneNow(a[0], &error) ? "" : error;
+    });
+    addCommand("frames", [this](const Args& a) -> std::string {
+        double n;
+        if (a.size() != 1 || !parseNumber(a[0], n) || n < 0 || n != std::floor(n))
+            return "usage: frames N (a whole number)";
+        runFrames(static_cast<long>(n));
+        return "";
+    });
+    addCommand("wait", [this](const Args& a) -> std::string {
+        double s;
+        if (a.size() != 1 || !parseNumber(a[0], s) || s < 0) return "usage: wait SECONDS";
+        runFor(s);
+        return "";
+    });
+    addCommand("dt", [this](const Args& a) -> std::string {
+        double s;
+        if (a.size() != 1 || !parseNumber(a[0], s) || s <= 0 || s > 1)
+            return "usage: dt SECONDS (0 < SECONDS <= 1)";
+        dt_ = static_cast<float>(s);
+        return "";
+    });
+    addCommand("tap", [this](const Args& a) -> std::string {
+        if (a.size() != 1) return "usage: tap HANDLER";
+        std::vector<platform::Object*> controls;
+        controlsBoundTo(engine_.keptRoot(), a[0], controls);
+        controlsBoundTo(engine_.sceneRoot(), a[0], controls);
+        if (controls.empty()) return "no control is bound to " + a[0];
+        std::string why = "no control bound to " + a[0] + " is shown on screen";
+        for (platform::Object* control : controls) {
+            if (!control->shownInHierarchy()) continue;
+            auto point = engine_.visiblePoint(*control);
+            if (!point) continue;
+            platform::Object* top = engine_.hitTest(*point);
+            if (top != control) {
+                why = "the control " + control->path() + " is covered by " +
+                      (top ? top->path() : std::string("nothing"));
+                continue;
+            }
+            engine_.tap(*point);
+            return "";
+        }
+        return why;
+    });
+    addCommand("call", [this](const Args& a) -> std::string {
+        auto dot = a.size() == 1 ? a[0].find('.') : std::string::npos;
+        if (dot == std::string::npos) return "usage: call COMPONENT.HANDLER";
+        std::string kind = a[0].substr(0, dot), handler = a[0].substr(dot + 1);
+        for (platform::Component* c : engine_.liveComponents()) {
+            if (c->kindName() != kind) continue;
+            if (!c->kind()->handlers.count(handler)) return kind + " has no handler '" + handler + "'";
+            engine_.dispatch([&] { platform::callHandler(*c, handler); });
+            return "";
+        }
+        return "no live component " + kind;
+    });
+    addCommand("print scene", [this](const Args&) -> std::string {
+        out_ << "scene " << engine_.sceneName() << "\n";
+        return "";
+    });
+    addCommand("print pos", [this](const Args& a) -> std::string {
+        if (a.size() != 1) return "usage: print pos OBJECT";
+        platform::Object* o = engine_.findObject(a[0]);
+        if (!o) return "no object " + a[0];
+        out_ << "pos " << a[0] << " " << o->localPosition().x << " " << o->localPosition().y
+             << "\n";
+        return "";
+    });
+    addCommand("print shown", [this](const Args& a) -> std::string {
+        if (a.size() != 1) return "usage: print shown OBJECT";
+        platform::Object* o = engine_.findObject(a[0]);
+        if (!o) return "no object " + a[0];
+        out_ << "shown " << a[0] << " " << (o->shownInHierarchy() ? 1 : 0) << "\n";
+        return "";
+    });
+}

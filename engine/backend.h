@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/kinds.h"
+
+namespace engine {
+
+class Engine;
+
+// Sound output. The headless backend records what would be heard; the window backend mixes.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // `source` identifies one audio source for the lifetime of the engine.
+    virtual void play(int source, const platform::Clip& clip, bool loop, float volume) = 0;
+    virtual void stop(int source) = 0;
+    virtual void setVolume(int source, float volume) = 0;
+    virtual void playOneShot(int source, const platform::Clip& clip, float volume) = 0;
+};
+
+// What differs between running in a window and running headless.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Reads input and window events, feeding taps and app pauses to the engine.
+    virtual void pollEvents(Engine& /*engine*/) {}
+    // Draws the scene and the frame's GUI pass.
+    virtual void present(Engine& /*engine*/) {}
+    virtual AudioDevice& audio() = 0;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual int screenWidth() const { return 1080; }
+    virtual int screenHeight() const { return 1920; }
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/builtin_kinds.h"
+
+#include "platform/audio.h"
+#include "platform/kinds.h"
+#include "platform/widgets.h"
+
+namespace engine {
+
+using namespace platform;
+
+void registerBuiltinKinds() {
+    registerKind(Kind<Image>("Image")
+                     .field("picture", &Image::picture)
+                     .field("color", &Image::color)
+                     .field("drawn", &Image::drawn)
+                     .field("blocksTaps", &Image::blocksTaps));
+    registerKind(Kind<Label>("Label")
+                     .field("text", &Label::text)
+                     .field("fontSize", &Label::fontSize)
+                     .field("color", &Label::color)
+                     .field("align", &Label::align)
+                     .check([](const Label& l) -> std::string {
+                         if (l.fontSize <= 0) return "fontSize: must be positive";
+                         if (l.align != "left" && l.align != "center" && l.align != "right")
+                             return "align: must be left, center or right";
+                         return "";
+                     }));
+    registerKind(Kind<Button>("Button")
+                     .field("onTap", &Button::onTap)
+                     .field("pressedPicture", &Button::pressedPicture));
+    registerKind(Kind<Slider>("Slider")
+                     .field("value", &Slider::value)
+                     .field("onChange", &Slider::onChange)
+                     .check([](const Slider& s) -> std::string {
+                         return s.value < 0 || s.value > 1 ? "value: must lie in 0..1" : "";
+                     }));
+    registerKind(Kind<Dropdown>("Dropdown")
+                     .field("onChange", &Dropdown::onChange)
+                     .field("caption", &Dropdown::caption)
+                     .field("captionImage", &Dropdown::captionImage));
+    registerKind(Kind<AudioSource>("AudioSource")
+                     .field("clip", &AudioSource::clip)
+                     .field("loop", &AudioSource::loop)
+                     .field("playOnStart", &AudioSource::playOnStart)
+                     .field("volume", &AudioSource::volume)
+                     .check([](const AudioSource& a) -> std::string {
+                         return a.volume < 0 || a.volume > 1 ? "volume: must lie in 0..1" : "";
+                     }));
+}
+
+}  // namespace engine

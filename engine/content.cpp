@@ -1,0 +1,89 @@
+#include "engine/content.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <stdexcept>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Content::Content(fs::path dir) : dir_(std::move(dir)) {
+    std::error_code ec;
+    if (!fs::is_directory(dir_, ec))
+        throw std::runtime_error("content folder not found: " + dir_.string());
+    fs::path scenes = dir_ / "scenes";
+    if (fs::is_directory(scenes, ec)) {
+        for (const auto& entry : fs::directory_iterator(scenes)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string name = entry.path().stem().string();
+            if (safeSceneName(name)) scenes_.insert(name);
+        }
+    }
+    fs::path settingsFile = dir_ / "settings.json";
+    if (fs::exists(settingsFile, ec)) {
+        std::ifstream in(settingsFile);
+        nlohmann::json j;
+        try {
+            in >> j;
+        } catch (const nlohmann::json::exception& e) {
+            throw std::runtime_error(settingsFile.string() + ": " + e.what());
+        }
+        if (!j.is_object()) throw std::runtime_error(settingsFile.string() + ": not an object");
+        for (auto& [key, value] : j.items()) {
+            if (!value.is_string())
+                throw std::runtime_error(settingsFile.string() + ": setting '" + key +
+                                         "' is not a string");
+            settings_[key] = value.get<std::string>();
+        }
+    }
+}
+
+bool Content::safeSceneName(const std::string& name) {
+    static const std::regex pattern("[A-Za-z0-9_-]{1,64}");
+    return std::regex_match(name, pattern);
+}
+
+bool Content::safeRelativeName(const std::string& name) {
+    static const std::regex segment("[A-Za-z0-9_][A-Za-z0-9_ .-]*");
+    if (name.empty() || name.size() > 255) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        std::string part = name.substr(start, slash == std::string::npos ? slash : slash - start);
+        if (!std::regex_match(part, segment) || part.find("..") != std::string::npos) return false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+fs::path Content::scenePath(const std::string& name) const {
+    return dir_ / "scenes" / (name + ".json");
+}
+
+std::optional<fs::path> Content::fileBelow(const char* folder, const std::string& name) const {
+    if (!safeRelativeName(name)) return std::nullopt;
+    fs::path p = dir_ / folder / name;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    return p;
+}
+
+std::optional<fs::path> Content::picturePath(const std::string& name) const {
+    return fileBelow("pictures", name);
+}
+std::optional<fs::path> Content::soundPath(const std::string& name) const {
+    return fileBelow("sounds", name);
+}
+std::optional<fs::path> Content::fontPath(const std::string& name) const {
+    return fileBelow("fonts", name);
+}
+
+std::string Content::setting(const std::string& key) const {
+    auto it = settings_.find(key);
+    return it == settings_.end() ? std::string() : it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// The content folder: scenes/NAME.json, pictures/, sounds/, fonts/ and settings.json.
+// Names from content are looked up in what the folder holds; they are never joined to a
+// path as they stand.
+class Content {
+public:
+    // Throws std::runtime_error when the folder or its settings file cannot be read.
+    explicit Content(std::filesystem::path dir);
+
+    const std::filesystem::path& dir() const { return dir_; }
+    bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    const std::set<std::string>& sceneNames() const { return scenes_; }
+    std::filesystem::path scenePath(const std::string& name) const;
+
+    // "room/view01.png" → the file below pictures/, if it exists and the name is safe.
+    std::optional<std::filesystem::path> picturePath(const std::string& name) const;
+    std::optional<std::filesystem::path> soundPath(const std::string& name) const;
+    std::optional<std::filesystem::path> fontPath(const std::string& name) const;
+
+    std::string setting(const std::string& key) const;
+    const std::map<std::string, std::string>& settings() const { return settings_; }
+
+    // A relative name of plain segments: no "..", no leading "/", no backslashes.
+    static bool safeRelativeName(const std::string& name);
+    static bool safeSceneName(const std::string& name);
+
+private:
+    std::optional<std::filesystem::path> fileBelow(const char* folder,
+                                                   const std::string& name) const;
+
+    std::filesystem::path dir_;
+    std::set<std::string> scenes_;
+    std::map<std::string, std::string> settings_;
+};
+
+}  // namespace engine

@@ -1,0 +1,404 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/scene_loader.h"
+#include "platform/kinds.h"
+#include "platform/widgets.h"
+
+namespace engine {
+
+using platform::Component;
+using platform::ComponentRef;
+using platform::Object;
+using platform::ObjectRef;
+using platform::Vec2;
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+struct Engine::Timer {
+    double due;
+    long order;
+    ComponentRef<Component> target;  // a delayed call, or a delayed component destruction
+    ObjectRef object;                // a delayed object destruction
+    std::string handler;
+    bool destroyComponent = false;
+};
+
+struct Engine::Routine {
+    ComponentRef<Component> owner;
+    std::function<bool()> step;
+};
+
+struct Engine::Tween {
+    ObjectRef object;
+    Vec2 from, to;
+    float duration, elapsed;
+};
+
+Engine::Engine(Content content, std::unique_ptr<platform::Store> store, Backend& backend)
+    : content_(std::move(content)),
+      store_(std::move(store)),
+      backend_(backend),
+      sceneRoot_(std::make_shared<Object>("")),
+      keptRoot_(std::make_shared<Object>("")) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    commitStore();
+    sceneRoot_->markDestroyed();
+    keptRoot_->markDestroyed();
+    g_current = previous_;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+void Engine::dispatch(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        logError(std::string("error in a game callback: ") + e.what());
+    }
+    commitStore();
+}
+
+void Engine::commitStore() {
+    if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.get())) sqlite->commit();
+}
+
+void Engine::logError(const std::string& line) {
+    errors_.push_back(line);
+    std::cerr << "error: " << line << std::endl;
+}
+
+void Engine::logInfo(const std::string& line) { std::cerr << line << std::endl; }
+
+// ---- scene tree -------------------------------------------------------------------------
+
+namespace {
+void collect(const Object& o, std::vector<Component*>& out) {
+    if (o.destroyed()) return;
+    for (auto& c : o.components())
+        if (!c->destroyed()) out.push_back(c.get());
+    for (auto& child : o.children()) collect(*child, out);
+}
+
+Object* findByName(const Object& o, const std::string& name) {
+    for (auto& child : o.children()) {
+        if (child->destroyed()) continue;
+        if (child->name() == name) return child.get();
+        if (Object* found = findByName(*child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::vector<Component*> Engine::liveComponents() const {
+    std::vector<Component*> out;
+    collect(*keptRoot_, out);
+    collect(*sceneRoot_, out);
+    return out;
+}
+
+Object* Engine::findObject(const std::string& pathOrName) const {
+    if (pathOrName.empty()) return nullptr;
+    if (Object* o = sceneRoot_->find(pathOrName)) return o;
+    if (Object* o = keptRoot_->find(pathOrName)) return o;
+    if (Object* o = findByName(*sceneRoot_, pathOrName)) return o;
+    return findByName(*keptRoot_, pathOrName);
+}
+
+void Engine::keep(Object& object) {
+    Object* root = &object;
+    while (root->parent() && root->parent() != sceneRoot_.get() &&
+           root->parent() != keptRoot_.get())
+        root = root->parent();
+    if (root->parent() != sceneRoot_.get()) return;
+    auto& siblings = const_cast<std::vector<std::shared_ptr<Object>>&>(sceneRoot_->children());
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](auto& p) { return p.get() == root; });
+    if (it == siblings.end()) return;
+    std::shared_ptr<Object> moved = *it;
+    siblings.erase(it);
+    keptRoot_->addChild(moved);
+}
+
+// ---- scenes -----------------------------------------------------------------------------
+
+bool Engine::loadSceneNow(const std::string& name, std::string* error) {
+    auto refuse = [&](const std::string& why) {
+        logError(why);
+        if (error) *error = why;
+        return false;
+    };
+    if (!Content::safeSceneName(name) || !content_.hasScene(name))
+        return refuse("no scene named '" + name + "'");
+    std::shared_ptr<Object> fresh;
+    std::vector<std::shared_ptr<Component>> created;
+    try {
+        SceneDesc desc = parseSceneFile(content_, name);
+        fresh = std::make_shared<Object>("");
+        created = instantiate(desc, *fresh);
+    } catch (const LoadError& e) {
+        return refuse(e.what());
+    }
+    sceneRoot_->markDestroyed();
+    sceneRoot_ = fresh;
+    sceneName_ = name;
+    std::erase_if(routines_, [](auto& r) { return !r.owner.get(); });
+    for (auto& c : created)
+        if (!c->destroyed()) dispatch([&] { c->awake(); });
+    purge();
+    return true;
+}
+
+void Engine::requestScene(const std::string& name) {
+    if (!Content::safeSceneName(name) || !content_.hasScene(name)) {
+        logError("no scene named '" + name + "'");
+        return;
+    }
+    requestedScene_ = name;
+}
+
+// ---- frame loop -------------------------------------------------------------------------
+
+void Engine::forEachLive(const std::function<void(Component&)>& fn) {
+    std::vector<std::weak_ptr<Component>> snapshot;
+    for (Component* c : liveComponents()) snapshot.push_back(c->weak_from_this());
+    for (auto& weak : snapshot) {
+        auto c = weak.lock();
+        if (c && !c->destroyed()) dispatch([&] { fn(*c); });
+    }
+}
+
+void Engine::frame(float dt) {
+    dt_ = dt;
+    now_ += dt;
+    frames_++;
+    guiDraws_.clear();
+    backend_.pollEvents(*this);
+    startPending();
+    for (auto& system : systems_) dispatch([&] { system(dt); });
+    forEachLive([](Component& c) {
+        if (c.started()) c.update();
+    });
+    runTimers();
+    stepRoutines();
+    stepTweens();
+    guiPass();
+    backend_.present(*this);
+    device_.backPressed = false;
+    if (requestedScene_) {
+        std::string next = *requestedScene_;
+        requestedScene_.reset();
+        loadSceneNow(next);
+    }
+    purge();
+}
+
+void Engine::startPending() {
+    forEachLive([](Component& c) {
+        if (c.started()) return;
+        c.markStarted();
+        c.start();
+    });
+}
+
+void Engine::runTimers() {
+    std::vector<Timer> due;
+    auto split = std::stable_partition(timers_.begin(), timers_.end(),
+                                       [&](const Timer& t) { return t.due > now_ + 1e-9; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
+    timers_.erase(split, timers_.end());
+    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& t : due) {
+        if (Object* o = t.object.get()) {
+            o->markDestroyed();
+        } else if (Component* c = t.target.get()) {
+            if (t.destroyComponent)
+                c->markDestroyed();
+            else
+                dispatch([&] {
+                    if (!platform::callHandler(*c, t.handler))
+                        logError(c->kindName() + " has no handler '" + t.handler + "'");
+                });
+        }
+    }
+}
+
+void Engine::invokeLater(Component& target, const std::string& handler, float delay) {
+    if (!target.kind() || !target.kind()->handlers.count(handler)) {
+        logError(target.kindName() + " has no handler '" + handler + "'");
+        return;
+    }
+    timers_.push_back({now_ + delay, timerSeq_++, &target, {}, handler});
+}
+
+void Engine::destroyLater(Object& object, float delay) {
+    timers_.push_back({now_ + delay, timerSeq_++, {}, &object, {}});
+}
+
+void Engine::destroyLater(Component& component, float delay) {
+    timers_.push_back({now_ + delay, timerSeq_++, &component, {}, {}, true});
+}
+
+void Engine::startRoutine(Component& owner, std::function<bool()> step) {
+    bool more = true;
+    dispatch([&] { more = step(); });
+    if (more) routines_.push_back({&owner, std::move(step)});
+}
+
+void Engine::stepRoutines() {
+    size_t count = routines_.size();  // routines started during this pass wait a frame
+    for (size_t i = 0; i < count; i++) {
+        if (!routines_[i].owner.get()) continue;
+        bool more = true;
+        auto step = routines_[i].step;  // the vector may grow while it runs
+        dispatch([&] { more = step(); });
+        if (!more) routines_[i].owner = {};
+    }
+    std::erase_if(routines_, [](auto& r) { return !r.owner.get(); });
+}
+
+void Engine::slide(Object& object, Vec2 target, float duration) {
+    if (duration <= 0) {
+        object.setLocalPosition(target);
+        return;
+    }
+    tweens_.push_back({&object, object.localPosition(), target, duration, 0});
+}
+
+void Engine::stepTweens() {
+    for (auto& t : tweens_) {
+        Object* o = t.object.get();
+        if (!o) continue;
+        t.elapsed += dt_;
+        float r = std::min(1.0f, t.elapsed / t.duration);
+        float eased = 1 - (1 - r) * (1 - r);
+        o->setLocalPosition(t.from + (t.to - t.from) * eased);
+    }
+    std::erase_if(tweens_, [](auto& t) { return !t.object.get() || t.elapsed >= t.duration; });
+}
+
+void Engine::guiPass() {
+    guiColor_ = {};
+    forEachLive([](Component& c) {
+        if (c.started()) c.onGui();
+    });
+    for (auto& overlay : overlays_) dispatch(overlay);
+}
+
+void Engine::purge() {
+    sceneRoot_->purge();
+    keptRoot_->purge();
+}
+
+void Engine::setPaused(bool paused) {
+    forEachLive([paused](Component& c) { c.onPause(paused); });
+}
+
+// ---- input ------------------------------------------------------------------------------
+
+namespace {
+bool isTapTarget(const Object& o) {
+    if (o.get<platform::Button>() || o.get<platform::Slider>() || o.get<platform::Dropdown>())
+        return true;
+    auto* image = o.get<platform::Image>();
+    return image && image->drawn && image->blocksTaps;
+}
+
+const platform::Rect kCanvas{{0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}};
+
+// Visits shown objects in drawing order with the clip rectangle in force.
+void visit(const Object& o, platform::Rect clip,
+           const std::function<void(const Object&, const platform::Rect&)>& fn) {
+    if (o.destroyed() || !o.shown()) return;
+    fn(o, clip);
+    if (o.clipsChildren()) {
+        platform::Rect r = o.worldRect();
+        float l = std::max(clip.left(), r.left()), rt = std::min(clip.right(), r.right());
+        float b = std::max(clip.bottom(), r.bottom()), t = std::min(clip.top(), r.top());
+        clip = {{(l + rt) / 2, (b + t) / 2}, {std::max(0.f, rt - l), std::max(0.f, t - b)}};
+    }
+    for (auto& child : o.children()) visit(*child, clip, fn);
+}
+
+platform::Rect intersect(const platform::Rect& a, const platform::Rect& b) {
+    float l = std::max(a.left(), b.left()), r = std::min(a.right(), b.right());
+    float bo = std::max(a.bottom(), b.bottom()), t = std::min(a.top(), b.top());
+    return {{(l + r) / 2, (bo + t) / 2}, {r - l, t - bo}};
+}
+}  // namespace
+
+Object* Engine::hitTest(Vec2 point) const {
+    const Object* hit = nullptr;
+    auto check = [&](const Object& o, const platform::Rect& clip) {
+        if (isTapTarget(o) && clip.contains(point) && o.worldRect().contains(point)) hit = &o;
+    };
+    visit(*sceneRoot_, kCanvas, check);
+    visit(*keptRoot_, kCanvas, check);
+    return const_cast<Object*>(hit);
+}
+
+std::optional<Vec2> Engine::visiblePoint(const Object& object) const {
+    std::optional<Vec2> result;
+    auto check = [&](const Object& o, const platform::Rect& clip) {
+        if (&o != &object) return;
+        platform::Rect r = intersect(clip, o.worldRect());
+        if (r.size.x > 0 && r.size.y > 0) result = r.center;
+    };
+    visit(*sceneRoot_, kCanvas, check);
+    visit(*keptRoot_, kCanvas, check);
+    return result;
+}
+
+Object* Engine::tap(Vec2 point) {
+    Object* target = hitTest(point);
+    if (!target) return nullptr;
+    if (auto* button = target->get<platform::Button>()) {
+        callBinding(button->onTap);
+    } else if (auto* slider = target->get<platform::Slider>()) {
+        platform::Rect r = target->worldRect();
+        float v = r.size.x > 0 ? (point.x - r.left()) / r.size.x : 0;
+        dispatch([&] { slider->setValue(v); });
+    } else if (auto* dropdown = target->get<platform::Dropdown>()) {
+        dropdown->open = !dropdown->open;
+    }
+    return target;
+}
+
+void Engine::callBinding(const platform::Binding& binding) {
+    if (binding.empty()) return;
+    for (Component* c : liveComponents()) {
+        if (c->kindName() != binding.kind) continue;
+        dispatch([&] { platform::callHandler(*c, binding.handler); });
+        return;
+    }
+}
+
+void Engine::callBinding(const platform::Binding& binding, int argument) {
+    if (binding.empty()) return;
+    for (Component* c : liveComponents()) {
+        if (c->kindName() != binding.kind) continue;
+        dispatch([&] {
+            if (!platform::callHandler(*c, binding.handler, argument))
+                platform::callHandler(*c, binding.handler);
+        });
+        return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/content.h"
+#include "engine/sqlite_store.h"
+#include "platform/device.h"
+#include "platform/gui.h"
+#include "platform/object.h"
+
+namespace engine {
+
+struct DeviceState {
+    bool network = true;
+    platform::Language language = platform::Language::Other;
+    platform::RunningPlatform platform = platform::RunningPlatform::Other;
+    bool backPressed = false;  // this frame only
+};
+
+struct GuiDraw {
+    platform::Color tint;
+    float x, y, width, height;
+    const platform::Texture* texture;
+};
+
+// Something outside the components that advances once per frame before the updates
+// (the physics world, for instance).
+using FrameSystem = std::function<void(float dt)>;
+
+// The runtime: the scene tree, the frame loop and its scheduling, scene loading, and the
+// services that the platform functions reach. One engine is current at a time.
+class Engine {
+public:
+    Engine(Content content, std::unique_ptr<platform::Store> store, Backend& backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool hasCurrent();
+
+    // One frame of `dt` seconds: events, starts, updates, delayed calls, routines, slides,
+    // GUI pass, drawing, then a requested scene load and the removal of destroyed objects.
+    void frame(float dt);
+
+    // Loads a scene between frames. Returns false (and logs) when it is refused.
+    bool loadSceneNow(const std::string& name, std::string* error = nullptr);
+    void requestScene(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    platform::Object& sceneRoot() { return *sceneRoot_; }
+    platform::Object& keptRoot() { return *keptRoot_; }
+    // Finds an object of the loaded scene or a kept one by path ("a/b") or, failing that,
+    // by name.
+    platform::Object* findObject(const std::string& pathOrName) const;
+    std::vector<platform::Component*> liveComponents() const;
+    void keep(platform::Object& object);
+
+    // Scheduling.
+    void invokeLater(platform::Component& target, const std::string& handler, float delay);
+    void destroyLater(platform::Object& object, float delay);
+    void destroyLater(platform::Component& component, float delay);
+    void startRoutine(platform::Component& owner, std::function<bool()> step);
+    void slide(platform::Object& object, platform::Vec2 target, float duration);
+    void addFrameSystem(FrameSystem system) { systems_.push_back(std::move(system)); }
+    // Drawn in the GUI pass after every component's onGui (platform overlays such as ads).
+    void addOverlay(std::function<void()> overlay) { overlays_.push_back(std::move(overlay)); }
+
+    // Input: a tap at a point of the logical canvas (y up, origin at the centre).
+    // Returns the control that took it, or nullptr.
+    platform::Object* tap(platform::Vec2 point);
+    // The topmost shown tap target under a point, clipped frames respected.
+    platform::Object* hitTest(platform::Vec2 point) const;
+    // Whether a point inside the object is visible: inside the canvas and every clipping
+    // frame above it. Returns the visible part's centre.
+    std::optional<platform::Vec2> visiblePoint(const platform::Object& object) const;
+    void setPaused(bool paused);
+    void callBinding(const platform::Binding& binding);
+    void callBinding(const platform::Binding& binding, int argument);
+
+    // Services.
+    platform::Store& store() { return *store_; }
+    void commitStore();
+    const Content& content() const { return content_; }
+    Backend& backend() { return backend_; }
+    DeviceState& device() { return device_; }
+    float deltaTime() const { return dt_; }
+    double now() const { return now_; }
+    void logError(const std::string& line);
+    void logInfo(const std::string& line);
+    const std::vector<std::string>& errors() const { return errors_; }
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    void recordGui(GuiDraw draw) { guiDraws_.push_back(draw); }
+    platform::Color& guiColor() { return guiColor_; }
+    const std::vector<GuiDraw>& guiDraws() const { return guiDraws_; }
+    long frameCount() const { return frames_; }
+
+    // Runs a callback into game code: a failure is logged, never thrown further, and the
+    // store writes it made are committed when it returns.
+    void dispatch(const std::function<void()>& call);
+
+private:
+    struct Timer;
+    struct Routine;
+    struct Tween;
+
+    void startPending();
+    void runTimers();
+    void stepRoutines();
+    void stepTweens();
+    void guiPass();
+    void purge();
+    void forEachLive(const std::function<void(platform::Component&)>& fn);
+
+    Content content_;
+    std::unique_ptr<platform::Store> store_;
+    Backend& backend_;
+    std::shared_ptr<platform::Object> sceneRoot_;
+    std::shared_ptr<platform::Object> keptRoot_;
+    std::string sceneName_;
+    std::optional<std::string> requestedScene_;
+    std::vector<Timer> timers_;
+    std::vector<Routine> routines_;
+    std::vector<Tween> tweens_;
+    std::vector<FrameSystem> systems_;
+    std::vector<std::function<void()>> overlays_;
+    DeviceState device_;
+    std::vector<std::string> errors_;
+    std::vector<GuiDraw> guiDraws_;
+    platform::Color guiColor_;
+    float dt_ = 0;
+    double now_ = 0;
+    long frames_ = 0;
+    long timerSeq_ = 0;
+    bool quit_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,350 @@
+#include "engine/scene_loader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace engine {
+
+using nlohmann::json;
+using platform::FieldType;
+
+namespace {
+
+class Checker {
+public:
+    Checker(const Content& content, std::string file) : content_(content), file_(std::move(file)) {}
+
+    [[noreturn]] void fail(const std::string& object, const std::string& field,
+                           const std::string& what) const {
+        std::string msg = file_;
+        if (!object.empty()) msg += ": object '" + object + "'";
+        if (!field.empty()) msg += ", field '" + field + "'";
+        throw LoadError(msg + ": " + what);
+    }
+
+    std::vector<ObjectDesc> objects(const json& list, const std::string& parentPath) {
+        if (!list.is_array()) fail(parentPath, "children", "must be an array of objects");
+        std::vector<ObjectDesc> out;
+        std::set<std::string> names;
+        for (const json& j : list) {
+            ObjectDesc d = object(j, parentPath);
+            if (!names.insert(d.name).second)
+                fail(d.path, "name", "two objects of the same parent share this name");
+            out.push_back(std::move(d));
+        }
+        return out;
+    }
+
+    void checkReferences(const std::vector<ObjectDesc>& roots) {
+        std::set<std::string> kinds;
+        collectPaths(roots, kinds);
+        for (auto& [where, path] : objectRefs_)
+            if (!paths_.count(path))
+                fail(where.first, where.second, "no object at path '" + path + "'");
+        for (auto& [where, binding] : bindings_)
+            if (!kinds.count(binding.kind))
+                fail(where.first, where.second,
+                     "the scene has no component '" + binding.kind + "' to call");
+    }
+
+private:
+    ObjectDesc object(const json& j, const std::string& parentPath) {
+        if (!j.is_object()) fail(parentPath, "", "an object entry must be a JSON object");
+        ObjectDesc d;
+        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+            fail(parentPath.empty() ? "?" : parentPath + "/?", "name", "missing or not a string");
+        d.name = j["name"].get<std::string>();
+        if (d.name.find('/') != std::string::npos) fail(d.name, "name", "must not contain '/'");
+        d.path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
+        for (auto& [key, value] : j.items()) {
+            if (key == "name") continue;
+            else if (key == "pos") d.position = vec(d.path, key, value);
+            else if (key == "size") d.size = vec(d.path, key, value);
+            else if (key == "shown") d.shown = boolean(d.path, key, value);
+            else if (key == "clip") d.clips = boolean(d.path, key, value);
+            else if (key == "rotation") d.rotation = number(d.path, key, value);
+            else if (key == "children") d.children = objects(value, d.path);
+            else if (key == "components") d.components = components(d.path, value);
+            else fail(d.path, key, "unknown key");
+        }
+        return d;
+    }
+
+    std::vector<ComponentDesc> components(const std::string& path, const json& list) {
+        if (!list.is_array()) fail(path, "components", "must be an array");
+        std::vector<ComponentDesc> out;
+        for (const json& j : list) {
+            if (!j.is_object() || !j.contains("kind") || !j["kind"].is_string())
+                fail(path, "kind", "each component needs a \"kind\" string");
+            std::string kindName = j["kind"];
+            const platform::KindInfo* kind = platform::Registry::instance().find(kindName);
+            if (!kind) fail(path, "kind", "unknown component kind '" + kindName + "'");
+            ComponentDesc c{kind, {}};
+            std::string where = kindName + "." ;
+            for (auto& [key, value] : j.items()) {
+                if (key == "kind") continue;
+                const platform::FieldSpec* spec = kind->field(key);
+                if (!spec) fail(path, where + key, "unknown field of " + kindName);
+                checkValue(path, where + key, *spec, value);
+                c.fields.push_back({spec, value});
+            }
+            checkWithKind(path, c);
+            out.push_back(std::move(c));
+        }
+        return out;
+    }
+
+    void checkWithKind(const std::string& path, const ComponentDesc& c) {
+        if (!c.kind->check) return;
+        auto scratch = c.kind->make();
+        for (auto& f : c.fields)
+            if (f.spec->type != FieldType::Object && f.spec->type != FieldType::ObjectList)
+                assignPlain(*scratch, f);
+        std::string problem = c.kind->check(*scratch);
+        if (problem.empty()) return;
+        auto colon = problem.find(':');
+        std::string field = colon == std::string::npos ? "" : problem.substr(0, colon);
+        std::string what = colon == std::string::npos ? problem : problem.substr(colon + 2);
+        fail(path, c.kind->name + "." + field, what);
+    }
+
+    void checkValue(const std::string& path, const std::string& field,
+                    const platform::FieldSpec& spec, const json& v) {
+        auto wrong = [&] {
+            fail(path, field, std::string("must be ") + platform::fieldTypeName(spec.type));
+        };
+        auto eachString = [&](auto&& fn) {
+            if (!v.is_array()) wrong();
+            for (auto& e : v) {
+                if (!e.is_string()) wrong();
+                fn(e.get<std::string>());
+            }
+        };
+        switch (spec.type) {
+            case FieldType::Bool: if (!v.is_boolean()) wrong(); break;
+            case FieldType::Int: if (!v.is_number_integer()) wrong(); break;
+            case FieldType::Float: if (!v.is_number()) wrong(); break;
+            case FieldType::String: if (!v.is_string()) wrong(); break;
+            case FieldType::Object:
+                if (!v.is_string()) wrong();
+                objectRef(path, field, v);
+                break;
+            case FieldType::Picture:
+                if (!v.is_string()) wrong();
+                picture(path, field, v);
+                break;
+            case FieldType::Clip:
+                if (!v.is_string()) wrong();
+                clip(path, field, v);
+                break;
+            case FieldType::Binding:
+                if (!v.is_string()) wrong();
+                binding(path, field, v);
+                break;
+            case FieldType::IntList:
+                if (!v.is_array()) wrong();
+                for (auto& e : v) if (!e.is_number_integer()) wrong();
+                break;
+            case FieldType::FloatList:
+                if (!v.is_array()) wrong();
+                for (auto& e : v) if (!e.is_number()) wrong();
+                break;
+            case FieldType::StringList: eachString([](const std::string&) {}); break;
+            case FieldType::ObjectList:
+                eachString([&](const std::string& s) { objectRef(path, field, s); });
+                break;
+            case FieldType::PictureList:
+                eachString([&](const std::string& s) { picture(path, field, s); });
+                break;
+            case FieldType::ClipList:
+                eachString([&](const std::string& s) { clip(path, field, s); });
+                break;
+            case FieldType::Color:
+                if (!v.is_array() || v.size() < 3 || v.size() > 4) wrong();
+                for (auto& e : v)
+                    if (!e.is_number() || e.get<float>() < 0 || e.get<float>() > 1) wrong();
+                break;
+        }
+    }
+
+    void objectRef(const std::string& path, const std::string& field, const std::string& ref) {
+        if (ref.empty()) return;  // an unset reference
+        objectRefs_.push_back({{path, field}, ref});
+    }
+    void picture(const std::string& path, const std::string& field, const std::string& name) {
+        if (!name.empty() && !content_.picturePath(name))
+            fail(path, field, "no picture '" + name + "' in the content's pictures folder");
+    }
+    void clip(const std::string& path, const std::string& field, const std::string& name) {
+        if (!name.empty() && !content_.soundPath(name))
+            fail(path, field, "no sound '" + name + "' in the content's sounds folder");
+    }
+    void binding(const std::string& path, const std::string& field, const std::string& text) {
+        if (text.empty()) return;
+        auto dot = text.find('.');
+        if (dot == std::string::npos) fail(path, field, "must be \"Kind.Handler\"");
+        platform::Binding b{text.substr(0, dot), text.substr(dot + 1)};
+        const platform::KindInfo* kind = platform::Registry::instance().find(b.kind);
+        if (!kind) fail(path, field, "unknown component kind '" + b.kind + "'");
+        if (!kind->hasHandler(b.handler))
+            fail(path, field, b.kind + " has no handler '" + b.handler + "'");
+        bindings_.push_back({{path, field}, b});
+    }
+
+    void collectPaths(const std::vector<ObjectDesc>& list, std::set<std::string>& kinds) {
+        for (auto& d : list) {
+            paths_.insert(d.path);
+            for (auto& c : d.components) kinds.insert(c.kind->name);
+            collectPaths(d.children, kinds);
+        }
+    }
+
+    platform::Vec2 vec(const std::string& path, const std::string& key, const json& v) {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            fail(path, key, "must be [x, y]");
+        return {v[0].get<float>(), v[1].get<float>()};
+    }
+    bool boolean(const std::string& path, const std::string& key, const json& v) {
+        if (!v.is_boolean()) fail(path, key, "must be true or false");
+        return v.get<bool>();
+    }
+    float number(const std::string& path, const std::string& key, const json& v) {
+        if (!v.is_number()) fail(path, key, "must be a number");
+        return v.get<float>();
+    }
+
+public:
+    static void assignPlain(platform::Component& c, const FieldValue& f) {
+        void* at = f.spec->address(c);
+        const json& v = f.value;
+        switch (f.spec->type) {
+            case FieldType::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
+            case FieldType::Int: *static_cast<int*>(at) = v.get<int>(); break;
+            case FieldType::Float: *static_cast<float*>(at) = v.get<float>(); break;
+            case FieldType::String: *static_cast<std::string*>(at) = v.get<std::string>(); break;
+            case FieldType::Picture:
+                *static_cast<platform::Picture*>(at) = {v.get<std::string>()};
+                break;
+            case FieldType::Clip: *static_cast<platform::Clip*>(at) = {v.get<std::string>()}; break;
+            case FieldType::Binding: {
+                std::string s = v.get<std::string>();
+                auto dot = s.find('.');
+                *static_cast<platform::Binding*>(at) =
+                    dot == std::string::npos ? platform::Binding{}
+                                             : platform::Binding{s.substr(0, dot), s.substr(dot + 1)};
+                break;
+            }
+            case FieldType::IntList: *static_cast<std::vector<int>*>(at) = v.get<std::vector<int>>(); break;
+            case FieldType::FloatList:
+                *static_cast<std::vector<float>*>(at) = v.get<std::vector<float>>();
+                break;
+            case FieldType::StringList:
+                *static_cast<std::vector<std::string>*>(at) = v.get<std::vector<std::string>>();
+                break;
+            case FieldType::PictureList: {
+                auto& out = *static_cast<std::vector<platform::Picture>*>(at);
+                out.clear();
+                for (auto& e : v) out.push_back({e.get<std::string>()});
+                break;
+            }
+            case FieldType::ClipList: {
+                auto& out = *static_cast<std::vector<platform::Clip>*>(at);
+                out.clear();
+                for (auto& e : v) out.push_back({e.get<std::string>()});
+                break;
+            }
+            case FieldType::Color: {
+                auto& c = *static_cast<platform::Color*>(at);
+                c = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                     v.size() > 3 ? v[3].get<float>() : 1.0f};
+                break;
+            }
+            case FieldType::Object:
+            case FieldType::ObjectList: break;
+        }
+    }
+
+private:
+    const Content& content_;
+    std::string file_;
+    std::set<std::string> paths_;
+    std::vector<std::pair<std::pair<std::string, std::string>, std::string>> objectRefs_;
+    std::vector<std::pair<std::pair<std::string, std::string>, platform::Binding>> bindings_;
+};
+
+void build(const ObjectDesc& d, platform::Object& parent, std::map<std::string, platform::Object*>& byPath,
+           std::vector<std::pair<platform::Object*, const ObjectDesc*>>& order) {
+    auto o = std::make_shared<platform::Object>(d.name);
+    o->setLocalPosition(d.position);
+    o->setSize(d.size);
+    o->setShown(d.shown);
+    o->setClipsChildren(d.clips);
+    o->setRotation(d.rotation);
+    platform::Object* added = parent.addChild(o);
+    byPath[d.path] = added;
+    order.push_back({added, &d});
+    for (auto& child : d.children) build(child, *added, byPath, order);
+}
+
+}  // namespace
+
+SceneDesc parseScene(const Content& content, const std::string& file, const json& j) {
+    Checker checker(content, file);
+    if (!j.is_object() || !j.contains("objects"))
+        checker.fail("", "", "a scene file is a JSON object with an \"objects\" array");
+    for (auto& [key, value] : j.items())
+        if (key != "objects" && key != "comment") checker.fail("", key, "unknown key");
+    SceneDesc desc{file, checker.objects(j["objects"], "")};
+    checker.checkReferences(desc.roots);
+    return desc;
+}
+
+SceneDesc parseSceneFile(const Content& content, const std::string& name) {
+    auto path = content.scenePath(name);
+    std::string file = "scenes/" + name + ".json";
+    std::ifstream in(path);
+    if (!in) throw LoadError(file + ": cannot be read");
+    json j;
+    try {
+        in >> j;
+    } catch (const json::exception& e) {
+        throw LoadError(file + ": not valid JSON: " + e.what());
+    }
+    return parseScene(content, file, j);
+}
+
+std::vector<std::shared_ptr<platform::Component>> instantiate(const SceneDesc& desc,
+                                                              platform::Object& root) {
+    std::map<std::string, platform::Object*> byPath;
+    std::vector<std::pair<platform::Object*, const ObjectDesc*>> order;
+    for (auto& d : desc.roots) build(d, root, byPath, order);
+    std::vector<std::shared_ptr<platform::Component>> created;
+    for (auto& [object, d] : order) {
+        for (auto& cd : d->components) {
+            auto c = cd.kind->make();
+            c->attach(object, cd.kind);
+            for (auto& f : cd.fields) {
+                if (f.spec->type == FieldType::Object) {
+                    auto name = f.value.get<std::string>();
+                    *static_cast<platform::ObjectRef*>(f.spec->address(*c)) =
+                        name.empty() ? nullptr : byPath.at(name);
+                } else if (f.spec->type == FieldType::ObjectList) {
+                    auto& list = *static_cast<std::vector<platform::ObjectRef>*>(f.spec->address(*c));
+                    list.clear();
+                    for (auto& e : f.value) {
+                        auto name = e.get<std::string>();
+                        list.push_back(name.empty() ? nullptr : byPath.at(name));
+                    }
+                } else {
+                    Checker::assignPlain(*c, f);
+                }
+            }
+            object->addComponent(c);
+            created.push_back(c);
+        }
+    }
+    return created;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "platform/audio.h"
+#include "platform/widgets.h"
+
+namespace platform {
+
+void Slider::setValue(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    if (v == value) return;
+    value = v;
+    engine::Engine::current().callBinding(onChange);
+}
+
+void Dropdown::clearOptions() {
+    options_.clear();
+    value = 0;
+}
+
+void Dropdown::addOptions(const std::vector<Option>& options) {
+    options_.insert(options_.end(), options.begin(), options.end());
+}
+
+void Dropdown::pick(int position) {
+    if (position < 0 || position >= static_cast<int>(options_.size())) return;
+    value = position;
+    open = false;
+    if (Object* o = caption.get())
+        if (auto* label = o->get<Label>()) label->text = options_[position].text;
+    if (Object* o = captionImage.get())
+        if (auto* image = o->get<Image>()) image->picture = options_[position].picture;
+    engine::Engine::current().callBinding(onChange, position);
+}
+
+namespace {
+// Audio sources are told apart by the device through a number of their own.
+int sourceId(const AudioSource* source) {
+    static std::map<const AudioSource*, int> ids;
+    static int next = 1;
+    auto [it, fresh] = ids.try_emplace(source, next);
+    if (fresh) next++;
+    return it->second;
+}
+engine::AudioDevice& device() { return engine::Engine::current().backend().audio(); }
+}  // namespace
+
+void AudioSource::start() {
+    if (playOnStart) play();
+}
+
+void AudioSource::play() {
+    playing_ = true;
+    if (!clip.name.empty()) device().play(sourceId(this), clip, loop, volume);
+}
+
+void AudioSource::stop() {
+    playing_ = false;
+    device().stop(sourceId(this));
+}
+
+void AudioSource::setVolume(float v) {
+    volume = std::clamp(v, 0.0f, 1.0f);
+    device().setVolume(sourceId(this), volume);
+}
+
+void AudioSource::playOneShot(const Clip& oneShot) {
+    if (!oneShot.name.empty()) device().playOneShot(sourceId(this), oneShot, volume);
+}
+
+}  // namespace platform

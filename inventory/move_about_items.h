@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/object.h"
+
+// The item close-up viewer: opens the selected item's close-up in the variant held, moves
+// between close-up cells, and closes the close-up, which ends the selection.
+class MoveAboutItems : public platform::Component {
+public:
+    platform::ObjectRef PanelItems;
+    platform::ObjectRef Waku1, Waku2, Waku3, Waku4, Waku5, Waku6, Waku7, Waku8, Waku9, Waku10;
+
+    void showCell(int cell);
+    void ITEM_CLOSE();
+
+private:
+    platform::ObjectRef* frame(int n);
+};
+
+void registerCloseUpKinds();

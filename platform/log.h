@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+void logError(const std::string& line);
+void logInfo(const std::string& line);
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+class Component;
+
+// A node of the scene tree. Objects are owned by their parent (or by the scene for roots);
+// everything else holds them through ObjectRef, which reads empty once they are destroyed.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    explicit Object(std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    std::string path() const;
+
+    bool shown() const { return shown_; }
+    void setShown(bool shown) { shown_ = shown; }
+    bool shownInHierarchy() const;
+
+    Vec2 localPosition() const { return position_; }
+    void setLocalPosition(Vec2 p) { position_ = p; }
+    Vec2 worldPosition() const;
+
+    // UI rectangles have a size; a clipping rectangle hides what lies outside it.
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 s) { size_ = s; }
+    bool clipsChildren() const { return clips_; }
+    void setClipsChildren(bool clips) { clips_ = clips; }
+    Rect worldRect() const { return {worldPosition(), size_}; }
+
+    // Absolute rotation about the screen normal, degrees, counter-clockwise.
+    float rotation() const { return rotation_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
+
+    Object* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+    Object* child(const std::string& name) const;
+    // Finds a descendant by a relative path "a/b/c"; nullptr when none is live.
+    Object* find(const std::string& relativePath) const;
+    Object* addChild(std::shared_ptr<Object> child);
+
+    template <class T>
+    T* get() const;
+    template <class T>
+    std::vector<T*> getAll() const;
+    Component* getByKind(const std::string& kindName) const;
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    Component* addComponent(std::shared_ptr<Component> component);
+
+    // Destroys this object with its children and components, at once or after `delay` seconds.
+    void destroy(float delay = 0);
+    bool destroyed() const { return destroyed_; }
+    void keepAcrossLoads();
+    bool keptAcrossLoads() const;
+
+    // Engine use: detach destroyed children and components.
+    void purge();
+    void markDestroyed();
+
+private:
+    std::string name_;
+    bool shown_ = true;
+    bool destroyed_ = false;
+    bool kept_ = false;
+    bool clips_ = false;
+    Vec2 position_;
+    Vec2 size_;
+    float rotation_ = 0;
+    Object* parent_ = nullptr;
+    std::vector<std::shared_ptr<Object>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+// A reference that never dangles: it reads as empty once its object is destroyed.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(Object* object) : ref_(object ? object->weak_from_this() : std::weak_ptr<Object>()) {}
+    Object* get() const {
+        auto p = ref_.lock();
+        return p && !p->destroyed() ? p.get() : nullptr;
+    }
+    Object* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    std::weak_ptr<Object> ref_;
+};
+
+}  // namespace platform
+
+#include "platform/component.h"
+
+namespace platform {
+
+template <class T>
+T* Object::get() const {
+    for (auto& c : components_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::getAll() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "room/view_strip.h"
+
+#include <array>
+#include <cstdio>
+
+namespace views {
+
+namespace {
+constexpr std::array<int, kGroupCount + 1> kCellsPerGroup{0, 3, 3, 3, 3, 3, 3, 3, 3, 5, 7};
+}
+
+platform::Vec2 roomViewPosition(int view) { return {-kStride * (view - 1), 0}; }
+platform::Vec2 cellPosition(int cell) { return {kStride * cell, 0}; }
+platform::Vec2 closedCellPosition() { return {-kStride, 0}; }
+
+int cellsInGroup(int group) { return kCellsPerGroup.at(group); }
+
+int cellIndex(int group, int view) {
+    int k = 0;
+    for (int g = 1; g < group; g++) k += kCellsPerGroup[g];
+    return k + view - 1;
+}
+
+std::string roomViewHandler(int view) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "STAGE%02d", view);
+    return buffer;
+}
+
+std::string cellHandler(int cell) {
+    for (int group = 1; group <= kGroupCount; group++) {
+        if (cell < kCellsPerGroup[group])
+            return "ITEM" + std::to_string(group) + "_" + std::to_string(cell + 1);
+        cell -= kCellsPerGroup[group];
+    }
+    return "";
+}
+
+}  // namespace views

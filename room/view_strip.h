@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/geometry.h"
+
+// The room views sit side by side on PanelRooms and the close-ups on PanelItems, one stride
+// apart; a view is shown by moving its panel so that the view stands in the frame.
+namespace views {
+
+inline constexpr float kStride = 1500;
+inline constexpr int kRoomViewCount = 120;
+inline constexpr int kCellCount = 36;
+inline constexpr int kGroupCount = 10;
+
+// Room view n (1..120): PanelRooms at (-1500 (n - 1), 0).
+platform::Vec2 roomViewPosition(int view);
+// Close-up cell k (0..35): PanelItems at (1500 k, 0). Closed: (-1500, 0).
+platform::Vec2 cellPosition(int cell);
+platform::Vec2 closedCellPosition();
+
+int cellsInGroup(int group);
+// Cell k of group i, view j (both from 1): ITEM1_1 is 0, ITEM10_7 is 35.
+int cellIndex(int group, int view);
+
+// Handler names: STAGE01..STAGE09, STAGE10..STAGE120; ITEM1_1..ITEM10_7.
+std::string roomViewHandler(int view);
+std::string cellHandler(int cell);
+
+}  // namespace views

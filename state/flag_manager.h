@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "state/singleton_component.h"
+
+// The 256 game flags: the whole progress of a game and a few settings.
+class FlagManager : public SingletonComponent<FlagManager> {
+public:
+    static constexpr int kCount = 256;
+    std::vector<bool> flags = std::vector<bool>(kCount, false);
+
+    void awake() override;
+    void ResetFlags();
+};
+
+// The 2 consent flags decided on the consent screen.
+class GdManager : public SingletonComponent<GdManager> {
+public:
+    static constexpr int kCount = 2;
+    std::vector<bool> flags = std::vector<bool>(kCount, false);
+
+    void awake() override;
+    void ResetFlags();
+};
+
+void registerStateKinds();

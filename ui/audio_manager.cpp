@@ -1,0 +1,34 @@
+#include "ui/audio_manager.h"
+
+#include <string>
+
+#include "platform/log.h"
+
+std::vector<int>& AudioManager::journal() {
+    static std::vector<int> played;
+    return played;
+}
+
+void AudioManager::PlaySE(int soundNumber) {
+    if (!se) return;
+    bool known = soundNumber >= 0 && soundNumber < static_cast<int>(clip.size()) &&
+                 !clip[soundNumber].name.empty();
+    platform::AudioSource* source = SeSource ? SeSource->get<platform::AudioSource>() : nullptr;
+    if (!known || !source) {
+        // Content promises every number the game plays; say once which one it lacks.
+        if (reported_.insert(soundNumber).second)
+            platform::logError("AudioManager: no clip for sound " + std::to_string(soundNumber) +
+                               (source ? "" : " (no audio source)"));
+        return;
+    }
+    source->playOneShot(clip[soundNumber]);
+    journal().push_back(soundNumber);
+}
+
+void registerSoundKinds() {
+    platform::registerKind(platform::Kind<AudioManager>("AudioManager")
+                               .field("SeSource", &AudioManager::SeSource)
+                               .field("clip", &AudioManager::clip)
+                               .field("se", &AudioManager::se)
+                               .intHandler("PlaySE", &AudioManager::PlaySE));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/object.h"
+#include "state/singleton_component.h"
+
+// Numbered sound effects: PlaySE(n) plays clip n of the scene's list once, as a one-shot.
+class AudioManager : public SingletonComponent<AudioManager> {
+public:
+    platform::ObjectRef SeSource;     // the object carrying the AudioSource that plays effects
+    std::vector<platform::Clip> clip;  // the sound number indexes this list
+    bool se = true;                    // false silences every effect
+
+    void PlaySE(int soundNumber);
+
+    // The numbers played in this run, in order (the runner's "print sounds" drains it).
+    static std::vector<int>& journal();
+
+private:
+    std::set<int> reported_;  // numbers already logged as unplayable
+};
+
+void registerSoundKinds();
