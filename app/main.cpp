@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/engine_setup.h"
 #include "app/game_kinds.h"
 #include "app/options.h"
 #include "app/runner.h"
@@ -36,6 +37,7 @@ int runHeadless(const Options& o) {
     headless::HeadlessBackend backend;
     engine::Engine engine(engine::Content(o.contentDir),
                           openStore(o.dataDir.empty() ? defaultDataDir() : o.dataDir), backend);
+    setUpEngine(engine);
     applyDeviceOptions(o, engine.device());
     std::string start = engine.content().setting("startScene");
     if (!start.empty() && !engine.loadSceneNow(start)) return 1;

@@ -1,2 +1,4 @@
-// Registers the component kinds of this folder.
-void registerScreenKinds() {}
+#include "platform/kinds.h"
+#include "screens/fade_manager.h"
+
+void registerScreenKinds() { platform::registerKind(platform::Kind<FadeManager>("FadeManager")); }

@@ -1,0 +1,6 @@
+#pragma once
+
+// The current top and bottom banners, shared across scenes. Hiding a position that has no
+// live banner does nothing.
+void hideCurrentTopBanner();
+void hideCurrentBottomBanner();

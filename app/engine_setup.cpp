@@ -1,0 +1,5 @@
+#include "app/engine_setup.h"
+
+#include "engine/engine.h"
+
+void setUpEngine(engine::Engine&) {}
