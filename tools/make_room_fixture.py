@@ -42,7 +42,7 @@ def picture(name, pos, pic, size=60, shown=True):
 
 def remote():
     """One button per handler in a grid at the top of the canvas, away from the panels."""
-    bindings = ([("Moves", h) for h in MOVES] + [("MoveAboutItems", h) for h in CLOSE_UP] +
+    bindings = ([("Moves", h) for h in MOVES + ["STAGE01"]] + [("MoveAboutItems", h) for h in CLOSE_UP] +
                 [("ImageDel", "Del4")])
     columns, step = 12, 88
     children = []
