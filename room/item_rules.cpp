@@ -9,6 +9,7 @@
 namespace rules {
 
 const std::vector<Rule>& itemRules() {
+    // clang-format off
     static const std::vector<Rule> table = {
         // Item 1: out of the inventory at three spots, back twice in a later variant. After
         // two of those uses the selection stays set while the item is away; once a spot is
@@ -131,6 +132,7 @@ const std::vector<Rule>& itemRules() {
         }},
         {"Item10get2qz", {{always, {clear(30), set(95), sound(1), cell(10, 2), view(96)}}}},
     };
+    // clang-format on
     return table;
 }
 

@@ -5,6 +5,7 @@
 namespace rules {
 
 const std::vector<Rule>& navigationRules() {
+    // clang-format off
     static const std::vector<Rule> table = {
         // One flag: outcome while it is true, outcome while it is false.
         byFlag("Idou1qz", 79, {cell(9, 4)}, {cell(9, 3)}),
@@ -54,6 +55,7 @@ const std::vector<Rule>& navigationRules() {
             {otherwise, {sound(12), view(89)}},
         }},
     };
+    // clang-format on
     return table;
 }
 

@@ -49,7 +49,8 @@ inline const std::vector<Effect> nothing{};
 // A rule that reads one flag: one outcome while it is true, another while it is false.
 inline Rule byFlag(std::string handler, int flag, std::vector<Effect> ifTrue,
                    std::vector<Effect> ifFalse) {
-    return {std::move(handler), {{{on(flag)}, std::move(ifTrue)}, {{off(flag)}, std::move(ifFalse)}}};
+    return {std::move(handler),
+            {{{on(flag)}, std::move(ifTrue)}, {{off(flag)}, std::move(ifFalse)}}};
 }
 
 // The rule tables of the room controller.
