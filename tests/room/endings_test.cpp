@@ -1,6 +1,10 @@
 // Leaving the room for an ending, and the handler names the room controller answers to.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/widgets.h"
+
 #include "tests/room/room_harness.h"
 
 namespace {
@@ -85,6 +89,28 @@ TEST(Bindings, TheFixtureRoomBindsEveryHandlerAndLoadsWithoutAnError) {
     EXPECT_EQ(room.engine().errors(), std::vector<std::string>{});
     for (const char* name : kMovesHandlers)
         EXPECT_NE(room.engine().findObject(std::string("Do") + name), nullptr) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// The scenario taps these controls as a player would; each must be on screen and uncovered.
+TEST(Bindings, EveryControlOfTheFixtureRoomCanBeTapped) {
+    RoomHarness room;
+    int controls = 0;
+    std::function<void(platform::Object&)> visit = [&](platform::Object& o) {
+        if (o.get<platform::Button>()) {
+            controls++;
+            auto point = room.engine().visiblePoint(o);
+            ASSERT_TRUE(point.has_value()) << o.path();
+            EXPECT_EQ(room.engine().hitTest(*point), &o) << o.path();
+        }
+        for (auto& child : o.children()) visit(*child);
+    };
+    visit(room.engine().sceneRoot());
+    // The room's handlers with STAGE01, the close-up's eleven, the pump switch, ten slots.
+    EXPECT_EQ(controls, static_cast<int>(std::size(kMovesHandlers)) + 1 + 11 + 1 + 10);
 }
 
 }  // namespace
