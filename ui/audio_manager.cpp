@@ -25,6 +25,10 @@ void AudioManager::PlaySE(int soundNumber) {
     journal().push_back(soundNumber);
 }
 
+void playSoundEffect(int soundNumber) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(soundNumber);
+}
+
 void registerSoundKinds() {
     platform::registerKind(platform::Kind<AudioManager>("AudioManager")
                                .field("SeSource", &AudioManager::SeSource)

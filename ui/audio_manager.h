@@ -23,4 +23,7 @@ private:
     std::set<int> reported_;  // numbers already logged as unplayable
 };
 
+// PlaySE on the scene's live AudioManager; nothing (after the lookup's log line) without one.
+void playSoundEffect(int soundNumber);
+
 void registerSoundKinds();
