@@ -20,12 +20,15 @@ platform::AudioSource* BgmManager::music() {
     return source;
 }
 
+platform::Slider* BgmManager::volumeSlider() const {
+    return slider3 ? slider3->get<platform::Slider>() : nullptr;
+}
+
 // The slider shows the scene's own volume, and the remembered on/off choice is applied again:
 // the volume is not kept between scenes, flag 149 is.
 void BgmManager::start() {
     platform::AudioSource* source = music();
-    if (auto* slider = slider3 ? slider3->get<platform::Slider>() : nullptr; slider && source)
-        slider->value = source->volume;
+    if (platform::Slider* slider = volumeSlider(); slider && source) slider->value = source->volume;
     BgmManager* live = Instance();
     if (!live) return;
     if (ui::flagSet(flag::kMusicOff))
@@ -49,15 +52,23 @@ void BgmManager::SetVolume(float vol) {
 }
 
 void BgmManager::click_slider() {
-    if (auto* slider = slider3 ? slider3->get<platform::Slider>() : nullptr) SetVolume(slider->value);
+    if (platform::Slider* slider = volumeSlider()) SetVolume(slider->value);
 }
 
 void BgmManager::OpenBgmWindow() {
     playSoundEffect(kWindowSound);
-    if (platform::Object* window = BgmWindow.get()) platform::slide(*window, kWindowShown, kWindowSlideSeconds);
+    slideWindow(kWindowShown);
 }
 
 void BgmManager::CloseBgmWindow() {
     playSoundEffect(kWindowSound);
-    if (platform::Object* window = BgmWindow.get()) platform::slide(*window, kWindowParked, kWindowSlideSeconds);
+    slideWindow(kWindowParked);
+}
+
+// Like the room's windows: the newest slide takes over from one still running.
+void BgmManager::slideWindow(platform::Vec2 target) {
+    platform::Object* window = BgmWindow.get();
+    if (!window) return;
+    platform::stopSlides(*window);
+    platform::slide(*window, target, kWindowSlideSeconds);
 }

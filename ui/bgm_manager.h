@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/object.h"
+#include "platform/widgets.h"
 #include "state/singleton_component.h"
 
 // The scene's background music: on or off (remembered in flag 149, so a save keeps it),
@@ -29,5 +30,8 @@ public:
     platform::AudioSource* music();
 
 private:
+    platform::Slider* volumeSlider() const;
+    void slideWindow(platform::Vec2 target);
+
     bool reportedNoSource_ = false;
 };

@@ -78,8 +78,14 @@ void MovesWindow::Save() {
     showNotice(true);
 }
 
+// The newest slide of a window takes over from one still running: otherwise the how-to
+// window, closed during its 1 s slide at room start, would come back when the 0.8 s close
+// slide ended first.
 void MovesWindow::slideTo(const platform::ObjectRef& rect, platform::Vec2 target, float seconds) {
-    if (platform::Object* o = rect.get()) platform::slide(*o, target, seconds);
+    platform::Object* window = rect.get();
+    if (!window) return;
+    platform::stopSlides(*window);
+    platform::slide(*window, target, seconds);
 }
 
 void MovesWindow::showNotice(bool shown) {

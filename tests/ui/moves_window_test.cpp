@@ -50,6 +50,18 @@ TEST(MovesWindow, RoomStartOpensOnlyTheWindowsNotClosedBefore) {
     }
 }
 
+// The close's 0.8 s slide ends before the 1 s slide in would have: the newer slide must win.
+TEST(MovesWindow, HowToClosedWhileSlidingInStaysClosed) {
+    UiEngine ui;
+    openRoom(ui, true, false);
+    ui.frames(5);
+    ui.tap("MovesWindow", "HowToCL");
+    ui.frames(60);
+    EXPECT_EQ(ui.pos("Howto"), (Vec2{-3000, 0}));
+    ui.frames(30);
+    EXPECT_EQ(ui.pos("Howto"), (Vec2{-3000, 0}));
+}
+
 TEST(MovesWindow, RoomStartHidesTheNoticesTheSceneShows) {
     UiEngine ui;
     ASSERT_TRUE(ui.load("uiroom"));

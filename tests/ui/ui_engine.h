@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "platform/component.h"
 #include "state/flag_manager.h"
 #include "ui/audio_manager.h"
+
+namespace platform {
+// Readable positions in failure messages.
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+}  // namespace platform
 
 // A headless engine on the test fixtures, with the game's kinds registered.
 class UiEngine {
