@@ -17,8 +17,9 @@ void AudioManager::PlaySE(int soundNumber) {
     if (!known || !source) {
         // Content promises every number the game plays; say once which one it lacks.
         if (reported_.insert(soundNumber).second)
-            platform::logError("AudioManager: no clip for sound " + std::to_string(soundNumber) +
-                               (source ? "" : " (no audio source)"));
+            platform::logError(source ? "AudioManager: no clip for sound " + std::to_string(soundNumber)
+                                      : "AudioManager: SeSource carries no AudioSource (sound " +
+                                            std::to_string(soundNumber) + ")");
         return;
     }
     source->playOneShot(clip[soundNumber]);

@@ -49,7 +49,7 @@ TEST(AudioManager, UnplayableNumbersPlayNothingAndAreReportedOnce) {
         {"Sounds", 3, "no clip for sound 3"},  // one past the list
         {"Sounds", 1000, "no clip for sound 1000"},
         {"Sounds", 1, "no clip for sound 1"},  // an empty slot of the list
-        {"Mute", 0, "no clip for sound 0 (no audio source)"},
+        {"Mute", 0, "SeSource carries no AudioSource (sound 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.object) + " " + std::to_string(c.number));
