@@ -16,10 +16,11 @@ void AudioManager::PlaySE(int soundNumber) {
     platform::AudioSource* source = SeSource ? SeSource->get<platform::AudioSource>() : nullptr;
     if (!known || !source) {
         // Content promises every number the game plays; say once which one it lacks.
+        std::string number = std::to_string(soundNumber);
         if (reported_.insert(soundNumber).second)
-            platform::logError(source ? "AudioManager: no clip for sound " + std::to_string(soundNumber)
+            platform::logError(source ? "AudioManager: no clip for sound " + number
                                       : "AudioManager: SeSource carries no AudioSource (sound " +
-                                            std::to_string(soundNumber) + ")");
+                                            number + ")");
         return;
     }
     source->playOneShot(clip[soundNumber]);

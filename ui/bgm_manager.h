@@ -8,7 +8,7 @@
 // The scene's background music: on or off (remembered in flag 149, so a save keeps it),
 // its volume from the slider, and the music window that slides in and out.
 class BgmManager : public SingletonComponent<BgmManager> {
-public:
+  public:
     platform::ObjectRef BgmWindow;  // the music window's rectangle
     platform::ObjectRef BgmSource;  // the object whose AudioSource holds the music
     platform::ObjectRef slider3;    // the volume slider (0..1)
@@ -29,7 +29,7 @@ public:
     // The source the music plays on; nullptr (reported once) when the scene gave none.
     platform::AudioSource* music();
 
-private:
+  private:
     platform::Slider* volumeSlider() const;
     void slideWindow(platform::Vec2 target);
 

@@ -20,14 +20,28 @@ constexpr int kNoFlag = -1;
 
 const std::vector<MovesWindow::Window>& MovesWindow::windows() {
     static const std::vector<Window> table{
-        {&MovesWindow::Howto, {-3000, 0}, kMenuSlideSeconds, "HowToOP", "HowToCL",
-         flag::kHowToClosed, false},
-        {&MovesWindow::MenuWindow, {3000, 0}, kMenuSlideSeconds, "MenuOP", "MenuCL", kNoFlag,
-         true},
-        {&MovesWindow::SNSwindow, {-6000, 0}, kMenuSlideSeconds, "SNSOpen", "SNSClose", kNoFlag,
+        {&MovesWindow::Howto,
+         {-3000, 0},
+         kMenuSlideSeconds,
+         "HowToOP",
+         "HowToCL",
+         flag::kHowToClosed,
          false},
-        {&MovesWindow::HINTwindow, {-9000, 0}, kMenuSlideSeconds, "HINTOpen", "HINTClose",
-         kNoFlag, false},
+        {&MovesWindow::MenuWindow, {3000, 0}, kMenuSlideSeconds, "MenuOP", "MenuCL", kNoFlag, true},
+        {&MovesWindow::SNSwindow,
+         {-6000, 0},
+         kMenuSlideSeconds,
+         "SNSOpen",
+         "SNSClose",
+         kNoFlag,
+         false},
+        {&MovesWindow::HINTwindow,
+         {-9000, 0},
+         kMenuSlideSeconds,
+         "HINTOpen",
+         "HINTClose",
+         kNoFlag,
+         false},
         // The story only opens by itself at room start, and closes at once.
         {&MovesWindow::Storywindow, {-7500, 0}, 0, "", "CloseStory", flag::kStoryClosed, false},
     };
@@ -36,10 +50,8 @@ const std::vector<MovesWindow::Window>& MovesWindow::windows() {
 
 const std::vector<MovesWindow::Link>& MovesWindow::links() {
     static const std::vector<Link> table{
-        {"OnBBSgoto", "link.forum"},
-        {"FollowTwitter", "link.twitter"},
-        {"FollowFacebook", "link.facebook"},
-        {"GamesApp", "link.developerPage"},
+        {"OnBBSgoto", "link.forum"},         {"FollowTwitter", "link.twitter"},
+        {"FollowFacebook", "link.facebook"}, {"GamesApp", "link.developerPage"},
         {"HintYoutube", "link.hintVideo"},
     };
     return table;
@@ -54,7 +66,9 @@ void MovesWindow::start() {
     if (!ui::flagSet(flag::kStoryClosed)) slideTo(Storywindow, kShown, 0);
 }
 
-void MovesWindow::update() { checkNetwork(NetworkWindow); }
+void MovesWindow::update() {
+    checkNetwork(NetworkWindow);
+}
 
 void MovesWindow::open(const Window& window) {
     playSoundEffect(kWindowSound);
@@ -68,7 +82,9 @@ void MovesWindow::close(const Window& window) {
     slideTo(this->*window.rect, window.parked, window.slideSeconds);
 }
 
-void MovesWindow::openLink(const Link& link) { platform::openUrl(platform::setting(link.settingKey)); }
+void MovesWindow::openLink(const Link& link) {
+    platform::openUrl(platform::setting(link.settingKey));
+}
 
 // Every flag goes to the store, the settings-like ones (music off, windows closed) included;
 // the engine commits the writes together when this handler returns.

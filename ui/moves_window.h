@@ -11,7 +11,7 @@
 // social links and the hints. Each is shown at (0, 0) of its parent and parked off screen;
 // the handlers only slide them. Also shows the no-network notice and saves the game.
 class MovesWindow : public platform::Component {
-public:
+  public:
     platform::ObjectRef Storywindow;
     platform::ObjectRef seikou;  // "saved" notice
     platform::ObjectRef Howto;
@@ -26,9 +26,9 @@ public:
         platform::ObjectRef MovesWindow::*rect;
         platform::Vec2 parked;
         float slideSeconds;
-        std::string openHandler;   // "" when no control opens it (the story)
+        std::string openHandler;  // "" when no control opens it (the story)
         std::string closeHandler;
-        int flagSetOnClose;        // -1: none
+        int flagSetOnClose;  // -1: none
         bool closingHidesNotice;
     };
     static const std::vector<Window>& windows();
@@ -48,7 +48,7 @@ public:
     void openLink(const Link& link);
     void Save();
 
-private:
+  private:
     void slideTo(const platform::ObjectRef& rect, platform::Vec2 target, float seconds);
     void showNotice(bool shown);
 };

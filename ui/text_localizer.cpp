@@ -15,8 +15,13 @@ void TextLocalizer::start() {
     auto* label = object().get<platform::Label>();
     if (!label) return;
     switch (platform::deviceLanguage()) {
-        case platform::Language::Korean: apply(*label, koreanText, koreanFontSize); break;
-        case platform::Language::Japanese: apply(*label, JapaneseText, JapaneseFontSize); break;
-        case platform::Language::Other: break;
+        case platform::Language::Korean:
+            apply(*label, koreanText, koreanFontSize);
+            break;
+        case platform::Language::Japanese:
+            apply(*label, JapaneseText, JapaneseFontSize);
+            break;
+        case platform::Language::Other:
+            break;
     }
 }

@@ -8,7 +8,7 @@
 // once, when the scene starts; other languages keep the scene's text. The text is replaced
 // as it stands, so an empty one empties the label.
 class TextLocalizer : public platform::Component {
-public:
+  public:
     std::string JapaneseText;
     int JapaneseFontSize = 0;  // 0 keeps the scene's size
     std::string koreanText;

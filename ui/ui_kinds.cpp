@@ -43,17 +43,18 @@ void registerMovesWindow() {
 
 void registerTextLocalizer() {
     auto notNegative = [](int size) { return size >= 0; };
-    platform::registerKind(
-        Kind<TextLocalizer>("TextLocalizer")
-            .field("JapaneseText", &TextLocalizer::JapaneseText)
-            .field("JapaneseFontSize", &TextLocalizer::JapaneseFontSize)
-            .field("koreanText", &TextLocalizer::koreanText)
-            .field("koreanFontSize", &TextLocalizer::koreanFontSize)
-            .check([notNegative](const TextLocalizer& t) -> std::string {
-                if (!notNegative(t.JapaneseFontSize)) return "JapaneseFontSize: must be 0 or more";
-                if (!notNegative(t.koreanFontSize)) return "koreanFontSize: must be 0 or more";
-                return "";
-            }));
+    platform::registerKind(Kind<TextLocalizer>("TextLocalizer")
+                               .field("JapaneseText", &TextLocalizer::JapaneseText)
+                               .field("JapaneseFontSize", &TextLocalizer::JapaneseFontSize)
+                               .field("koreanText", &TextLocalizer::koreanText)
+                               .field("koreanFontSize", &TextLocalizer::koreanFontSize)
+                               .check([notNegative](const TextLocalizer& t) -> std::string {
+                                   if (!notNegative(t.JapaneseFontSize))
+                                       return "JapaneseFontSize: must be 0 or more";
+                                   if (!notNegative(t.koreanFontSize))
+                                       return "koreanFontSize: must be 0 or more";
+                                   return "";
+                               }));
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "ui/bgm_manager.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,11 +9,12 @@
 #include "state/flags.h"
 #include "state/persistence.h"
 #include "tests/ui/ui_engine.h"
-#include "ui/bgm_manager.h"
 
 namespace {
 
-platform::AudioSource& musicOf(UiEngine& ui) { return *ui.object("Music").get<platform::AudioSource>(); }
+platform::AudioSource& musicOf(UiEngine& ui) {
+    return *ui.object("Music").get<platform::AudioSource>();
+}
 
 // A room opened with flags 147 and 148 already set, so no window covers the controls.
 void openRoom(UiEngine& ui, bool musicOff) {
@@ -91,9 +93,12 @@ TEST(BgmManager, MusicWindowSlidesOverOneSecondEachWay) {
 // The on/off choice is a game flag: a save keeps it for a later run's load, a new game
 // forgets it.
 TEST(BgmManager, MusicOffFollowsTheSaveIntoALoadButNotIntoANewGame) {
-    auto dir = std::filesystem::temp_directory_path() / ("escape-bgm-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("escape-bgm-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    auto storeIn = [&] { return std::make_unique<engine::SqliteStore>(dir / "save.db", [](auto&) {}); };
+    auto storeIn = [&] {
+        return std::make_unique<engine::SqliteStore>(dir / "save.db", [](auto&) {});
+    };
     {
         UiEngine ui(storeIn());
         openRoom(ui, false);

@@ -1,3 +1,5 @@
+#include "ui/moves_window.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include "state/flags.h"
 #include "state/persistence.h"
 #include "tests/ui/ui_engine.h"
-#include "ui/moves_window.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using platform::Vec2;
 
 // A store that remembers every write in order.
 class RecordingStore : public platform::Store {
-public:
+  public:
     std::vector<std::pair<std::string, int>>* writes;
     explicit RecordingStore(std::vector<std::pair<std::string, int>>* into) : writes(into) {}
     int getInt(const std::string&) override { return 0; }
@@ -144,7 +145,8 @@ TEST(MovesWindow, SaveWritesEveryFlagInOrderAndNoConsentKey) {
 // The engine commits the store when the handler returns: another reader of the save file
 // sees the whole save at once, before the app ends.
 TEST(MovesWindow, SaveIsInTheFileWhenTheHandlerReturns) {
-    auto dir = std::filesystem::temp_directory_path() / ("escape-save-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("escape-save-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     auto quiet = [](const std::string&) {};
     UiEngine ui(std::make_unique<engine::SqliteStore>(dir / "save.db", quiet));
@@ -187,10 +189,8 @@ TEST(MovesWindow, NetworkCheckFollowsTheConnectionEveryFrame) {
 
 TEST(MovesWindow, LinksOpenTheAddressesOfTheSettings) {
     const std::pair<const char*, const char*> cases[] = {
-        {"OnBBSgoto", "link.forum"},
-        {"FollowTwitter", "link.twitter"},
-        {"FollowFacebook", "link.facebook"},
-        {"GamesApp", "link.developerPage"},
+        {"OnBBSgoto", "link.forum"},         {"FollowTwitter", "link.twitter"},
+        {"FollowFacebook", "link.facebook"}, {"GamesApp", "link.developerPage"},
         {"HintYoutube", "link.hintVideo"},
     };
     UiEngine ui;

@@ -58,12 +58,11 @@ TEST(TextLocalizer, LoaderRefusesANegativeFontSize) {
     UiEngine ui;
     for (const char* field : {"JapaneseFontSize", "koreanFontSize"}) {
         SCOPED_TRACE(field);
-        nlohmann::json scene = {
-            {"objects",
-             {{{"name", "Caption"},
-               {"components",
-                {{{"kind", "Label"}, {"text", "Hint"}},
-                 {{"kind", "TextLocalizer"}, {field, -1}}}}}}}};
+        nlohmann::json scene = {{"objects",
+                                 {{{"name", "Caption"},
+                                   {"components",
+                                    {{{"kind", "Label"}, {"text", "Hint"}},
+                                     {{"kind", "TextLocalizer"}, {field, -1}}}}}}}};
         try {
             engine::parseScene(ui.engine.content(), "captions.json", scene);
             ADD_FAILURE() << "a negative size was accepted";

@@ -15,13 +15,16 @@
 
 namespace platform {
 // Readable positions in failure messages.
-inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 }  // namespace platform
 
 // A headless engine on the test fixtures, with the game's kinds registered.
 class UiEngine {
-public:
-    explicit UiEngine(std::unique_ptr<platform::Store> store = std::make_unique<engine::MemoryStore>())
+  public:
+    explicit UiEngine(
+        std::unique_ptr<platform::Store> store = std::make_unique<engine::MemoryStore>())
         : engine(registered(FIXTURE_CONTENT_DIR), std::move(store), backend) {
         AudioManager::journal().clear();
     }
@@ -59,7 +62,7 @@ public:
     headless::HeadlessBackend backend;
     engine::Engine engine;
 
-private:
+  private:
     static engine::Content registered(const char* dir) {
         static bool once = (registerGameKinds(), true);
         (void)once;
