@@ -19,41 +19,35 @@ constexpr int kNoFlag = -1;
 }  // namespace
 
 const std::vector<MovesWindow::Window>& MovesWindow::windows() {
+    // clang-format off
     static const std::vector<Window> table{
-        {&MovesWindow::Howto,
-         {-3000, 0},
-         kMenuSlideSeconds,
-         "HowToOP",
-         "HowToCL",
-         flag::kHowToClosed,
-         false},
-        {&MovesWindow::MenuWindow, {3000, 0}, kMenuSlideSeconds, "MenuOP", "MenuCL", kNoFlag, true},
-        {&MovesWindow::SNSwindow,
-         {-6000, 0},
-         kMenuSlideSeconds,
-         "SNSOpen",
-         "SNSClose",
-         kNoFlag,
-         false},
-        {&MovesWindow::HINTwindow,
-         {-9000, 0},
-         kMenuSlideSeconds,
-         "HINTOpen",
-         "HINTClose",
-         kNoFlag,
-         false},
+        // rectangle               parked       slide              open        close
+        {&MovesWindow::Howto,      {-3000, 0}, kMenuSlideSeconds, "HowToOP",  "HowToCL",
+         flag::kHowToClosed, false},
+        {&MovesWindow::MenuWindow, {3000, 0},  kMenuSlideSeconds, "MenuOP",   "MenuCL",
+         kNoFlag, true},  // closing the menu hides the saved notice
+        {&MovesWindow::SNSwindow,  {-6000, 0}, kMenuSlideSeconds, "SNSOpen",  "SNSClose",
+         kNoFlag, false},
+        {&MovesWindow::HINTwindow, {-9000, 0}, kMenuSlideSeconds, "HINTOpen", "HINTClose",
+         kNoFlag, false},
         // The story only opens by itself at room start, and closes at once.
-        {&MovesWindow::Storywindow, {-7500, 0}, 0, "", "CloseStory", flag::kStoryClosed, false},
+        {&MovesWindow::Storywindow, {-7500, 0}, 0,                "",         "CloseStory",
+         flag::kStoryClosed, false},
     };
+    // clang-format on
     return table;
 }
 
 const std::vector<MovesWindow::Link>& MovesWindow::links() {
+    // clang-format off
     static const std::vector<Link> table{
-        {"OnBBSgoto", "link.forum"},         {"FollowTwitter", "link.twitter"},
-        {"FollowFacebook", "link.facebook"}, {"GamesApp", "link.developerPage"},
-        {"HintYoutube", "link.hintVideo"},
+        {"OnBBSgoto",      "link.forum"},
+        {"FollowTwitter",  "link.twitter"},
+        {"FollowFacebook", "link.facebook"},
+        {"GamesApp",       "link.developerPage"},
+        {"HintYoutube",    "link.hintVideo"},
     };
+    // clang-format on
     return table;
 }
 
