@@ -7,13 +7,17 @@ const std::vector<std::string>& consentCountryNames() {
     // the list has always carried; asking there harms nobody. Czechia belongs to the area and
     // was missing, so its players were never asked.
     static const std::vector<std::string> names = {
-        " Iceland",  " Ireland",  " United Kingdom of Great Britain", " Italy",
-        " Estonia",  " Austria",  " Netherlands", " Cyprus",          " Greece",
-        " Croatia",  " Sweden",   " Spain",       " Slovakia",        " Slovenia",
-        " Dominican Republic",    " Denmark",     " Germany",         " Norway",
-        " Hungary",  " Finland",  " France",      " Bulgaria",        " Belgium",
-        " Poland",   " Portugal", " Malta",       " Latvia",          " Lithuania",
-        " Liechtenstein",         " Romania",     " Luxembourg",      " Czech Republic",
+        " Iceland",     " Ireland",        " United Kingdom of Great Britain",
+        " Italy",       " Estonia",        " Austria",
+        " Netherlands", " Cyprus",         " Greece",
+        " Croatia",     " Sweden",         " Spain",
+        " Slovakia",    " Slovenia",       " Dominican Republic",
+        " Denmark",     " Germany",        " Norway",
+        " Hungary",     " Finland",        " France",
+        " Bulgaria",    " Belgium",        " Poland",
+        " Portugal",    " Malta",          " Latvia",
+        " Lithuania",   " Liechtenstein",  " Romania",
+        " Luxembourg",  " Czech Republic",
     };
     return names;
 }

@@ -19,7 +19,9 @@ void MoveEnd::start() {
     if (platform::Object* cover = Cover1.get()) cover->destroy(kCoverSeconds);
 }
 
-void MoveEnd::update() { checkNetwork(NetworkWindow); }
+void MoveEnd::update() {
+    checkNetwork(NetworkWindow);
+}
 
 // The game flags stay as the finished game left them: the title's continue opens that game.
 void MoveEnd::OnTitle() {
@@ -28,9 +30,15 @@ void MoveEnd::OnTitle() {
     hideCurrentBottomBanner();
 }
 
-void MoveEnd::OnFollow() { platform::openUrl(platform::setting("linkFollow")); }
-void MoveEnd::OnReview() { platform::openUrl(platform::setting("linkReview")); }
-void MoveEnd::AppGame() { platform::openUrl(platform::setting("linkDeveloperApps")); }
+void MoveEnd::OnFollow() {
+    platform::openUrl(platform::setting("linkFollow"));
+}
+void MoveEnd::OnReview() {
+    platform::openUrl(platform::setting("linkReview"));
+}
+void MoveEnd::AppGame() {
+    platform::openUrl(platform::setting("linkDeveloperApps"));
+}
 
 void EndSystem::start() {
     auto* music = object().get<platform::AudioSource>();
@@ -42,4 +50,6 @@ void EndSystem::start() {
         music->play();
 }
 
-void EndTitelCover::start() { object().destroy(kTitleCoverSeconds); }
+void EndTitelCover::start() {
+    object().destroy(kTitleCoverSeconds);
+}

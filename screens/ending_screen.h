@@ -6,7 +6,7 @@
 // The ending screen: links to the maker's pages and the store, the way back to the title,
 // the no-network notice, and a cover that goes 6 seconds after the scene starts.
 class MoveEnd : public platform::Component {
-public:
+  public:
     platform::ObjectRef Cover1;
     platform::ObjectRef NetworkWindow;
 
@@ -21,12 +21,12 @@ public:
 
 // Plays the ending music from the audio source on its own object, unless music is off.
 class EndSystem : public platform::Component {
-public:
+  public:
     void start() override;
 };
 
 // A cover that removes its own object 4 seconds after the scene starts.
 class EndTitelCover : public platform::Component {
-public:
+  public:
     void start() override;
 };

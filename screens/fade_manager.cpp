@@ -10,7 +10,9 @@
 namespace {
 constexpr int kTextureSize = 32;
 
-float lerp(float from, float to, float ratio) { return from + (to - from) * ratio; }
+float lerp(float from, float to, float ratio) {
+    return from + (to - from) * ratio;
+}
 }  // namespace
 
 float fadeRatio(float time, float interval) {

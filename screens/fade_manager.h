@@ -11,7 +11,7 @@
 // next scene loads at full black, and it brightens again over the same interval. The service
 // outlives scene loads, so one transition spans both scenes.
 class FadeManager : public SingletonComponent<FadeManager> {
-public:
+  public:
     void awake() override;
     void onGui() override;
 
@@ -23,7 +23,7 @@ public:
     bool fading() const { return isFading; }
     float opacity() const { return fadeAlpha; }
 
-private:
+  private:
     std::function<bool()> TransScene(const std::string& scene, float interval);
 
     std::unique_ptr<platform::Texture> blackTexture;

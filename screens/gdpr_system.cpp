@@ -44,11 +44,21 @@ void gdprSystem::YesButton() {
     leaveForTitle();
 }
 
-void gdprSystem::NoButton() { show(APPEND, true); }
-void gdprSystem::AppYes() { platform::quitApp(); }
-void gdprSystem::AppNo() { show(APPEND, false); }
-void gdprSystem::PrivacyPolicyPUSH() { openPrivacyPolicy(); }
-void gdprSystem::Save() { saveConsentFlags(); }
+void gdprSystem::NoButton() {
+    show(APPEND, true);
+}
+void gdprSystem::AppYes() {
+    platform::quitApp();
+}
+void gdprSystem::AppNo() {
+    show(APPEND, false);
+}
+void gdprSystem::PrivacyPolicyPUSH() {
+    openPrivacyPolicy();
+}
+void gdprSystem::Save() {
+    saveConsentFlags();
+}
 
 // TANK covers the screen, so nothing here can be tapped again during the fade.
 void gdprSystem::leaveForTitle() {

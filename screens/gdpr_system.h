@@ -7,7 +7,7 @@
 // asks whether the player agrees to ads. The consent flags are stored only on the two ways
 // that lead on to the title.
 class gdprSystem : public platform::Component {
-public:
+  public:
     platform::ObjectRef KUNI;    // label showing the picked country's display name
     platform::ObjectRef TANK;    // cover shown while the screen fades out to the title
     platform::ObjectRef APPEND;  // "end the app?", after the player declines
@@ -21,6 +21,6 @@ public:
     void PrivacyPolicyPUSH();
     void Save();
 
-private:
+  private:
     void leaveForTitle();
 };

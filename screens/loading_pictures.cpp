@@ -6,7 +6,9 @@ namespace {
 constexpr int kIconDegreesPerSecond = 80;
 }
 
-void nowload::start() { loadingImg = platform::findObject("NowLoading"); }
+void nowload::start() {
+    loadingImg = platform::findObject("NowLoading");
+}
 
 void nowload::update() {
     time += platform::deltaTime();

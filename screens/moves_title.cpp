@@ -19,7 +19,9 @@ void MovesTitle::start() {
     if (platform::Object* cover = NowLoding1.get()) cover->destroy(kLoadingCoverSeconds);
 }
 
-void MovesTitle::update() { checkNetwork(NetworkWindow); }
+void MovesTitle::update() {
+    checkNetwork(NetworkWindow);
+}
 
 void MovesTitle::NewScene() {
     enterRoom(kFadeNewOrLoad);
@@ -40,9 +42,13 @@ void MovesTitle::StartScene() {
     destroy();
 }
 
-void MovesTitle::PrivacyPolicyPUSH() { openPrivacyPolicy(); }
+void MovesTitle::PrivacyPolicyPUSH() {
+    openPrivacyPolicy();
+}
 
-void MovesTitle::Load() { loadGameFlags(); }
+void MovesTitle::Load() {
+    loadGameFlags();
+}
 
 // Every handler that leaves destroys this controller right after, so that no second tap on
 // the title can start another transition during the fade.

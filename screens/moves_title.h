@@ -6,7 +6,7 @@
 // The title screen: three ways into the room (new game, the saved game, the game in memory),
 // the privacy policy, the no-network notice and a loading cover that goes after 9 seconds.
 class MovesTitle : public platform::Component {
-public:
+  public:
     platform::ObjectRef NetworkWindow;  // the no-network notice
     platform::ObjectRef NowLoding1;     // the loading cover shown as the title opens
 
@@ -20,7 +20,7 @@ public:
     // Reads the saved game into the flag store.
     void Load();
 
-private:
+  private:
     void enterRoom(float interval);
     void resetFlagsWithSound();
 };

@@ -12,7 +12,9 @@ bool offline() {
 }
 }  // namespace
 
-void NowNetwork::start() { nextTime = platform::timeSinceStart(); }
+void NowNetwork::start() {
+    nextTime = platform::timeSinceStart();
+}
 
 void NowNetwork::update() {
     if (!(platform::timeSinceStart() > nextTime) || !offline()) return;

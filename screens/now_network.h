@@ -6,12 +6,12 @@
 // offline (flag 0). The schedule does not advance while online, so after a long online time
 // it catches up one switch per frame.
 class NowNetwork : public platform::Component {
-public:
+  public:
     float interval = 1;
 
     void start() override;
     void update() override;
 
-private:
+  private:
     float nextTime = 0;
 };

@@ -18,5 +18,9 @@ void Daiarogu::update() {
         placeAtOnce(End1, kShown);
 }
 
-void Daiarogu::PushYes() { platform::quitApp(); }
-void Daiarogu::PushNo() { placeAtOnce(End1, kParked); }
+void Daiarogu::PushYes() {
+    platform::quitApp();
+}
+void Daiarogu::PushNo() {
+    placeAtOnce(End1, kParked);
+}

@@ -1,10 +1,11 @@
+#include "engine/country_list.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
-#include "engine/country_list.h"
 #include "platform/countries.h"
 #include "platform/widgets.h"
 #include "screens/consent_countries.h"
@@ -49,11 +50,16 @@ TEST(ConsentCountries, MatchTheWholeNameExactly) {
         bool asks;
     };
     const Case cases[] = {
-        {" Germany", true},         {" Czech Republic", true},
-        {" Dominican Republic", true}, {" United Kingdom of Great Britain", true},
-        {" Andorra", false},        {"Germany", false},
-        {" germany", false},        {" Germany ", false},
-        {"  Germany", false},       {"", false},
+        {" Germany", true},
+        {" Czech Republic", true},
+        {" Dominican Republic", true},
+        {" United Kingdom of Great Britain", true},
+        {" Andorra", false},
+        {"Germany", false},
+        {" germany", false},
+        {" Germany ", false},
+        {"  Germany", false},
+        {"", false},
         {" Czechia", false},
     };
     for (const Case& c : cases) EXPECT_EQ(needsAdConsent(c.text), c.asks) << "'" << c.text << "'";
@@ -62,7 +68,7 @@ TEST(ConsentCountries, MatchTheWholeNameExactly) {
 
 // A small content folder holding one countries.json for the reader's checks.
 class CountryFile : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() /
                    ("screens_countries_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -98,9 +104,11 @@ TEST_F(CountryFile, RefusesFaultyEntries) {
     };
     const Case cases[] = {
         {R"({"code": "AE", "name": " A", "flag": "flags/ae.png"},
-            {"code": "AD", "name": " B", "flag": "flags/ad.png"})", "out of order"},
+            {"code": "AD", "name": " B", "flag": "flags/ad.png"})",
+         "out of order"},
         {R"({"code": "AD", "name": " A", "flag": "flags/ad.png"},
-            {"code": "AD", "name": " B", "flag": "flags/ad.png"})", "out of order"},
+            {"code": "AD", "name": " B", "flag": "flags/ad.png"})",
+         "out of order"},
         {R"({"code": "ad", "name": " Andorra", "flag": "flags/ad.png"})", "two-letter"},
         {R"({"code": "AND", "name": " Andorra", "flag": "flags/ad.png"})", "two-letter"},
         {R"({"code": "AD", "name": "Andorra", "flag": "flags/ad.png"})", "one blank"},
@@ -122,7 +130,7 @@ TEST_F(CountryFile, RefusesAFileThatIsNotJson) {
 
 // The picker on the game's consent screen.
 class PickerTest : public ::testing::Test {
-protected:
+  protected:
     ScreenEngine s{GAME_CONTENT_DIR};
     void SetUp() override {
         s.load("gdpr");

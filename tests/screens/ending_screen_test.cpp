@@ -1,6 +1,7 @@
+#include "screens/ending_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "screens/ending_screen.h"
 #include "screens/fade_manager.h"
 #include "screens/scene_helpers.h"
 #include "state/flag_manager.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The game's endings, entered as the room leaves them: with the services already running.
 class EndingTest : public ::testing::Test {
-protected:
+  protected:
     ScreenEngine s{GAME_CONTENT_DIR};
 
     void enter(const std::string& ending, bool musicOff = false) {

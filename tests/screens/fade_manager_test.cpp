@@ -1,23 +1,24 @@
+#include "screens/fade_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/widgets.h"
-#include "screens/fade_manager.h"
 #include "tests/screens/screen_engine.h"
 
 namespace {
 
 // What a transition did, frame by frame after the LoadLevel call.
 struct FadeRecord {
-    int loadFrame = -1;               // frame at whose end the new scene was loaded
-    float loadOpacity = -1;           // the overlay drawn in that frame
-    int lastDrawnFrame = -1;          // the last frame with an overlay
+    int loadFrame = -1;                // frame at whose end the new scene was loaded
+    float loadOpacity = -1;            // the overlay drawn in that frame
+    int lastDrawnFrame = -1;           // the last frame with an overlay
     std::optional<float> atOneSecond;  // the overlay drawn one second after the call
 };
 
 class FadeTest : public ::testing::Test {
-protected:
+  protected:
     ScreenEngine s{FIXTURE_CONTENT_DIR};
 
     void SetUp() override {

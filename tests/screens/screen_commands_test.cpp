@@ -10,13 +10,13 @@ namespace {
 
 // Remembers the app's trips to the background.
 class PauseProbe : public platform::Component {
-public:
+  public:
     std::vector<bool> calls;
     void onPause(bool paused) override { calls.push_back(paused); }
 };
 
 class ScreenCommands : public ::testing::Test {
-protected:
+  protected:
     ScreenEngine s{GAME_CONTENT_DIR};
     std::ostringstream out;
     ScenarioRunner runner{s.engine, out};

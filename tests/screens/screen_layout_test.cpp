@@ -14,9 +14,9 @@ void shownButtons(platform::Object& o, std::vector<platform::Object*>& out) {
 
 struct LayoutCase {
     const char* scene;
-    float seconds;               // covers lift first
+    float seconds;                  // covers lift first
     std::vector<const char*> show;  // panels opened by the flow
-    size_t controls;             // the controls expected on screen
+    size_t controls;                // the controls expected on screen
 };
 
 class ScreenLayout : public ::testing::TestWithParam<LayoutCase> {};
@@ -44,12 +44,9 @@ TEST_P(ScreenLayout, EveryShownControlTakesItsOwnTap) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameScreens, ScreenLayout,
-    ::testing::Values(LayoutCase{"gdpr", 0.1f, {}, 3},
-                      LayoutCase{"gdpr", 0.1f, {"Canvas/Gdad"}, 5},
-                      LayoutCase{"titel", 9.1f, {}, 4},
-                      LayoutCase{"ending1", 6.1f, {}, 5},
-                      LayoutCase{"ending2", 6.1f, {}, 7},
-                      LayoutCase{"room1", 1.6f, {}, 2}),
+    ::testing::Values(LayoutCase{"gdpr", 0.1f, {}, 3}, LayoutCase{"gdpr", 0.1f, {"Canvas/Gdad"}, 5},
+                      LayoutCase{"titel", 9.1f, {}, 4}, LayoutCase{"ending1", 6.1f, {}, 5},
+                      LayoutCase{"ending2", 6.1f, {}, 7}, LayoutCase{"room1", 1.6f, {}, 2}),
     [](const auto& info) {
         return std::string(info.param.scene) + (info.param.show.empty() ? "" : "_question");
     });

@@ -10,15 +10,13 @@
 namespace {
 
 class TitleTest : public ::testing::Test {
-protected:
+  protected:
     ScreenEngine s{GAME_CONTENT_DIR};
     void SetUp() override {
         s.load("titel");
         s.frames(1);
     }
-    bool blinkDrawn() {
-        return s.engine.findObject("on1")->get<platform::Image>()->drawn;
-    }
+    bool blinkDrawn() { return s.engine.findObject("on1")->get<platform::Image>()->drawn; }
 };
 
 TEST_F(TitleTest, LoadingCoverGoesNineSecondsAfterTheTitleOpens) {

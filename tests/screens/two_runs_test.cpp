@@ -1,12 +1,12 @@
 // Whole runs of `escape --headless` on the game's content, twice over the same data folder,
 // the way a player starts the app again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/sqlite_store.h"
 #include "state/persistence.h"
@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TwoRuns : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() /
                    ("screens_runs_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,8 +54,8 @@ protected:
 // Picks a country by its position in the list, confirms it, agrees if asked, and waits for
 // the title.
 std::string firstRun(int country, bool agree) {
-    std::string script = "wait 2.1\nchoose CountryList " + std::to_string(country) +
-                         "\ntap Selectbutton\n";
+    std::string script =
+        "wait 2.1\nchoose CountryList " + std::to_string(country) + "\ntap Selectbutton\n";
     if (agree) script += "tap YesButton\n";
     return script + "wait 3.1\nprint scene\n";
 }
@@ -87,10 +87,15 @@ TEST_F(TwoRuns, DecliningAndEndingTheGameAsksAgainNextRun) {
 // The load restores the saved image, the settings-like flags included, and a stored 5 reads
 // as true. Playing on and ending the app without saving leaves that save as it was.
 TEST_F(TwoRuns, LoadFromTheTitleRestoresTheSave) {
-    save({{"gd000", 1}, {flagKey(10), 5}, {flagKey(147), 1}, {flagKey(148), 1}, {flagKey(149), 1},
+    save({{"gd000", 1},
+          {flagKey(10), 5},
+          {flagKey(147), 1},
+          {flagKey(148), 1},
+          {flagKey(149), 1},
           {flagKey(255), 1}});
-    std::string script = "wait 2.1\nprint scene\nset flag 20 1\nwait 9.1\ntap LoadScene\n"
-                         "wait 2.1\nprint scene\nprint flags\nset flag 30 1\n";
+    std::string script =
+        "wait 2.1\nprint scene\nset flag 20 1\nwait 9.1\ntap LoadScene\n"
+        "wait 2.1\nprint scene\nprint flags\nset flag 30 1\n";
     std::string flags(256, '0');
     for (int i : {10, 147, 148, 149, 255}) flags[i] = '1';
     EXPECT_EQ(run(script), "scene titel\nscene room1\nflags " + flags + "\n");
