@@ -124,4 +124,19 @@ TEST(Ponpu, WorksAgainWhenTheSceneStartsAgain) {
     EXPECT_EQ(room.sounds(), std::vector<int>{kPush});
 }
 
+// Content fault: a ball without a body. The pump says so once and leaves that ball alone.
+TEST(Ponpu, BallWithoutABodyIsReportedAndNeverPushed) {
+    FixtureEngine fixture("puzzle_pump");
+    AudioManager::journal().clear();
+    auto& ball = fixture.object("Canvas/Frame/PanelRooms/PumpView/Ball1");
+    platform::physicsBody(ball)->destroy();
+    fixture.engine.frame(1.0f / 60);
+    ASSERT_EQ(fixture.engine.errors().size(), 1u);
+    EXPECT_EQ(fixture.engine.errors()[0], "Ponpu: BALL1 carries no physics body");
+    auto* pump = dynamic_cast<Ponpu*>(fixture.object("Pump").getByKind("Ponpu"));
+    pump->Flap1();
+    pump->Flap2();
+    EXPECT_EQ(AudioManager::journal(), std::vector<int>{kPush}) << "ball 2 still works";
+}
+
 }  // namespace
