@@ -90,6 +90,28 @@ TEST(Ponpu, BothBallsMustBeStrictlyAboveTheSuccessHeight) {
     }
 }
 
+// Played with the physics: the strip jumps in the very frame whose step lifts the second
+// ball over the success height, not a frame later.
+TEST(Ponpu, SolvesInTheFirstFrameWithBothBallsAbove) {
+    PumpRoom room;
+    room.pump()->Flap1();
+    room.runFor(1);
+    room.pump()->Flap1();
+    room.pump()->Flap2();
+    room.runFor(1);
+    room.pump()->Flap2();
+    int frames = 0;
+    for (; frames < 600; frames++) {
+        room.engine.frame(1.0f / 60);
+        bool bothAbove = room.ball(1).localPosition().y > kOkHeight &&
+                         room.ball(2).localPosition().y > kOkHeight;
+        ASSERT_EQ(room.panelX() == kView113, bothAbove) << "frame " << frames;
+        if (bothAbove) break;
+    }
+    EXPECT_LT(frames, 600) << "the fixture's pushes must solve it";
+    EXPECT_GT(frames, 0);
+}
+
 TEST(Ponpu, SolvedPumpIsGoneButTheBallsStay) {
     PumpRoom room;
     room.placeBall(1, 300);
