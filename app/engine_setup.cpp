@@ -1,5 +1,6 @@
 #include "app/engine_setup.h"
 
 #include "engine/engine.h"
+#include "engine/physics/physics_system.h"
 
-void setUpEngine(engine::Engine&) {}
+void setUpEngine(engine::Engine& engine) { physics::install(engine); }
