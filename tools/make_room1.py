@@ -5,8 +5,9 @@ The room is built from the tables below, one group of components per function. A
 left out while the game does not register its component kinds yet, so that the scene still
 loads; `--with` and `--without` change the groups written (see GROUPS for the defaults).
 
-Usage: make_room1.py [--with GROUP,...] [--without GROUP,...] [--content DIR] [--check]
+Usage: make_room1.py [--with GROUP,...] [--without GROUP,...] [--content DIR] [--check] [--list]
   --check  write nothing; exit 1 if the scene file differs from what would be written
+  --list   print each group, whether it is written by default, and its component kinds
 """
 import argparse
 import json
@@ -224,9 +225,9 @@ class Spot:
 # view first, then where it leads (the views in the comments).
 SPOTS = [
     Spot(1, "Corner", "Moves.Idou3qz", [-250, -250], "corner", pic="room/door.png"),  # 6 / 7
-    Spot(6, "Item5", "Moves.Item5get1qz", [0, -250], "item 5", [140, 140], "room/item05.png"),
+    Spot(6, "PickItem5", "Moves.Item5get1qz", [0, -250], "item 5", [140, 140], "room/item05.png"),
     Spot(1, "Shelf", "Moves.Idou7qz", [250, -250], "shelf", pic="room/door.png"),  # 24 / 25
-    Spot(24, "Item3", "Moves.Item3get2qz", [0, -250], "item 3", [140, 140], "room/item03.png"),
+    Spot(24, "PickItem3", "Moves.Item3get2qz", [0, -250], "item 3", [140, 140], "room/item03.png"),
     Spot(2, "Hall", "Moves.Idou15qz", [-250, -250], "hall", pic="room/door.png"),  # 75 / 79
     Spot(75, "Hole", "Moves.Item5use1qz", [0, -250], "use item 5"),  # 77
     Spot(77, "HallOn", "Moves.Idou16qz", [0, 150], "on"),  # 77 / 78
@@ -240,12 +241,12 @@ SPOTS = [
     Spot(4, "EndBoxRoom", "Moves." + stage(26), [0, -20], "box", pic="room/door.png"),
     Spot(4, "Exit1", "Moves.GameEnding1", [-250, -250], "exit 1", pic="room/exit.png"),
     Spot(4, "Exit2", "Moves.GameEnding2", [250, -250], "exit 2", pic="room/exit.png"),
-    Spot(18, "Remote", "Moves.Item7get1qz", [300, -250], "item 7", [140, 140],
+    Spot(18, "PickItem7", "Moves.Item7get1qz", [300, -250], "item 7", [140, 140],
          "room/item07.png"),  # 64
-    Spot(20, "Vase", "Moves.Item2get1qz", [0, -250], "item 2", [140, 140],
+    Spot(20, "PickItem2", "Moves.Item2get1qz", [0, -250], "item 2", [140, 140],
          "room/item02.png"),  # 34
     Spot(34, "Tree", "Moves.Item2use2qz", [0, -250], "use item 2"),  # 102 / 103
-    Spot(62, "Drawer", "Moves.Item6get2qz", [300, -250], "item 6", [140, 140],
+    Spot(62, "PickItem6", "Moves.Item6get2qz", [300, -250], "item 6", [140, 140],
          "room/item06.png"),  # 114
 ]
 
@@ -596,12 +597,13 @@ class Group:
     build: object
     kinds: list      # the component kinds it adds to the scene
     default: bool    # written unless left out: its kinds are registered by the game
+    needs: list = field(default_factory=list)  # groups whose objects it refers to
 
 
 GROUPS = {
     "services": Group(add_services, ["FlagManager", "GdManager", "FadeManager", "AudioManager"], True),
     "views": Group(add_views, ["Moves"], True),
-    "closeups": Group(add_closeups, ["MoveAboutItems"], True),
+    "closeups": Group(add_closeups, ["MoveAboutItems"], True, ["inventory"]),
     "inventory": Group(add_inventory, ["ItemWaku", "IconShowDel", "ItemIcon", "ImageDel"], True),
     "boxes": Group(add_boxes, [b.kind for b in BOXES], True),
     "pump": Group(add_pump, ["Ponpu", "PhysicsWorld", "RigidBody", "BoxCollider",
@@ -611,7 +613,8 @@ GROUPS = {
     "music": Group(add_music, ["BgmManager", "Slider", "TextLocalizer"], True),
     "dialog": Group(add_dialog, ["Daiarogu", "TextLocalizer"], True),
     "loading": Group(add_loading, ["nowload", "load_icon"], True),
-    "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsOP", "AdsBG", "AdsVideo"], False),
+    "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsOP", "AdsBG", "AdsVideo"], False,
+                 ["loading"]),
 }
 GROUP_ORDER = list(GROUPS)
 REQUIRED = {"services", "views"}
@@ -688,11 +691,21 @@ def main(argv):
     parser.add_argument("--content", default=os.path.join(here, "..", "content"))
     parser.add_argument("--check", action="store_true",
                         help="exit 1 if the scene file is not what this script writes")
+    parser.add_argument("--list", action="store_true", help="list the groups and their kinds")
     args = parser.parse_args(argv)
+    if args.list:
+        for name in GROUP_ORDER:
+            g = GROUPS[name]
+            print("%-10s %-3s %s" % (name, "on" if g.default else "off", ", ".join(g.kinds)))
+        return 0
     drop = parse_groups(args.drop)
     if drop & REQUIRED:
         raise SystemExit("the groups %s cannot be left out" % ", ".join(sorted(REQUIRED)))
     groups = ({g for g, group in GROUPS.items() if group.default} | parse_groups(args.add)) - drop
+    for name in sorted(groups):
+        missing = [g for g in GROUPS[name].needs if g not in groups]
+        if missing:
+            raise SystemExit("the group %s needs %s" % (name, ", ".join(missing)))
     scene = build(groups)
     text = scene_text(scene)
     path = os.path.join(args.content, "scenes", "room1.json")

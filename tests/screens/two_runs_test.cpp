@@ -98,6 +98,7 @@ TEST_F(TwoRuns, LoadFromTheTitleRestoresTheSave) {
         "wait 2.1\nprint scene\nprint flags\nset flag 30 1\n";
     std::string flags(256, '0');
     for (int i : {10, 147, 148, 149, 255}) flags[i] = '1';
+    flags[122] = '1';  // the room's pump switch flips once at every start of the room
     EXPECT_EQ(run(script), "scene titel\nscene room1\nflags " + flags + "\n");
     EXPECT_EQ(stored(flagKey(30)), 0);
     EXPECT_EQ(stored(flagKey(10)), 5);
