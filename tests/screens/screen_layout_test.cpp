@@ -42,11 +42,13 @@ TEST_P(ScreenLayout, EveryShownControlTakesItsOwnTap) {
     EXPECT_EQ(onScreen, c.controls) << c.scene;
 }
 
+// The room, with its windows over the views at a first visit, has its own layout tests
+// (tests/room1).
 INSTANTIATE_TEST_SUITE_P(
     GameScreens, ScreenLayout,
     ::testing::Values(LayoutCase{"gdpr", 0.1f, {}, 3}, LayoutCase{"gdpr", 0.1f, {"Canvas/Gdad"}, 5},
                       LayoutCase{"titel", 9.1f, {}, 4}, LayoutCase{"ending1", 6.1f, {}, 5},
-                      LayoutCase{"ending2", 6.1f, {}, 7}, LayoutCase{"room1", 1.6f, {}, 2}),
+                      LayoutCase{"ending2", 6.1f, {}, 7}),
     [](const auto& info) {
         return std::string(info.param.scene) + (info.param.show.empty() ? "" : "_question");
     });

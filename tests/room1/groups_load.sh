@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The room's generator can leave out any group whose component kinds have not landed yet: for
+# each set of groups left out, the scene it writes (with its pictures and sounds, into a
+# scratch content folder shared by the runs) must still load and run a frame.
+set -euo pipefail
+escape=$1 generator=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+printf 'scene room1\nframes 2\n' >"$scratch/run.script"
+for without in closeups inventory,closeups boxes pump trees windows music dialog loading \
+               boxes,pump,trees,windows,music,dialog,loading,closeups,inventory; do
+  content="$scratch/content"
+  python3 "$generator" --without "$without" --content "$content"
+  if ! "$escape" --headless --script "$scratch/run.script" --data-dir "$scratch" \
+        --content "$content" >/dev/null; then
+    echo "room1 without $without does not load" >&2
+    exit 1
+  fi
+done
