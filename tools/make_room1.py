@@ -63,8 +63,7 @@ for n, colour in enumerate(ICON_COLOURS, 1):
 # Ten pictures for each symbol set of the lock boxes, one per symbol 0..9.
 SYMBOL_COLOURS = ["1ABC9C", "2ECC71", "3498DB", "9B59B6", "34495E",
                   "F39C12", "E74C3C", "95A5A6", "D35400", "BDC3C7"]
-SYMBOL_SETS = ["letter", "colour", "digit"]
-for symbols in SYMBOL_SETS:
+for symbols in ["letter", "colour", "digit"]:
     for s, colour in enumerate(SYMBOL_COLOURS):
         PICTURES["room/%s_%d.png" % (symbols, s)] = colour
 
@@ -96,9 +95,9 @@ def image(picture, blocks_taps=True):
     return c
 
 
-def picture(name, pos, size, pic, shown=True):
+def picture(name, pos, size, pic):
     """A picture that lets taps through to what lies under it."""
-    return obj(name, pos, size, [image(pic, blocks_taps=False)], shown=shown)
+    return obj(name, pos, size, [image(pic, blocks_taps=False)])
 
 
 def control(name, pos, size, binding, pic="room/button.png", text=None, children=()):
@@ -117,16 +116,20 @@ class Text:
     font_size: int = 40
 
 
-def caption(text, size, colour=None):
-    """A label over a control or picture; localised when `text` is a Text with translations."""
+def label(text, colour=None):
+    """A label's components; with a TextLocalizer when `text` is a Text with translations."""
     t = text if isinstance(text, Text) else Text(text)
-    label = {"kind": "Label", "text": t.en, "fontSize": t.font_size,
-             "color": colour or [0, 0, 0, 1]}
-    components = [label]
+    components = [{"kind": "Label", "text": t.en, "fontSize": t.font_size,
+                   "color": colour or [0, 0, 0, 1]}]
     if t.ja or t.ko:
         components.append({"kind": "TextLocalizer", "JapaneseText": t.ja, "JapaneseFontSize": 0,
                            "koreanText": t.ko, "koreanFontSize": 0})
-    return obj("Text", None, size, components)
+    return components
+
+
+def caption(text, size, colour=None):
+    """A label over the whole of a control or picture."""
+    return obj("Text", None, size, label(text, colour))
 
 
 def stage(view):
@@ -140,10 +143,6 @@ def cell_names():
 
 def view_path(view):
     return "%s/View%03d" % (ROOMS, view)
-
-
-def cell_path(cell_name):
-    return "%s/%s" % (ITEMS, cell_name)
 
 
 class Room:
@@ -221,8 +220,8 @@ class Spot:
     group: str = "views"
 
 
-# A representative set of the room rules, placed where their views make sense: the rule's own
-# view first, then where it leads (the views in the comments).
+# A representative set of the room rules: the view that holds the control, and in the comment
+# the views the rule leads to. Further spots are further rows.
 SPOTS = [
     Spot(1, "Corner", "Moves.Idou3qz", [-250, -250], "corner", pic="room/door.png"),  # 6 / 7
     Spot(6, "PickItem5", "Moves.Item5get1qz", [0, -250], "item 5", [140, 140], "room/item05.png"),
@@ -230,7 +229,7 @@ SPOTS = [
     Spot(24, "PickItem3", "Moves.Item3get2qz", [0, -250], "item 3", [140, 140], "room/item03.png"),
     Spot(2, "Hall", "Moves.Idou15qz", [-250, -250], "hall", pic="room/door.png"),  # 75 / 79
     Spot(75, "Hole", "Moves.Item5use1qz", [0, -250], "use item 5"),  # 77
-    Spot(77, "HallOn", "Moves.Idou16qz", [0, 150], "on"),  # 77 / 78
+    Spot(77, "Passage", "Moves.Idou16qz", [0, 150], "passage"),  # 77 / 78
     Spot(2, "TvCorner", "Moves.Idou6qz", [250, -250], "TV", pic="room/door.png"),  # 18 / 20
     Spot(3, "Star1", "Moves.StarBotton1qz", [-300, 250], "star 1"),  # 87 / 81
     Spot(3, "Star2", "Moves.StarBotton2qz", [-60, 250], "star 2"),  # 95 / 89
@@ -245,7 +244,7 @@ SPOTS = [
          "room/item07.png"),  # 64
     Spot(20, "PickItem2", "Moves.Item2get1qz", [0, -250], "item 2", [140, 140],
          "room/item02.png"),  # 34
-    Spot(34, "Tree", "Moves.Item2use2qz", [0, -250], "use item 2"),  # 102 / 103
+    Spot(34, "Planter", "Moves.Item2use2qz", [0, -250], "use item 2"),  # 102 / 103
     Spot(62, "PickItem6", "Moves.Item6get2qz", [300, -250], "item 6", [140, 140],
          "room/item06.png"),  # 114
 ]
@@ -271,8 +270,8 @@ def place_spots(room, spots):
     for spot in spots:
         if not room.on(spot.group):
             continue
-        where = room.in_view[spot.where] if isinstance(spot.where, int) else room.in_cell[spot.where]
-        where.append(spot_object(spot))
+        in_view = isinstance(spot.where, int)
+        (room.in_view if in_view else room.in_cell)[spot.where].append(spot_object(spot))
 
 
 def add_views(room):
@@ -341,8 +340,12 @@ def waku_path(n):
     return icon_path(n) + "/Waku%d" % n
 
 
-def overlay_names():
-    return ["Icon%d_%d" % (n, v) for n in sorted(OVERLAYS) for v in range(1, OVERLAYS[n] + 1)]
+def overlays():
+    return [(n, v) for n in sorted(OVERLAYS) for v in range(1, OVERLAYS[n] + 1)]
+
+
+def overlay_path(n, v):
+    return icon_path(n) + "/Icon%d_%d" % (n, v)
 
 
 def slot(room, n):
@@ -362,9 +365,10 @@ def add_inventory(room):
     wakus = {"Waku%d" % n: waku_path(n) for n in range(1, 11)}
     room.manager("Inventory",
                  dict({"kind": "ItemWaku"}, **wakus),
-                 dict({"kind": "IconShowDel"}, **{"Item%d" % n: icon_path(n) for n in range(1, 11)}),
+                 dict({"kind": "IconShowDel"},
+                      **{"Item%d" % n: icon_path(n) for n in range(1, 11)}),
                  dict({"kind": "ItemIcon"},
-                      **{o: icon_path(int(o[4:].split("_")[0])) + "/" + o for o in overlay_names()}),
+                      **{"Icon%d_%d" % (n, v): overlay_path(n, v) for n, v in overlays()}),
                  dict({"kind": "ImageDel"},
                       **{"Kesi%d" % k: "%s/Kesi%d" % (view_path(v), k) for k, v, _ in KESI},
                       Kesi5=view_path(PUMP_VIEW) + "/Kesi5"))
@@ -383,21 +387,28 @@ def add_inventory(room):
 class Box:
     kind: str
     view: int          # the view holding its buttons
-    symbols: str       # picture set
+    symbols: str       # its symbol set: pictures and names
     answer: list       # one symbol 0..9 per button
     clue_view: int     # where the room gives the answer away
-    clue: str
 
 
-LETTERS = "ABCDEFGHIJ"
-COLOURS = ["teal", "green", "blue", "purple", "navy", "orange", "red", "grey", "rust", "silver"]
+# The name of each symbol, as the clues spell it; symbol s shows picture room/<set>_<s>.png.
+SYMBOL_NAMES = {
+    "letter": list("ABCDEFGHIJ"),
+    "colour": ["teal", "green", "blue", "purple", "navy", "orange", "red", "grey", "rust",
+               "silver"],
+    "digit": list("0123456789"),
+}
 BOXES = [
-    Box("EndBoxAnswer", 26, "letter", [3, 1, 4, 1], 1, "".join(LETTERS[s] for s in [3, 1, 4, 1])),
-    Box("KitchenBox1Answer", 62, "colour", [2, 7, 1, 8, 2, 8], 64,
-        " ".join(COLOURS[s] for s in [2, 7, 1, 8, 2, 8])),
-    Box("KitchenBox2Answer", 66, "digit", [1, 4, 1, 4, 2, 1], 68, "141421"),
-    Box("TvBoxAnswer", 18, "digit", [5, 9, 2], 2, "592"),
+    Box("EndBoxAnswer", 26, "letter", [3, 1, 4, 1], 1),
+    Box("KitchenBox1Answer", 62, "colour", [2, 7, 1, 8, 2, 8], 64),
+    Box("KitchenBox2Answer", 66, "digit", [1, 4, 1, 4, 2, 1], 68),
+    Box("TvBoxAnswer", 18, "digit", [5, 9, 2], 2),
 ]
+
+
+def clue(box):
+    return " ".join(SYMBOL_NAMES[box.symbols][s] for s in box.answer)
 BOX_BUTTON_STRIDE, BOX_BUTTON_SIZE = 150, [130, 130]
 
 
@@ -416,13 +427,14 @@ def add_boxes(room):
     for box in BOXES:
         path = view_path(box.view) + "/" + box.kind
         components.append({"kind": box.kind, "PanelRooms": ROOMS,
-                           "boxButton": [path + "/Button%d" % (k + 1) for k in range(len(box.answer))],
+                           "boxButton": [path + "/Button%d" % k
+                                         for k in range(1, len(box.answer) + 1)],
                            "boxPicture": ["room/%s_%d.png" % (box.symbols, s) for s in range(10)],
                            "answer": box.answer})
         room.in_view[box.view].append(box_object(box))
         room.in_view[box.clue_view].append(
             obj("Clue" + box.kind[:-len("Answer")], [0, 400], [900, 80],
-                [{"kind": "Label", "text": box.clue, "fontSize": 36, "color": WHITE}]))
+                [{"kind": "Label", "text": clue(box), "fontSize": 36, "color": WHITE}]))
     room.manager("Boxes", *components)
 
 
@@ -480,23 +492,23 @@ class Window:
 
 MENU = "MovesWindow."
 WINDOWS = [
-    Window("Howto", [-3000, 0], Text("How to play", "遊び方", "플레이 방법"),
+    Window("Howto", [-3000, 0], Text("How to play", "遊び方", "플레이 방법", 64),
            [("HowToClose", MENU + "HowToCL", Text("close", "閉じる", "닫기"))]),
     # Drawn over the how-to window: both open on a first visit and the story is read first.
-    Window("Storywindow", [-7500, 0], Text("The story", "ストーリー", "스토리"),
+    Window("Storywindow", [-7500, 0], Text("The story", "ストーリー", "스토리", 64),
            [("StoryClose", MENU + "CloseStory", Text("start", "はじめる", "시작"))]),
-    Window("MenuWindow", [3000, 0], Text("Menu", "メニュー", "메뉴"),
+    Window("MenuWindow", [3000, 0], Text("Menu", "メニュー", "메뉴", 64),
            [("SaveButton", MENU + "Save", Text("save", "セーブ", "저장")),
             ("SnsButton", MENU + "SNSOpen", Text("follow", "フォロー", "팔로우")),
             ("HintButton", MENU + "HINTOpen", Text("hints", "ヒント", "힌트")),
             ("MenuClose", MENU + "MenuCL", Text("close", "閉じる", "닫기"))]),
-    Window("SNSwindow", [-6000, 0], Text("Follow us", "フォロー", "팔로우"),
+    Window("SNSwindow", [-6000, 0], Text("Follow us", "フォロー", "팔로우", 64),
            [("Forum", MENU + "OnBBSgoto", "forum"),
             ("Twitter", MENU + "FollowTwitter", "twitter"),
             ("Facebook", MENU + "FollowFacebook", "facebook"),
             ("Games", MENU + "GamesApp", Text("more games", "他のゲーム", "다른 게임")),
             ("SnsClose", MENU + "SNSClose", Text("close", "閉じる", "닫기"))]),
-    Window("HINTwindow", [-9000, 0], Text("Hints", "ヒント", "힌트"),
+    Window("HINTwindow", [-9000, 0], Text("Hints", "ヒント", "힌트", 64),
            [("HintVideo", MENU + "HintYoutube", Text("hint video", "ヒント動画", "힌트 동영상")),
             ("HintClose", MENU + "HINTClose", Text("close", "閉じる", "닫기"))]),
 ]
@@ -510,10 +522,7 @@ CONTROL_SIZE = [300, 120]
 
 
 def window_object(name, parked, title, controls, extra=()):
-    kids = [obj("Title", [0, 700], [900, 120],
-                [{"kind": "Label", "text": title.en, "fontSize": 64},
-                 {"kind": "TextLocalizer", "JapaneseText": title.ja, "JapaneseFontSize": 0,
-                  "koreanText": title.ko, "koreanFontSize": 0}])]
+    kids = [obj("Title", [0, 700], [900, 120], label(title))]
     for i, (cname, binding, text) in enumerate(controls):
         kids.append(control(cname, [0, 400 - 200 * i], CONTROL_SIZE, binding, text=text))
     return obj(name, parked, CANVAS, [image("room/window.png")], kids + list(extra))
@@ -546,14 +555,14 @@ def add_music(room):
                  {"kind": "BgmManager", "BgmWindow": "Canvas/BgmWindow", "BgmSource": "Music",
                   "slider3": "Canvas/BgmWindow/Volume"})
     volume = obj("Volume", [0, -100], [800, 100],
-                 [image("room/slot.png"), {"kind": "Slider", "onChange": "BgmManager.click_slider"}])
-    room.layers.append(window_object(
-        "BgmWindow", [-4500, 0], Text("Music", "音楽", "음악"),
-        [("MusicOn", "BgmManager.BgmPlay", Text("on", "オン", "켜기")),
-         ("MusicOff", "BgmManager.BgmStop", Text("off", "オフ", "끄기"))]
-        , [volume, control("BgmClose", [0, -400], CONTROL_SIZE,
-                                       "BgmManager.CloseBgmWindow",
-                                       text=Text("close", "閉じる", "닫기"))]))
+                 [image("room/slot.png"),
+                  {"kind": "Slider", "onChange": "BgmManager.click_slider"}])
+    close = control("BgmClose", [0, -400], CONTROL_SIZE, "BgmManager.CloseBgmWindow",
+                    text=Text("close", "閉じる", "닫기"))
+    switches = [("MusicOn", "BgmManager.BgmPlay", Text("on", "オン", "켜기")),
+                ("MusicOff", "BgmManager.BgmStop", Text("off", "オフ", "끄기"))]
+    room.layers.append(window_object("BgmWindow", [-4500, 0], Text("Music", "音楽", "음악", 64),
+                                     switches, [volume, close]))
 
 
 # ---- the quit dialog and the loading cover ----------------------------------------------------
@@ -561,9 +570,7 @@ def add_dialog(room):
     room.manager("Dialog", {"kind": "Daiarogu", "End1": "Canvas/End1"})
     panel = obj("Panel", [0, 0], [800, 500], [image("room/panel.png")], [
         obj("Question", [0, 120], [700, 120],
-            [{"kind": "Label", "text": "End the game?"},
-             {"kind": "TextLocalizer", "JapaneseText": "ゲームを終了しますか？", "JapaneseFontSize": 0,
-              "koreanText": "게임을 종료하시겠습니까?", "koreanFontSize": 0}]),
+            label(Text("End the game?", "ゲームを終了しますか？", "게임을 종료하시겠습니까?", 48))),
         control("Yes", [-190, -110], [300, 130], "Daiarogu.PushYes", text=Text("yes", "はい", "예")),
         control("No", [190, -110], [300, 130], "Daiarogu.PushNo", text=Text("no", "いいえ", "아니요"))])
     room.dialogs.append(obj("End1", [4500, 0], CANVAS, [image("room/cover.png")], [panel]))
@@ -601,18 +608,19 @@ class Group:
 
 
 GROUPS = {
-    "services": Group(add_services, ["FlagManager", "GdManager", "FadeManager", "AudioManager"], True),
+    "services": Group(add_services,
+                      ["FlagManager", "GdManager", "FadeManager", "AudioManager"], True),
     "views": Group(add_views, ["Moves"], True),
-    "closeups": Group(add_closeups, ["MoveAboutItems"], True, ["inventory"]),
+    "closeups": Group(add_closeups, ["MoveAboutItems", "TextLocalizer"], True, ["inventory"]),
     "inventory": Group(add_inventory, ["ItemWaku", "IconShowDel", "ItemIcon", "ImageDel"], True),
-    "boxes": Group(add_boxes, [b.kind for b in BOXES], True),
+    "boxes": Group(add_boxes, [b.kind for b in BOXES] + ["TextLocalizer"], True),
     "pump": Group(add_pump, ["Ponpu", "PhysicsWorld", "RigidBody", "BoxCollider",
                              "CircleCollider"], True),
     "trees": Group(add_trees, [k for k, _ in TREES], True),
     "windows": Group(add_windows, ["MovesWindow", "TextLocalizer"], True),
     "music": Group(add_music, ["BgmManager", "Slider", "TextLocalizer"], True),
     "dialog": Group(add_dialog, ["Daiarogu", "TextLocalizer"], True),
-    "loading": Group(add_loading, ["nowload", "load_icon"], True),
+    "loading": Group(add_loading, ["nowload", "load_icon", "TextLocalizer"], True),
     "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsOP", "AdsBG", "AdsVideo"], False,
                  ["loading"]),
 }
@@ -686,7 +694,8 @@ def parse_groups(text):
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--with", dest="add", default="", help="groups to write besides the defaults")
+    parser.add_argument("--with", dest="add", default="",
+                        help="groups to write besides the defaults")
     parser.add_argument("--without", dest="drop", default="", help="default groups to leave out")
     parser.add_argument("--content", default=os.path.join(here, "..", "content"))
     parser.add_argument("--check", action="store_true",
@@ -713,7 +722,8 @@ def main(argv):
         with open(path, encoding="utf-8") as f:
             same = f.read() == text
         if not same:
-            print("%s is not what tools/make_room1.py writes; run it again" % path, file=sys.stderr)
+            print("%s is not what tools/make_room1.py writes; run it again" % path,
+                  file=sys.stderr)
         return 0 if same else 1
     pictures, sounds = used_files(scene)
     write_pictures(args.content, pictures)
