@@ -9,14 +9,43 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+// A name next to `file` that holds nothing yet, so an earlier damaged file is never replaced.
+fs::path freeAsideName(const fs::path& file) {
+    auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+    fs::path base = file;
+    base += ".damaged-" + std::to_string(stamp);
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(candidate, ec); n++) {
+        candidate = base;
+        candidate += "-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+// A journal left by a killed process belongs to the damaged file; next to a fresh store it
+// would be played back into it.
+void moveCompanions(const fs::path& from, const fs::path& to) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        fs::path companion = from;
+        companion += suffix;
+        std::error_code ec;
+        if (!fs::exists(companion, ec)) continue;
+        fs::path target = to;
+        target += suffix;
+        fs::rename(companion, target, ec);
+        if (ec) fs::remove(companion, ec);
+    }
+}
+}  // namespace
+
 SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(std::move(log)) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     if (open()) return;
     close();
-    auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-    setAside_ = file_;
-    setAside_ += ".damaged-" + std::to_string(stamp);
+    setAside_ = freeAsideName(file_);
     fs::rename(file_, setAside_, ec);
     if (ec) {
         setAside_.clear();
@@ -26,6 +55,7 @@ SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(s
             throw std::runtime_error("cannot open an in-memory store");
         return;
     }
+    moveCompanions(file_, setAside_);
     log_("save store " + file_.string() + " is damaged; kept as " + setAside_.string() +
          " and replaced by an empty store");
     if (!open()) throw std::runtime_error("cannot create the save store " + file_.string());
