@@ -23,21 +23,6 @@ fs::path freeAsideName(const fs::path& file) {
     }
     return candidate;
 }
-
-// A journal left by a killed process belongs to the damaged file; next to a fresh store it
-// would be played back into it.
-void moveCompanions(const fs::path& from, const fs::path& to) {
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        fs::path companion = from;
-        companion += suffix;
-        std::error_code ec;
-        if (!fs::exists(companion, ec)) continue;
-        fs::path target = to;
-        target += suffix;
-        fs::rename(companion, target, ec);
-        if (ec) fs::remove(companion, ec);
-    }
-}
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(std::move(log)) {
@@ -55,7 +40,6 @@ SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(s
             throw std::runtime_error("cannot open an in-memory store");
         return;
     }
-    moveCompanions(file_, setAside_);
     log_("save store " + file_.string() + " is damaged; kept as " + setAside_.string() +
          " and replaced by an empty store");
     if (!open()) throw std::runtime_error("cannot create the save store " + file_.string());
