@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -53,3 +54,8 @@ struct Engine {
 };
 
 }  // namespace scratch
+
+namespace platform {
+// Readable positions in test failures.
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+}  // namespace platform
