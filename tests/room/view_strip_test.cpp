@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "inventory/move_about_items.h"
 #include "platform/kinds.h"
 #include "room/moves.h"
@@ -51,6 +53,7 @@ class RoomView : public Views, public ::testing::WithParamInterface<ViewCase> {}
 TEST_P(RoomView, MovesOnlyPanelRoomsToItsPlace) {
     call("Moves", GetParam().handler);
     EXPECT_EQ(rooms->localPosition(), (Vec2{GetParam().x, 0})) << "y is replaced by 0";
+    EXPECT_FALSE(std::signbit(rooms->localPosition().x)) << "never -0";
     EXPECT_EQ(items->localPosition(), (Vec2{-1500, 0})) << "the close-up panel stays";
 }
 
