@@ -201,6 +201,9 @@ struct SlideCase {
     float duration;
     int frames;
     platform::Vec2 expected;
+    friend void PrintTo(const SlideCase& c, std::ostream* os) {
+        *os << c.duration << " s, " << c.frames << " frames";
+    }
 };
 
 class Slide : public ::testing::TestWithParam<SlideCase> {};

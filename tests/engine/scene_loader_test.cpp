@@ -31,6 +31,7 @@ struct Refusal {
     const char* name;
     std::string scene;
     std::vector<std::string> saying;  // parts of the message besides the file's name
+    friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 };
 
 const std::vector<Refusal> kRefusals{

@@ -91,6 +91,7 @@ TEST(StoreFile, ProcessKilledWhileSavingLeavesOneWholeSave) {
 struct Damage {
     const char* name;
     std::function<std::string(const fs::path& goodFile)> bytes;
+    friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
 std::string garbage(size_t size, unsigned seed) {

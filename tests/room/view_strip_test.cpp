@@ -46,6 +46,7 @@ protected:
 struct ViewCase {
     std::string handler;
     float x;
+    friend void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.handler; }
 };
 
 class RoomView : public Views, public ::testing::WithParamInterface<ViewCase> {};
@@ -53,7 +54,9 @@ class RoomView : public Views, public ::testing::WithParamInterface<ViewCase> {}
 TEST_P(RoomView, MovesOnlyPanelRoomsToItsPlace) {
     call("Moves", GetParam().handler);
     EXPECT_EQ(rooms->localPosition(), (Vec2{GetParam().x, 0})) << "y is replaced by 0";
-    EXPECT_FALSE(std::signbit(rooms->localPosition().x)) << "never -0";
+    if (GetParam().x == 0) {
+        EXPECT_FALSE(std::signbit(rooms->localPosition().x)) << "0, not -0";
+    }
     EXPECT_EQ(items->localPosition(), (Vec2{-1500, 0})) << "the close-up panel stays";
 }
 
