@@ -36,6 +36,7 @@ private:
     bool open();
     void close();
     void exec(const char* sql);
+    void begin(const char* sql);
 
     std::filesystem::path file_;
     std::filesystem::path setAside_;
@@ -44,6 +45,7 @@ private:
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     bool inTransaction_ = false;
+    bool writing_ = false;
 };
 
 // A store that keeps values in memory only (tests of components that never persist).

@@ -168,7 +168,9 @@ TEST(StoreFile, DamagedTwiceKeepsBothDamagedFiles) {
 TEST(StoreFile, WritesOfOneStepLandTogetherAtCommit) {
     scratch::TempDir data;
     fs::path file = data.path() / "save.db";
-    engine::SqliteStore store(file, [](const std::string&) {});
+    std::vector<std::string> reports;
+    engine::SqliteStore store(file, [&](const std::string& line) { reports.push_back(line); });
+    EXPECT_EQ(store.getInt("flag000"), 0) << "a step that reads before it writes";
     store.setInt("flag000", 1);
     store.setInt("flag001", 1);
     EXPECT_EQ(store.getInt("flag001"), 1) << "the writer reads its own writes";
@@ -177,6 +179,8 @@ TEST(StoreFile, WritesOfOneStepLandTogetherAtCommit) {
     EXPECT_EQ(scratch::storedRows(file),
               (std::map<std::string, int>{{"flag000", 1}, {"flag001", 1}}));
     EXPECT_EQ(store.getInt("never"), 0);
+    store.commit();
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 }  // namespace
