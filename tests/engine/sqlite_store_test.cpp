@@ -165,6 +165,34 @@ TEST(StoreFile, DamagedTwiceKeepsBothDamagedFiles) {
     EXPECT_EQ(scratch::readFile(aside[1]), std::string(5000, 'b'));
 }
 
+TEST(StoreFile, FolderInThePlaceOfTheFileIsMovedAside) {
+    scratch::TempDir data;
+    fs::path file = data.path() / "save.db";
+    scratch::writeFile(file / "inside", "kept");
+    std::vector<std::string> reports;
+    engine::SqliteStore store(file, [&](const std::string& line) { reports.push_back(line); });
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(scratch::readFile(store.setAside() / "inside"), "kept");
+    store.setInt("flag004", 1);
+    store.commit();
+    EXPECT_EQ(scratch::storedRows(file), (std::map<std::string, int>{{"flag004", 1}}));
+}
+
+// The game goes on for this run, with nothing to keep its saves.
+TEST(StoreFile, PlaceThatCannotHoldAFileGivesAStoreInMemory) {
+    scratch::TempDir data;
+    scratch::writeFile(data.path() / "plain", "a file, not a folder");
+    std::vector<std::string> reports;
+    engine::SqliteStore store(data.path() / "plain" / "save.db",
+                              [&](const std::string& line) { reports.push_back(line); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("using an empty store in memory"), std::string::npos) << reports[0];
+    store.setInt("flag005", 1);
+    store.commit();
+    EXPECT_EQ(store.getInt("flag005"), 1);
+    EXPECT_EQ(scratch::readFile(data.path() / "plain"), "a file, not a folder");
+}
+
 TEST(StoreFile, WritesOfOneStepLandTogetherAtCommit) {
     scratch::TempDir data;
     fs::path file = data.path() / "save.db";
