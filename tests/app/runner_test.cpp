@@ -17,7 +17,7 @@ struct Script {
 };
 
 class Runner : public ::testing::Test {
-protected:
+  protected:
     Runner() : game(FIXTURE_CONTENT_DIR), runner(game.engine, out) { addGameCommands(runner); }
     Script run(const std::string& text) {
         std::istringstream script(text);
@@ -121,9 +121,9 @@ TEST(RunnerProgram, GoesOnWithADamagedStoreFile) {
     std::filesystem::path data = dir.path() / "data", script = dir.path() / "s.script";
     scratch::writeFile(data / "save.db", std::string(3000, '#'));
     scratch::writeFile(script, "scene testroom\ntap STAGE02\nprint pos PanelRooms\n");
-    std::string command = std::string(ESCAPE_BINARY) + " --headless --script " +
-                          script.string() + " --data-dir " + data.string() + " --content " +
-                          FIXTURE_CONTENT_DIR + " >" + (dir.path() / "out").string() + " 2>" +
+    std::string command = std::string(ESCAPE_BINARY) + " --headless --script " + script.string() +
+                          " --data-dir " + data.string() + " --content " + FIXTURE_CONTENT_DIR +
+                          " >" + (dir.path() / "out").string() + " 2>" +
                           (dir.path() / "err").string();
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

@@ -20,7 +20,7 @@ std::vector<std::string>& journal() {
 // Notes every call it gets. In its first update it destroys the probe on the object named
 // by `victim` (the whole object when `victimObject` is set).
 class Probe : public Component {
-public:
+  public:
     std::string label;
     bool routine = false;
     std::string victim;
@@ -46,7 +46,7 @@ public:
     void onPause(bool paused) override { note(paused ? "pause" : "resume"); }
     void m1() { note("m1"); }
 
-private:
+  private:
     void note(const std::string& what) { journal().push_back(label + " " + what); }
 };
 
@@ -61,19 +61,20 @@ void registerProbe() {
 
 std::string probeScene(const std::string& a, const std::string& b) {
     return R"({"objects": [
-        {"name": "A", "components": [{"kind": "TestProbe", "label": "A")" + a + R"(}]},
-        {"name": "B", "components": [{"kind": "TestProbe", "label": "B")" + b + R"(}]}]})";
+        {"name": "A", "components": [{"kind": "TestProbe", "label": "A")" +
+           a + R"(}]},
+        {"name": "B", "components": [{"kind": "TestProbe", "label": "B")" +
+           b + R"(}]}]})";
 }
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         registerProbe();
         journal().clear();
     }
     void run(const std::string& a, const std::string& b) {
-        content = std::make_unique<scratch::Content>(
-            scratch::Scenes{{"probes", probeScene(a, b)}});
+        content = std::make_unique<scratch::Content>(scratch::Scenes{{"probes", probeScene(a, b)}});
         game = std::make_unique<scratch::Engine>(content->dir());
         game->load("probes");
     }
@@ -94,8 +95,8 @@ TEST_F(Lifecycle, CallsComeInTheFrameOrder) {
     game->frames(1);
     // Every start comes before the first update; a routine's first step runs at its start,
     // then after the frame's updates; the GUI pass comes last.
-    EXPECT_EQ(take(), (Lines{"A start", "A routine", "B start", "A update", "B update",
-                             "A routine", "A gui", "B gui"}));
+    EXPECT_EQ(take(), (Lines{"A start", "A routine", "B start", "A update", "B update", "A routine",
+                             "A gui", "B gui"}));
     game->frames(1);
     EXPECT_EQ(take(), (Lines{"A update", "B update", "A routine", "A gui", "B gui"}));
     game->engine.setPaused(true);
@@ -210,7 +211,8 @@ class Slide : public ::testing::TestWithParam<SlideCase> {};
 
 // From (0, 0) to (100, -200), frames of 0.25 s; out-quad: 1 - (1 - t)^2.
 TEST_P(Slide, EasesOutQuadAndStopsAtTheTarget) {
-    scratch::Content content(scratch::Scenes{{"one", R"({"objects": [{"name": "Window", "size": [10, 10]}]})"}});
+    scratch::Content content(
+        scratch::Scenes{{"one", R"({"objects": [{"name": "Window", "size": [10, 10]}]})"}});
     scratch::Engine game(content.dir());
     game.load("one");
     Object* window = game.engine.findObject("Window");
@@ -220,17 +222,15 @@ TEST_P(Slide, EasesOutQuadAndStopsAtTheTarget) {
     EXPECT_FLOAT_EQ(window->localPosition().y, GetParam().expected.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tween, Slide,
-                         ::testing::Values(SlideCase{1, 1, {43.75f, -87.5f}},
-                                           SlideCase{1, 2, {75, -150}},
-                                           SlideCase{1, 3, {93.75f, -187.5f}},
-                                           SlideCase{1, 4, {100, -200}},
-                                           SlideCase{1, 8, {100, -200}},
-                                           SlideCase{2, 4, {75, -150}},
-                                           SlideCase{0, 0, {100, -200}}),
-                         [](const auto& info) {
-                             return "duration" + std::to_string(int(info.param.duration)) +
-                                    "_frames" + std::to_string(info.param.frames);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tween, Slide,
+    ::testing::Values(SlideCase{1, 1, {43.75f, -87.5f}}, SlideCase{1, 2, {75, -150}},
+                      SlideCase{1, 3, {93.75f, -187.5f}}, SlideCase{1, 4, {100, -200}},
+                      SlideCase{1, 8, {100, -200}}, SlideCase{2, 4, {75, -150}},
+                      SlideCase{0, 0, {100, -200}}),
+    [](const auto& info) {
+        return "duration" + std::to_string(int(info.param.duration)) + "_frames" +
+               std::to_string(info.param.frames);
+    });
 
 }  // namespace

@@ -24,7 +24,8 @@ const char* kGood = R"({"objects": [
 std::string withThing(const std::string& thing) {
     return R"({"objects": [
         {"name": "Managers", "components": [{"kind": "Moves"}]},
-        {"name": "Canvas", "children": [)" + thing + "]}]}";
+        {"name": "Canvas", "children": [)" +
+           thing + "]}]}";
 }
 
 struct Refusal {
@@ -35,13 +36,15 @@ struct Refusal {
 };
 
 const std::vector<Refusal> kRefusals{
-    {"UnknownKind", withThing(R"({"name": "Thing", "components": [{"kind": "Nope"}]})"),
+    {"UnknownKind",
+     withThing(R"({"name": "Thing", "components": [{"kind": "Nope"}]})"),
      {"object 'Canvas/Thing'", "field 'kind'", "unknown component kind 'Nope'"}},
     {"UnknownField",
      withThing(R"({"name": "Thing", "components": [{"kind": "Image", "colour": [1, 0, 0]}]})"),
      {"object 'Canvas/Thing'", "field 'Image.colour'", "unknown field"}},
     {"UnknownHandlerInABinding",
-     withThing(R"({"name": "Thing", "components": [{"kind": "Button", "onTap": "Moves.STAGE121"}]})"),
+     withThing(
+         R"({"name": "Thing", "components": [{"kind": "Button", "onTap": "Moves.STAGE121"}]})"),
      {"object 'Canvas/Thing'", "field 'Button.onTap'", "Moves has no handler 'STAGE121'"}},
     {"WrongValueType",
      withThing(R"({"name": "Thing", "components": [{"kind": "Image", "drawn": "yes"}]})"),
@@ -50,18 +53,21 @@ const std::vector<Refusal> kRefusals{
      withThing(R"({"name": "Thing", "components": [{"kind": "Label", "fontSize": 1.5}]})"),
      {"object 'Canvas/Thing'", "field 'Label.fontSize'", "must be an integer"}},
     {"BadObjectPath",
-     withThing(R"({"name": "Thing", "components": [{"kind": "Moves", "PanelRooms": "Canvas/Nowhere"}]})"),
+     withThing(
+         R"({"name": "Thing", "components": [{"kind": "Moves", "PanelRooms": "Canvas/Nowhere"}]})"),
      {"object 'Canvas/Thing'", "field 'Moves.PanelRooms'", "no object at path 'Canvas/Nowhere'"}},
     {"MissingPicture",
      withThing(R"({"name": "Thing", "components": [{"kind": "Image", "picture": "nope.png"}]})"),
      {"object 'Canvas/Thing'", "field 'Image.picture'", "no picture 'nope.png'"}},
     {"PictureOutsideThePicturesFolder",
-     withThing(R"({"name": "Thing", "components": [{"kind": "Image", "picture": "../settings.json"}]})"),
+     withThing(
+         R"({"name": "Thing", "components": [{"kind": "Image", "picture": "../settings.json"}]})"),
      {"object 'Canvas/Thing'", "field 'Image.picture'", "no picture '../settings.json'"}},
     {"MissingSound",
      withThing(R"({"name": "Thing", "components": [{"kind": "AudioSource", "clip": "none.wav"}]})"),
      {"object 'Canvas/Thing'", "field 'AudioSource.clip'", "no sound 'none.wav'"}},
-    {"UnknownObjectKey", withThing(R"({"name": "Thing", "colour": "red"})"),
+    {"UnknownObjectKey",
+     withThing(R"({"name": "Thing", "colour": "red"})"),
      {"object 'Canvas/Thing'", "field 'colour'", "unknown key"}},
     {"ValueOutOfRange",
      withThing(R"({"name": "Thing", "components": [{"kind": "Slider", "value": 2}]})"),
@@ -71,7 +77,7 @@ const std::vector<Refusal> kRefusals{
 };
 
 class SceneLoader : public ::testing::TestWithParam<Refusal> {
-protected:
+  protected:
     SceneLoader() : content(scratch::Scenes{{"good", kGood}}) {}
     scratch::Content content;
 };

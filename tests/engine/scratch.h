@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "backends/headless/headless_backend.h"
@@ -13,14 +13,14 @@ namespace scratch {
 
 // A folder under the system's temporary directory that is removed with this object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -32,12 +32,12 @@ std::string readFile(const std::filesystem::path& file);
 using Scenes = std::map<std::string, std::string>;
 
 class Content {
-public:
+  public:
     explicit Content(const Scenes& scenes);
     const std::filesystem::path& dir() const { return dir_.path(); }
     void addScene(const std::string& name, const std::string& json);
 
-private:
+  private:
     TempDir dir_;
 };
 
@@ -57,5 +57,7 @@ struct Engine {
 
 namespace platform {
 // Readable positions in test failures.
-inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 }  // namespace platform

@@ -113,7 +113,7 @@ std::string brokenPages(const fs::path& goodFile) {
 }
 
 class DamagedStore : public ::testing::TestWithParam<Damage> {
-protected:
+  protected:
     fs::path file() const { return data.path() / "save.db"; }
     std::unique_ptr<engine::SqliteStore> open() {
         return std::make_unique<engine::SqliteStore>(
@@ -143,12 +143,13 @@ TEST_P(DamagedStore, IsMovedAsideReportedAndReplacedByAnEmptyStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, DamagedStore,
-    ::testing::Values(
-        Damage{"Text", [](const fs::path&) { return std::string(5000, 'x'); }},
-        Damage{"RandomBytes", [](const fs::path&) { return garbage(8192, 7); }},
-        Damage{"DatabaseHeaderThenGarbage",
-               [](const fs::path&) { return std::string("SQLite format 3", 16) + garbage(8176, 9); }},
-        Damage{"BrokenInnerPages", brokenPages}),
+    ::testing::Values(Damage{"Text", [](const fs::path&) { return std::string(5000, 'x'); }},
+                      Damage{"RandomBytes", [](const fs::path&) { return garbage(8192, 7); }},
+                      Damage{"DatabaseHeaderThenGarbage",
+                             [](const fs::path&) {
+                                 return std::string("SQLite format 3", 16) + garbage(8176, 9);
+                             }},
+                      Damage{"BrokenInnerPages", brokenPages}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreFile, DamagedTwiceKeepsBothDamagedFiles) {

@@ -24,7 +24,7 @@ const char* kRoom = R"({"objects": [
         {"name": "PanelItems", "pos": [-1500, 0]}]}]})";
 
 class Views : public ::testing::Test {
-protected:
+  protected:
     Views() : game(content.dir()) {
         game.load("room");
         rooms = game.engine.findObject("PanelRooms");
@@ -62,8 +62,7 @@ TEST_P(RoomView, MovesOnlyPanelRoomsToItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Strip, RoomView,
                          ::testing::Values(ViewCase{"STAGE01", 0}, ViewCase{"STAGE02", -1500},
-                                           ViewCase{"STAGE09", -12000},
-                                           ViewCase{"STAGE10", -13500},
+                                           ViewCase{"STAGE09", -12000}, ViewCase{"STAGE10", -13500},
                                            ViewCase{"STAGE19", -27000},
                                            ViewCase{"STAGE87", -129000},
                                            ViewCase{"STAGE98", -145500},
@@ -85,12 +84,9 @@ TEST_P(CloseUpCell, BothComponentsMoveOnlyPanelItemsToTheSamePlace) {
 
 INSTANTIATE_TEST_SUITE_P(Strip, CloseUpCell,
                          ::testing::Values(ViewCase{"ITEM1_1", 0}, ViewCase{"ITEM1_2", 1500},
-                                           ViewCase{"ITEM2_1", 4500},
-                                           ViewCase{"ITEM4_3", 16500},
-                                           ViewCase{"ITEM8_3", 34500},
-                                           ViewCase{"ITEM9_1", 36000},
-                                           ViewCase{"ITEM9_5", 42000},
-                                           ViewCase{"ITEM10_1", 43500},
+                                           ViewCase{"ITEM2_1", 4500}, ViewCase{"ITEM4_3", 16500},
+                                           ViewCase{"ITEM8_3", 34500}, ViewCase{"ITEM9_1", 36000},
+                                           ViewCase{"ITEM9_5", 42000}, ViewCase{"ITEM10_1", 43500},
                                            ViewCase{"ITEM10_5", 49500},
                                            ViewCase{"ITEM10_7", 52500}),
                          [](const auto& info) { return info.param.handler; });

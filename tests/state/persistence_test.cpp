@@ -24,23 +24,22 @@ std::string flagKeyText(int i) {
 
 // Remembers the order of the writes, which the file cannot tell.
 class RecordingStore : public engine::MemoryStore {
-public:
+  public:
     explicit RecordingStore(std::vector<std::string>& keys) : keys_(keys) {}
     void setInt(const std::string& key, int value) override {
         keys_.push_back(key);
         MemoryStore::setInt(key, value);
     }
 
-private:
+  private:
     std::vector<std::string>& keys_;
 };
 
 // One run of the app on the store file in `dataDir`: the two flag stores are loaded.
 struct AppRun {
     explicit AppRun(const scratch::Content& content, const fs::path& file)
-        : game(content.dir(), std::make_unique<engine::SqliteStore>(file, [this](const std::string& l) {
-              reports.push_back(l);
-          })) {
+        : game(content.dir(), std::make_unique<engine::SqliteStore>(
+                                  file, [this](const std::string& l) { reports.push_back(l); })) {
         game.load("stores");
     }
     std::vector<bool>& flags() { return FlagManager::Instance()->flags; }
@@ -53,7 +52,7 @@ struct AppRun {
 };
 
 class Persistence : public ::testing::Test {
-protected:
+  protected:
     fs::path file() const { return data.path() / "save.db"; }
     scratch::Content content{kScenes};
     scratch::TempDir data;

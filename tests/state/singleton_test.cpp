@@ -15,13 +15,15 @@ using platform::Object;
 // an object with another service.
 std::string storeScene(const std::string& kind) {
     return R"({"objects": [
-        {"name": "Flags", "components": [{"kind": ")" + kind + R"("}]},
+        {"name": "Flags", "components": [{"kind": ")" +
+           kind + R"("}]},
         {"name": "Room"}]})";
 }
 std::string laterStoreScene(const std::string& kind) {
     return R"({"objects": [
         {"name": "Room"},
-        {"name": "Services", "components": [{"kind": ")" + kind + R"("}, {"kind": "AudioManager"}]}]})";
+        {"name": "Services", "components": [{"kind": ")" +
+           kind + R"("}, {"kind": "AudioManager"}]}]})";
 }
 
 const scratch::Scenes kScenes{
@@ -38,7 +40,7 @@ const scratch::Scenes kScenes{
 };
 
 class Lookup : public ::testing::Test {
-protected:
+  protected:
     Lookup() : game(content.dir()) {}
     long errorsSaying(const std::string& line) const {
         auto& errors = game.engine.errors();
@@ -101,7 +103,7 @@ TEST_F(Lookup, ServiceOfAReplacedSceneReadsAsNothing) {
 
 template <class Store>
 class FlagStoreCreation : public Lookup {
-protected:
+  protected:
     void load(const std::string& scene) {
         game.load(scene == "empty" ? scene : scene + "_" + platform::kindNameOf<Store>());
     }
