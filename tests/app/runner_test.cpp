@@ -91,6 +91,50 @@ TEST_F(Runner, CommentsAndBlankLinesAreSkippedButCounted) {
     EXPECT_EQ(result.errors, "line 5: usage: print flag N (0..255)\n");
 }
 
+// One control bound to STAGE02 in a room of its own; `control` is its placement.
+std::string roomWithOneControl(const std::string& control) {
+    return R"({"objects": [
+        {"name": "Room", "components": [{"kind": "Moves", "PanelRooms": "Canvas/Panel"}]},
+        {"name": "Canvas", "size": [1080, 1920], "children": [
+            {"name": "Panel", "pos": [5, 5], "children": [
+                {"name": "Control", )" +
+           control + R"(, "components": [{"kind": "Button", "onTap": "Moves.STAGE02"}]}]}]}]})";
+}
+
+struct Placement {
+    const char* name;
+    std::string control;
+    std::string error;  // "" when the tap reaches the control
+    friend void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
+};
+
+class TapPlacement : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(TapPlacement, TapsOnlyWhatAPlayerCouldTouch) {
+    scratch::Content content(scratch::Scenes{{"room", roomWithOneControl(GetParam().control)}});
+    scratch::Engine game(content.dir());
+    std::ostringstream out, errors;
+    ScenarioRunner runner(game.engine, out);
+    std::istringstream script("scene room\ntap STAGE02\nprint pos Panel\n");
+    bool ok = runner.run(script, errors);
+    EXPECT_EQ(ok, GetParam().error.empty());
+    EXPECT_EQ(errors.str(), GetParam().error.empty() ? "" : GetParam().error + "\n");
+    EXPECT_EQ(out.str(), ok ? "pos Panel -1500 0\n" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, TapPlacement,
+    ::testing::Values(
+        Placement{"Inside", R"("pos": [0, 0], "size": [100, 100])", ""},
+        Placement{"PartlyInside", R"("pos": [580, 0], "size": [100, 100])", ""},
+        Placement{"OutsideTheCanvas", R"("pos": [700, 0], "size": [100, 100])",
+                  "line 2: no control bound to STAGE02 is shown on screen"},
+        Placement{"Hidden", R"("pos": [0, 0], "size": [100, 100], "shown": false)",
+                  "line 2: no control bound to STAGE02 is shown on screen"},
+        Placement{"NoSize", R"("pos": [0, 0])",
+                  "line 2: no control bound to STAGE02 is shown on screen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The real program: output on stdout, the failing line on stderr, exit status 1.
 TEST(RunnerProgram, ExitsNonZeroOnAFailingLine) {
     scratch::TempDir dir;

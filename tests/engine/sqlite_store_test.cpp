@@ -80,6 +80,12 @@ TEST(StoreFile, ProcessKilledWhileSavingLeavesOneWholeSave) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        std::vector<std::string> reports;
+        {
+            // The game's own store opens what the killed run left without finding damage.
+            engine::SqliteStore next(file, [&](const std::string& l) { reports.push_back(l); });
+        }
+        ASSERT_TRUE(reports.empty()) << "round " << round << ": " << reports.front();
         int set = wholeSetIn(file, sets);
         ASSERT_NE(set, -1) << "round " << round << ": the store holds a mixed or partial save";
         found[set]++;
