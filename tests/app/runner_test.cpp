@@ -135,6 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: no control bound to STAGE02 is shown on screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RunnerPrint, PositionZeroPrintsWithoutSign) {
+    scratch::Content content(
+        scratch::Scenes{{"one", R"({"objects": [{"name": "Spot", "pos": [-0.0, -0.0]}]})"}});
+    scratch::Engine game(content.dir());
+    std::ostringstream out, errors;
+    ScenarioRunner runner(game.engine, out);
+    std::istringstream script("scene one\nprint pos Spot\n");
+    ASSERT_TRUE(runner.run(script, errors)) << errors.str();
+    EXPECT_EQ(out.str(), "pos Spot 0 0\n");
+}
+
 // The real program: output on stdout, the failing line on stderr, exit status 1.
 TEST(RunnerProgram, ExitsNonZeroOnAFailingLine) {
     scratch::TempDir dir;
