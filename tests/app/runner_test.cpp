@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "platform/kinds.h"
 #include "tests/engine/scratch.h"
 
 namespace {
@@ -64,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Canvas/Frame/PanelItems/Cell0"},
         Failure{"CallUnknownHandler", kRoom + "call Moves.STAGE121", "",
                 "line 3: Moves has no handler 'STAGE121'"},
-        Failure{"CallNoLiveComponent", kRoom + "call GdManager.ResetFlags", "",
-                "line 3: no live component GdManager"},
+        Failure{"CallNoLiveComponent", kRoom + "call RunnerAbsent.Go", "",
+                "line 3: no live component RunnerAbsent"},
         Failure{"FlagOutOfRange", kRoom + "print flag 256", "",
                 "line 3: usage: print flag N (0..255)"},
         Failure{"FlagValueNotZeroOrOne", kRoom + "set flag 3 2", "",
@@ -124,15 +125,14 @@ TEST_P(TapPlacement, TapsOnlyWhatAPlayerCouldTouch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Canvas, TapPlacement,
-    ::testing::Values(
-        Placement{"Inside", R"("pos": [0, 0], "size": [100, 100])", ""},
-        Placement{"PartlyInside", R"("pos": [580, 0], "size": [100, 100])", ""},
-        Placement{"OutsideTheCanvas", R"("pos": [700, 0], "size": [100, 100])",
-                  "line 2: no control bound to STAGE02 is shown on screen"},
-        Placement{"Hidden", R"("pos": [0, 0], "size": [100, 100], "shown": false)",
-                  "line 2: no control bound to STAGE02 is shown on screen"},
-        Placement{"NoSize", R"("pos": [0, 0])",
-                  "line 2: no control bound to STAGE02 is shown on screen"}),
+    ::testing::Values(Placement{"Inside", R"("pos": [0, 0], "size": [100, 100])", ""},
+                      Placement{"PartlyInside", R"("pos": [580, 0], "size": [100, 100])", ""},
+                      Placement{"OutsideTheCanvas", R"("pos": [700, 0], "size": [100, 100])",
+                                "line 2: no control bound to STAGE02 is shown on screen"},
+                      Placement{"Hidden", R"("pos": [0, 0], "size": [100, 100], "shown": false)",
+                                "line 2: no control bound to STAGE02 is shown on screen"},
+                      Placement{"NoSize", R"("pos": [0, 0])",
+                                "line 2: no control bound to STAGE02 is shown on screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunnerPrint, PositionZeroPrintsWithoutSign) {
