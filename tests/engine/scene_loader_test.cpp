@@ -56,6 +56,11 @@ const std::vector<Refusal> kRefusals{
      withThing(
          R"({"name": "Thing", "components": [{"kind": "Moves", "PanelRooms": "Canvas/Nowhere"}]})"),
      {"object 'Canvas/Thing'", "field 'Moves.PanelRooms'", "no object at path 'Canvas/Nowhere'"}},
+    {"IntegerTooLarge",
+     withThing(R"({"name": "Thing", "components": [{"kind": "Label", "fontSize": 3000000000}]})"),
+     {"object 'Canvas/Thing'", "field 'Label.fontSize'", "must be an integer"}},
+    {"NumberTooLarge", withThing(R"({"name": "Thing", "pos": [1e39, 0]})"),
+     {"object 'Canvas/Thing'", "field 'pos'", "must be [x, y]"}},
     {"MissingPicture",
      withThing(R"({"name": "Thing", "components": [{"kind": "Image", "picture": "nope.png"}]})"),
      {"object 'Canvas/Thing'", "field 'Image.picture'", "no picture 'nope.png'"}},
