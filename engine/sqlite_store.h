@@ -12,9 +12,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The persistent store as one SQLite table of (key, value). Writes open a transaction that
-// commit() closes, so everything written in one step lands whole or not at all; the file is
-// synced on every commit (synchronous=FULL).
+// The persistent store as one SQLite table of (key, value). The first read or write of a step
+// opens a transaction that commit() closes, so everything written in one step lands whole or
+// not at all; the file is synced on every commit (synchronous=FULL).
 class SqliteStore : public platform::Store {
 public:
     using Logger = std::function<void(const std::string&)>;
