@@ -140,7 +140,6 @@ private:
     long frames_ = 0;
     long timerSeq_ = 0;
     bool quit_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine
