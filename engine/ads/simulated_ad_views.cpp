@@ -14,7 +14,7 @@ void SimulatedBanner::loadAd(const AdRequest& request) {
     auto owner = owner_.lock();
     if (!owner || destroyed_) return;
     owner->record({AdRecord::Service::Banner, adUnitId_, position_, request.extras});
-    owner->beginFetch(fetch_, adUnitId_);
+    owner->beginFetch(fetch_, AdRecord::Service::Banner, adUnitId_);
 }
 
 void SimulatedBanner::advance(double now) {
@@ -29,7 +29,7 @@ void SimulatedInterstitial::loadAd(const AdRequest& request) {
     auto owner = owner_.lock();
     if (!owner || destroyed_) return;
     owner->record({AdRecord::Service::Interstitial, adUnitId_, {}, request.extras});
-    owner->beginFetch(fetch_, adUnitId_);
+    owner->beginFetch(fetch_, AdRecord::Service::Interstitial, adUnitId_);
 }
 
 void SimulatedInterstitial::show() {

@@ -35,10 +35,10 @@ private:
 // each shown ad, and retries after a failed fetch.
 class VideoStock {
 public:
-    void advance(SimulatedAds& ads, const std::string& id) {
+    void advance(SimulatedAds& ads, AdRecord::Service service, const std::string& id) {
         fetch_.finishIfDue(ads.now());
         if (fetch_.state == AdFetch::State::Failed || fetch_.state == AdFetch::State::Idle)
-            ads.beginFetch(fetch_, id);
+            ads.beginFetch(fetch_, service, id);
     }
     bool ready() const { return fetch_.loaded(); }
     void useUp() { fetch_.useUp(); }
@@ -68,7 +68,7 @@ public:
             stock_.useUp();
     }
     void advance() {
-        if (started_) stock_.advance(ads_, mediaId_);
+        if (started_) stock_.advance(ads_, AdRecord::Service::PrimaryVideo, mediaId_);
     }
 
 private:
@@ -87,7 +87,7 @@ public:
         if (isReady() && ads_.presentVideo(FullScreenAd::SecondVideo, "")) stock_.useUp();
     }
     // This service sets itself up: it starts fetching in the first frame.
-    void advance() { stock_.advance(ads_, "default placement"); }
+    void advance() { stock_.advance(ads_, AdRecord::Service::SecondVideo, "default placement"); }
 
 private:
     SimulatedAds& ads_;
@@ -115,13 +115,14 @@ platform::SecondVideoAdService& SimulatedAds::secondVideo() { return *second_; }
 
 double SimulatedAds::now() const { return engine_.now(); }
 
-void SimulatedAds::beginFetch(AdFetch& fetch, const std::string& id) {
+void SimulatedAds::beginFetch(AdFetch& fetch, AdRecord::Service service,
+                              const std::string& id) {
     if (id.empty()) {
         engine_.logError("an ad unit identifier is empty");
         fetch.fail();
         return;
     }
-    fetch.begin(now(), loadDelay_, fill_);
+    fetch.begin(now(), loadDelay_, fill(service));
 }
 
 std::vector<SimulatedAds::BannerOnScreen> SimulatedAds::bannersOnScreen() const {

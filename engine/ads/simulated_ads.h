@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,9 +45,11 @@ public:
     platform::PrimaryVideoAdService& primaryVideo() override;
     platform::SecondVideoAdService& secondVideo() override;
 
-    // Whether the requests made from now on load (after the delay) or fail.
-    void setFill(bool loads) { fill_ = loads; }
-    bool fill() const { return fill_; }
+    // Whether the requests made from now on load (after the delay) or fail: of every
+    // service, or of one.
+    void setFill(bool loads) { fill_.fill(loads); }
+    void setFill(AdRecord::Service service, bool loads) { fill_[index(service)] = loads; }
+    bool fill(AdRecord::Service service) const { return fill_[index(service)]; }
     void setLoadDelay(float seconds) { loadDelay_ = seconds; }
     float loadDelay() const { return loadDelay_; }
     const std::vector<AdRecord>& requests() const { return requests_; }
@@ -73,7 +76,7 @@ public:
     Engine& engine() { return engine_; }
     double now() const;
     void record(AdRecord record) { requests_.push_back(std::move(record)); }
-    void beginFetch(AdFetch& fetch, const std::string& id);
+    void beginFetch(AdFetch& fetch, AdRecord::Service service, const std::string& id);
     void keep(std::shared_ptr<SimulatedBanner> banner) { banners_.push_back(std::move(banner)); }
     void track(std::weak_ptr<SimulatedInterstitial> ad) { interstitials_.push_back(std::move(ad)); }
     bool presentInterstitial(std::shared_ptr<SimulatedInterstitial> ad, const std::string& id);
@@ -97,7 +100,8 @@ private:
 
     Engine& engine_;
     float loadDelay_;
-    bool fill_ = true;
+    static size_t index(AdRecord::Service s) { return static_cast<size_t>(s); }
+    std::array<bool, 4> fill_{true, true, true, true};
     std::vector<AdRecord> requests_;
     std::unique_ptr<Banners> bannerService_;
     std::unique_ptr<PrimaryVideo> primary_;
