@@ -47,9 +47,10 @@ private:
     void RequestBanner() { requestBanner(buildAdRequest(false)); }
     void GdRequestBanner() { requestBanner(buildAdRequest(true)); }
 
-    // The banner held before is left as it is: the scene that replaces it decides whether it
-    // was hidden first.
+    // The banner held before goes: once replaced nothing could hide it again, and it would
+    // stay on screen over every later scene.
     void requestBanner(const platform::AdRequest& request) {
+        if (bannerView) bannerView->destroy();
         bannerView = platform::bannerAds().createBanner(
             Android_Banner, platform::AdSize::SmartBanner, Position);
         bannerView->loadAd(request);

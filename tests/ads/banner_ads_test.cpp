@@ -122,19 +122,18 @@ TEST_F(BannerAdsTest, AFailedLoadShowsNoBannerAndIsNotRetried) {
     EXPECT_EQ(newRequests(), (Strings{"top", "bottom"}));
 }
 
-TEST_F(BannerAdsTest, ANewStartReplacesTheCurrentBannerAndLeavesTheEarlierOne) {
+TEST_F(BannerAdsTest, ANewStartReplacesTheCurrentBannerAndDestroysTheEarlierOne) {
     load("ads_banners");
     runFor(1.5f);
     std::shared_ptr<platform::BannerView> first = AdsHeader::bannerView;
     load("ads_banners");
     runFor(1.5f);
     EXPECT_NE(AdsHeader::bannerView, first);
-    // The earlier banner was neither hidden nor destroyed, so both are on screen, and the
-    // hide function reaches only the current one.
-    EXPECT_EQ(bannersAt(AdPosition::Top), 2);
+    // Only the current banner is left, so hiding it clears the top of the screen.
+    EXPECT_EQ(bannersAt(AdPosition::Top), 1);
     hideCurrentTopBanner();
     runFrames(1);
-    EXPECT_EQ(bannersAt(AdPosition::Top), 1);
+    EXPECT_EQ(bannersAt(AdPosition::Top), 0);
 }
 
 TEST_F(BannerAdsTest, RequestsAreNonPersonalisedWhileConsentFlag1IsSet) {
