@@ -20,6 +20,10 @@ void AdsBG::comeBack() {
         invoke("insute", kShowDelay);
         return;
     }
+    // The cover goes too: should this return come before the closed notification of the
+    // interstitial on screen, the request below destroys that ad and its notification with
+    // it, and nothing else would take the cover away.
+    setCoverShown(false);
     setVideoAdMark(false);
     showCurrentBottomBanner();
     requestInConsentForm();

@@ -134,6 +134,7 @@ std::vector<SimulatedAds::BannerOnScreen> SimulatedAds::bannersOnScreen() const 
 
 void SimulatedAds::advance() {
     double t = now();
+    if (shown_) leaveOrReturnToTheApp();
     std::erase_if(banners_, [](auto& b) { return b->destroyed(); });
     for (auto& banner : banners_) banner->advance(t);
     std::erase_if(interstitials_, [](auto& weak) {
@@ -145,6 +146,16 @@ void SimulatedAds::advance() {
     primary_->advance();
     second_->advance();
     deliverClosed();
+    if (!shown_) leaveOrReturnToTheApp();
+}
+
+// The pause comes in the frame after the ad appears and the return in the frame after it
+// is closed, just after its closed notification.
+void SimulatedAds::leaveOrReturnToTheApp() {
+    bool away = shown_.has_value() && pausesApp_;
+    if (away == appInBackground_) return;
+    appInBackground_ = away;
+    engine_.setPaused(away);
 }
 
 bool SimulatedAds::presentInterstitial(std::shared_ptr<SimulatedInterstitial> ad,

@@ -50,6 +50,9 @@ public:
     void setFill(bool loads) { fill_.fill(loads); }
     void setFill(AdRecord::Service service, bool loads) { fill_[index(service)] = loads; }
     bool fill(AdRecord::Service service) const { return fill_[index(service)]; }
+    // On a phone a full-screen ad takes the app to the background until it is closed; the
+    // simulation does the same unless told not to (tests that drive the pauses themselves).
+    void setPausesApp(bool pauses) { pausesApp_ = pauses; }
     void setLoadDelay(float seconds) { loadDelay_ = seconds; }
     float loadDelay() const { return loadDelay_; }
     const std::vector<AdRecord>& requests() const { return requests_; }
@@ -95,6 +98,7 @@ private:
 
     void close();
     void deliverClosed();
+    void leaveOrReturnToTheApp();
     void paintTextures();
     platform::Rect closeRectOnScreen() const;
 
@@ -110,6 +114,8 @@ private:
     std::vector<std::shared_ptr<SimulatedBanner>> banners_;
     std::vector<std::weak_ptr<SimulatedInterstitial>> interstitials_;
     std::optional<Shown> shown_;
+    bool pausesApp_ = true;
+    bool appInBackground_ = false;
     std::vector<std::shared_ptr<SimulatedInterstitial>> closedToNotify_;
     platform::Texture bannerTexture_, interstitialTexture_, videoTexture_, closeTexture_;
 };

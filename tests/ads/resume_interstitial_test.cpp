@@ -14,6 +14,11 @@ const std::string kResume = "test-resume-interstitial";
 
 class ResumeInterstitialTest : public AdsTest {
 protected:
+    // These cases take the app to the background and back themselves.
+    void SetUp() override {
+        AdsTest::SetUp();
+        ads().setPausesApp(false);
+    }
     // The room scene with its bottom banner and resume interstitial loaded.
     void enterRoom() {
         load("ads_room");
@@ -74,6 +79,19 @@ TEST_F(ResumeInterstitialTest, ClosingItHidesTheCoverAndRequestsAFreshOne) {
     backgroundAndBack();
     runFor(0.2f);
     EXPECT_EQ(ads().fullScreen(), FullScreenAd::Interstitial);
+}
+
+TEST_F(ResumeInterstitialTest, AReturnBeforeTheClosedNotificationStillTakesTheCoverAway) {
+    enterRoom();
+    backgroundAndBack();
+    runFor(0.2f);
+    ASSERT_TRUE(closeFullScreenAd());
+    engine().setPaused(true);  // the app's return arrives first: the shown ad is replaced
+    engine().setPaused(false);
+    runFor(0.5f);
+    EXPECT_FALSE(coverShown());
+    EXPECT_EQ(ads().fullScreen(), FullScreenAd::None);
+    EXPECT_EQ(newRequests(), Strings{kResume});
 }
 
 TEST_F(ResumeInterstitialTest, ComingBackWithNothingLoadedBringsTheBannerAndAsksAgain) {
@@ -178,6 +196,46 @@ TEST_F(ResumeInterstitialTest, AVideoServiceHasANewAdAfterTheLoadDelay) {
     runFor(1.1f);
     watchVideo();
     EXPECT_EQ(ads().fullScreen(), FullScreenAd::PrimaryVideo);
+}
+
+// As on a phone, a full-screen ad takes the app to the background until it is closed.
+class DeviceLikeAdsTest : public ResumeInterstitialTest {
+protected:
+    void SetUp() override {
+        ResumeInterstitialTest::SetUp();
+        ads().setPausesApp(true);
+    }
+};
+
+TEST_F(DeviceLikeAdsTest, ClosingAVideoReturnsToTheAppWithTheBannerAndNoInterstitial) {
+    enterRoom();
+    watchVideo();
+    runFrames(1);
+    EXPECT_TRUE(videoMark());
+    ASSERT_TRUE(closeFullScreenAd());
+    runFrames(1);
+    runFor(0.5f);
+    EXPECT_EQ(ads().fullScreen(), FullScreenAd::None);
+    EXPECT_FALSE(coverShown());
+    EXPECT_FALSE(videoMark());
+    EXPECT_EQ(bannersAt(AdPosition::Bottom), 1);
+    EXPECT_EQ(newRequests(), (Strings{"primary", kResume}));
+}
+
+TEST_F(DeviceLikeAdsTest, ClosingTheResumeInterstitialShowsNoSecondOne) {
+    enterRoom();
+    backgroundAndBack();
+    runFor(0.2f);
+    ASSERT_EQ(ads().fullScreen(), FullScreenAd::Interstitial);
+    ASSERT_TRUE(closeFullScreenAd());
+    runFor(2);  // long enough for the fresh request to load
+    EXPECT_EQ(ads().fullScreen(), FullScreenAd::None);
+    EXPECT_FALSE(coverShown());
+    // The return finds the shown ad used up and asks again; so does the closed handler.
+    EXPECT_EQ(newRequests(), (Strings{kResume, kResume}));
+    backgroundAndBack();
+    runFor(0.2f);
+    EXPECT_EQ(ads().fullScreen(), FullScreenAd::Interstitial);
 }
 
 }  // namespace
