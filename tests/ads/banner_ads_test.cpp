@@ -100,7 +100,10 @@ TEST_P(BannerHandlerTest, HandlerActsOnTheCurrentTopBanner) {
 INSTANTIATE_TEST_SUITE_P(Handlers, BannerHandlerTest,
                          ::testing::Values(HandlerCase{"ShowTop", true, 1},
                                            HandlerCase{"HideTop", false, 0},
-                                           HandlerCase{"DestroyTop", false, 0}));
+                                           HandlerCase{"DestroyTop", false, 0}),
+                         [](const ::testing::TestParamInfo<HandlerCase>& info) {
+                             return std::string(info.param.control);
+                         });
 
 TEST_F(BannerAdsTest, FooterHandlersActOnTheBottomBannerOnly) {
     load("ads_banners");

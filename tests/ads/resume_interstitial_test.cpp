@@ -184,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                       VideoCase{false, false, true, FullScreenAd::SecondVideo},
                       VideoCase{true, true, true, FullScreenAd::SecondVideo},
                       VideoCase{true, true, false, FullScreenAd::None},
-                      VideoCase{false, false, false, FullScreenAd::None}));
+                      VideoCase{false, false, false, FullScreenAd::None}),
+    [](const ::testing::TestParamInfo<VideoCase>& info) {
+        const VideoCase& c = info.param;
+        return std::string(c.consent ? "Npa" : "Personal") +
+               (c.primaryHasAd ? "PrimaryReady" : "PrimaryEmpty") +
+               (c.secondHasAd ? "SecondReady" : "SecondEmpty");
+    });
 
 TEST_F(ResumeInterstitialTest, AVideoServiceHasANewAdAfterTheLoadDelay) {
     enterRoom();

@@ -187,6 +187,7 @@ TEST(NoAdServicesTest, TheAdComponentsRunWithoutAnAdService) {
 }
 
 struct DelayCase {
+    const char* name;
     const char* setting;  // "" leaves the key out
     float delay;
     bool logged;
@@ -213,9 +214,14 @@ TEST_P(LoadDelaySettingTest, ReadFromTheContentSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LoadDelaySettingTest,
-                         ::testing::Values(DelayCase{"", 1, false}, DelayCase{"2.5", 2.5f, false},
-                                           DelayCase{"0", 0, false}, DelayCase{"-1", 1, true},
-                                           DelayCase{"soon", 1, true},
-                                           DelayCase{"nan", 1, true}));
+                         ::testing::Values(DelayCase{"Absent", "", 1, false},
+                                           DelayCase{"Seconds", "2.5", 2.5f, false},
+                                           DelayCase{"Zero", "0", 0, false},
+                                           DelayCase{"Negative", "-1", 1, true},
+                                           DelayCase{"Word", "soon", 1, true},
+                                           DelayCase{"NotANumber", "nan", 1, true}),
+                         [](const ::testing::TestParamInfo<DelayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
