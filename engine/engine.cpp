@@ -281,6 +281,10 @@ void Engine::slide(Object& object, Vec2 target, float duration) {
     tweens_.push_back({&object, object.localPosition(), target, duration, 0});
 }
 
+void Engine::stopSlides(Object& object) {
+    std::erase_if(tweens_, [&](auto& t) { return t.object.get() == &object; });
+}
+
 void Engine::stepTweens() {
     for (auto& t : tweens_) {
         Object* o = t.object.get();

@@ -71,6 +71,7 @@ public:
     void destroyLater(platform::Component& component, float delay);
     void startRoutine(platform::Component& owner, std::function<bool()> step);
     void slide(platform::Object& object, platform::Vec2 target, float duration);
+    void stopSlides(platform::Object& object);
     void addFrameSystem(FrameSystem system) { systems_.push_back(std::move(system)); }
     // Drawn in the GUI pass after every component's onGui (platform overlays such as ads).
     void addOverlay(std::function<void()> overlay) { overlays_.push_back(std::move(overlay)); }

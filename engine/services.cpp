@@ -42,6 +42,7 @@ std::string setting(const std::string& key) { return Engine::current().content()
 void slide(Object& object, Vec2 target, float duration) {
     Engine::current().slide(object, target, duration);
 }
+void stopSlides(Object& object) { Engine::current().stopSlides(object); }
 
 void guiSetColor(Color tint) { Engine::current().guiColor() = tint; }
 void guiDrawTexture(float x, float y, float width, float height, const Texture& texture) {

@@ -13,23 +13,35 @@ void Slider::setValue(float v) {
     engine::Engine::current().callBinding(onChange);
 }
 
+namespace {
+// The caption always shows the option at `value` (empty when there are no options), also
+// right after the options change, as a player sees it before any pick.
+void showPicked(Dropdown& d) {
+    const auto& options = d.options();
+    bool any = d.value >= 0 && d.value < static_cast<int>(options.size());
+    if (Object* o = d.caption.get())
+        if (auto* label = o->get<Label>()) label->text = any ? options[d.value].text : "";
+    if (Object* o = d.captionImage.get())
+        if (auto* image = o->get<Image>()) image->picture = any ? options[d.value].picture : Picture{};
+}
+}  // namespace
+
 void Dropdown::clearOptions() {
     options_.clear();
     value = 0;
+    showPicked(*this);
 }
 
 void Dropdown::addOptions(const std::vector<Option>& options) {
     options_.insert(options_.end(), options.begin(), options.end());
+    showPicked(*this);
 }
 
 void Dropdown::pick(int position) {
     if (position < 0 || position >= static_cast<int>(options_.size())) return;
     value = position;
     open = false;
-    if (Object* o = caption.get())
-        if (auto* label = o->get<Label>()) label->text = options_[position].text;
-    if (Object* o = captionImage.get())
-        if (auto* image = o->get<Image>()) image->picture = options_[position].picture;
+    showPicked(*this);
     engine::Engine::current().callBinding(onChange, position);
 }
 

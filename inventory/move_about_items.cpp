@@ -1,41 +1,66 @@
 #include "inventory/move_about_items.h"
 
-#include "platform/kinds.h"
+#include "inventory/picture_refs.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
-platform::ObjectRef* MoveAboutItems::frame(int n) {
-    platform::ObjectRef* frames[] = {&Waku1, &Waku2, &Waku3, &Waku4, &Waku5,
-                                     &Waku6, &Waku7, &Waku8, &Waku9, &Waku10};
-    return frames[n - 1];
+namespace {
+const pictures::Members<MoveAboutItems, flag::kItemCount> kFrames{
+    &MoveAboutItems::Waku1, &MoveAboutItems::Waku2, &MoveAboutItems::Waku3,
+    &MoveAboutItems::Waku4, &MoveAboutItems::Waku5, &MoveAboutItems::Waku6,
+    &MoveAboutItems::Waku7, &MoveAboutItems::Waku8, &MoveAboutItems::Waku9,
+    &MoveAboutItems::Waku10};
+
+int variantCount(int item) {
+    int count = 0;
+    for (int v = 1; v <= 3 && flag::variant(item, v) != 0; v++) count = v;
+    return count;
 }
+
+// Variant v is the one held when variant flags 1..v are set and the later ones are not.
+// Flags with a gap (variant 3 without variant 2) match no variant.
+bool holdsExactly(const std::vector<bool>& flags, int item, int v) {
+    for (int w = 1; w <= variantCount(item); w++)
+        if (flags[flag::variant(item, w)] != (w <= v)) return false;
+    return true;
+}
+}  // namespace
 
 void MoveAboutItems::showCell(int cell) {
     if (platform::Object* panel = PanelItems.get())
         panel->setLocalPosition(views::cellPosition(cell));
 }
 
+// The used-up flag is not looked at: an item spent with its selection left set still opens.
+void MoveAboutItems::openItem(int item) {
+    FlagManager* store = FlagManager::Instance();
+    if (!store || !store->flags[flag::selected(item)]) return;
+    for (int v = 1; v <= variantCount(item); v++) {
+        if (!holdsExactly(store->flags, item, v)) continue;
+        showCell(views::cellIndex(item, v));
+        return;
+    }
+}
+
 void MoveAboutItems::ITEM_CLOSE() {
     if (platform::Object* panel = PanelItems.get())
         panel->setLocalPosition(views::closedCellPosition());
-    if (FlagManager* fm = FlagManager::Instance())
-        for (int item = 1; item <= flag::kItemCount; item++) fm->flags[flag::selected(item)] = false;
-    for (int n = 1; n <= flag::kItemCount; n++)
-        if (platform::Object* waku = frame(n)->get()) waku->setShown(false);
+    if (FlagManager* store = FlagManager::Instance())
+        for (int item = 1; item <= flag::kItemCount; item++)
+            store->flags[flag::selected(item)] = false;
+    for (auto member : kFrames) pictures::setShown(this->*member, false);
 }
 
 void registerCloseUpKinds() {
     platform::Kind<MoveAboutItems> kind("MoveAboutItems");
     kind.field("PanelItems", &MoveAboutItems::PanelItems);
-    platform::ObjectRef MoveAboutItems::*frames[] = {
-        &MoveAboutItems::Waku1, &MoveAboutItems::Waku2, &MoveAboutItems::Waku3,
-        &MoveAboutItems::Waku4, &MoveAboutItems::Waku5, &MoveAboutItems::Waku6,
-        &MoveAboutItems::Waku7, &MoveAboutItems::Waku8, &MoveAboutItems::Waku9,
-        &MoveAboutItems::Waku10};
-    for (int n = 1; n <= 10; n++) kind.field("Waku" + std::to_string(n), frames[n - 1]);
+    pictures::addNumberedFields(kind, "Waku", kFrames);
     for (int cell = 0; cell < views::kCellCount; cell++)
         kind.handler(views::cellHandler(cell), [cell](MoveAboutItems& m) { m.showCell(cell); });
+    for (int item = 1; item <= flag::kItemCount; item++)
+        kind.handler("OpenItem" + std::to_string(item),
+                     [item](MoveAboutItems& m) { m.openItem(item); });
     kind.handler("ITEM_CLOSE", &MoveAboutItems::ITEM_CLOSE);
     platform::registerKind(std::move(kind));
 }

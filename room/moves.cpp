@@ -1,7 +1,9 @@
 #include "room/moves.h"
 
 #include "platform/kinds.h"
+#include "room/rule_runner.h"
 #include "room/view_strip.h"
+#include "ui/audio_manager.h"
 
 void Moves::showRoom(int view) {
     if (platform::Object* panel = PanelRooms.get())
@@ -13,6 +15,23 @@ void Moves::showCell(int cell) {
         panel->setLocalPosition(views::cellPosition(cell));
 }
 
+void Moves::playSound(int number) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(number);
+}
+
+namespace {
+void addRules(platform::Kind<Moves>& kind, const std::vector<rules::Rule>& table) {
+    for (const rules::Rule& rule : table)
+        kind.handler(rule.handler, [&rule](Moves& m) { rules::run(m, rule); });
+}
+
+struct Ending {
+    const char* handler;
+    const char* scene;
+};
+constexpr Ending kEndings[] = {{"GameEnding1", "ending1"}, {"GameEnding2", "ending2"}};
+}  // namespace
+
 void registerRoomKinds() {
     platform::Kind<Moves> kind("Moves");
     kind.field("PanelRooms", &Moves::PanelRooms).field("PanelItems", &Moves::PanelItems);
@@ -20,5 +39,11 @@ void registerRoomKinds() {
         kind.handler(views::roomViewHandler(view), [view](Moves& m) { m.showRoom(view); });
     for (int cell = 0; cell < views::kCellCount; cell++)
         kind.handler(views::cellHandler(cell), [cell](Moves& m) { m.showCell(cell); });
+    addRules(kind, rules::navigationRules());
+    addRules(kind, rules::itemRules());
+    for (const Ending& ending : kEndings) {
+        std::string scene = ending.scene;
+        kind.handler(ending.handler, [scene](Moves& m) { m.leaveFor(scene); });
+    }
     platform::registerKind(std::move(kind));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/component.h"
 #include "platform/object.h"
 
@@ -13,6 +15,11 @@ public:
 
     void showRoom(int view);
     void showCell(int cell);
+    void playSound(int number);
+
+    // Starts the fade to an ending and takes this controller away, so that no tap acts on
+    // the room while the screen darkens.
+    void leaveFor(const std::string& endingScene);
 };
 
 void registerRoomKinds();

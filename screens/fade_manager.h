@@ -1,11 +1,37 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/gui.h"
 #include "state/singleton_component.h"
 
-// Every change of scene goes through here: darken, load at full black, brighten.
+// Every change of scene goes through here: the screen darkens over `interval` seconds, the
+// next scene loads at full black, and it brightens again over the same interval. The service
+// outlives scene loads, so one transition spans both scenes.
 class FadeManager : public SingletonComponent<FadeManager> {
-public:
+  public:
+    void awake() override;
+    void onGui() override;
+
+    // Starts a transition and returns after its first step. A call during a running
+    // transition starts a second one beside it.
     void LoadLevel(const std::string& scene, float interval);
+
+    // What the overlay shows: drawn only while fading.
+    bool fading() const { return isFading; }
+    float opacity() const { return fadeAlpha; }
+
+  private:
+    std::function<bool()> TransScene(const std::string& scene, float interval);
+
+    std::unique_ptr<platform::Texture> blackTexture;
+    float fadeAlpha = 0;
+    bool isFading = false;
 };
+
+// Position of `time` within a phase of `interval` seconds, 0..1. A phase of no length is at
+// its start (the fade never divides 0 by 0): with interval 0 the frame of the call is clear
+// and the frame of the load is black.
+float fadeRatio(float time, float interval);

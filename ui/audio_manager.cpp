@@ -16,13 +16,19 @@ void AudioManager::PlaySE(int soundNumber) {
     platform::AudioSource* source = SeSource ? SeSource->get<platform::AudioSource>() : nullptr;
     if (!known || !source) {
         // Content promises every number the game plays; say once which one it lacks.
+        std::string number = std::to_string(soundNumber);
         if (reported_.insert(soundNumber).second)
-            platform::logError("AudioManager: no clip for sound " + std::to_string(soundNumber) +
-                               (source ? "" : " (no audio source)"));
+            platform::logError(source ? "AudioManager: no clip for sound " + number
+                                      : "AudioManager: SeSource carries no AudioSource (sound " +
+                                            number + ")");
         return;
     }
     source->playOneShot(clip[soundNumber]);
     journal().push_back(soundNumber);
+}
+
+void playSoundEffect(int soundNumber) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(soundNumber);
 }
 
 void registerSoundKinds() {

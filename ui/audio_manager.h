@@ -9,8 +9,8 @@
 
 // Numbered sound effects: PlaySE(n) plays clip n of the scene's list once, as a one-shot.
 class AudioManager : public SingletonComponent<AudioManager> {
-public:
-    platform::ObjectRef SeSource;     // the object carrying the AudioSource that plays effects
+  public:
+    platform::ObjectRef SeSource;      // the object carrying the AudioSource that plays effects
     std::vector<platform::Clip> clip;  // the sound number indexes this list
     bool se = true;                    // false silences every effect
 
@@ -19,8 +19,11 @@ public:
     // The numbers played in this run, in order (the runner's "print sounds" drains it).
     static std::vector<int>& journal();
 
-private:
+  private:
     std::set<int> reported_;  // numbers already logged as unplayable
 };
+
+// PlaySE on the scene's live AudioManager; nothing (after the lookup's log line) without one.
+void playSoundEffect(int soundNumber);
 
 void registerSoundKinds();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content.h"
+#include "platform/countries.h"
+
+namespace engine {
+
+// Reads countries.json of a content folder and checks it: two capital letters per code,
+// codes strictly ascending, a display name made of one blank and a non-blank text, and a flag
+// picture that the content holds. Returns why it is refused, or "".
+std::string readCountryList(const Content& content, std::vector<platform::Country>& out);
+
+}  // namespace engine

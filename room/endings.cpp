@@ -1,0 +1,20 @@
+#include "ads/banners.h"
+#include "room/moves.h"
+#include "screens/fade_manager.h"
+
+namespace {
+constexpr float kFadeToEndingSeconds = 2;
+constexpr int kLeavingSound = 14;
+}  // namespace
+
+// The ending is chosen by the control tapped, never by the flags. Nothing is saved: the
+// finished game stays in memory, the store keeps what the last save wrote.
+void Moves::leaveFor(const std::string& endingScene) {
+    if (FadeManager* fade = FadeManager::Instance())
+        fade->LoadLevel(endingScene, kFadeToEndingSeconds);
+    playSound(kLeavingSound);
+    // Hidden, not destroyed: the banner handles live on across scenes.
+    hideCurrentTopBanner();
+    hideCurrentBottomBanner();
+    destroy();
+}

@@ -1,0 +1,36 @@
+#include "room/rule_runner.h"
+
+#include "room/moves.h"
+#include "state/flag_manager.h"
+
+namespace rules {
+
+namespace {
+bool holds(const std::vector<bool>& flags, const std::vector<FlagIs>& tests) {
+    for (const FlagIs& test : tests)
+        if (flags[test.flag] != test.value) return false;
+    return true;
+}
+
+void apply(Moves& moves, std::vector<bool>& flags, const Effect& effect) {
+    switch (effect.what) {
+        case Do::Set: flags[effect.number] = true; break;
+        case Do::Clear: flags[effect.number] = false; break;
+        case Do::Sound: moves.playSound(effect.number); break;
+        case Do::View: moves.showRoom(effect.number); break;
+        case Do::Cell: moves.showCell(effect.number); break;
+    }
+}
+}  // namespace
+
+void run(Moves& moves, const Rule& rule) {
+    FlagManager* store = FlagManager::Instance();
+    if (!store) return;
+    for (const Row& row : rule.rows) {
+        if (!holds(store->flags, row.when)) continue;
+        for (const Effect& effect : row.then) apply(moves, store->flags, effect);
+        return;
+    }
+}
+
+}  // namespace rules

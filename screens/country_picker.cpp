@@ -1,0 +1,32 @@
+#include "screens/country_picker.h"
+
+#include "platform/countries.h"
+#include "platform/widgets.h"
+
+namespace {
+template <class T>
+T* part(const platform::ObjectRef& ref) {
+    platform::Object* o = ref.get();
+    return o ? o->get<T>() : nullptr;
+}
+}  // namespace
+
+void Example::start() {
+    auto* list = part<platform::Dropdown>(CountryList);
+    if (!list) return;
+    list->clearOptions();
+    list->onChange = {"Example", "OnCountriesListChange"};
+    std::vector<platform::Dropdown::Option> options;
+    for (const platform::Country& c : platform::countries()) options.push_back({c.name, c.flag});
+    list->addOptions(options);
+    OnCountriesListChange(0);
+}
+
+void Example::OnCountriesListChange(int flagIndex) {
+    const auto& all = platform::countries();
+    if (flagIndex < 0 || flagIndex >= static_cast<int>(all.size())) return;
+    const platform::Country& country = all[flagIndex];
+    if (auto* image = part<platform::Image>(Flag)) image->picture = country.flag;
+    if (auto* label = part<platform::Label>(CountryName))
+        label->text = country.name + ", " + country.code;
+}

@@ -1,0 +1,55 @@
+#include "screens/ending_screen.h"
+
+#include "ads/banners.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "screens/fade_manager.h"
+#include "screens/network_check.h"
+#include "state/flag_manager.h"
+#include "state/flags.h"
+
+namespace {
+constexpr float kCoverSeconds = 6;
+constexpr float kTitleCoverSeconds = 4;
+constexpr float kFadeToTitle = 3;
+}  // namespace
+
+void MoveEnd::start() {
+    if (platform::Object* cover = Cover1.get()) cover->destroy(kCoverSeconds);
+}
+
+void MoveEnd::update() {
+    checkNetwork(NetworkWindow);
+}
+
+// The game flags stay as the finished game left them: the title's continue opens that game.
+void MoveEnd::OnTitle() {
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
+    hideCurrentTopBanner();
+    hideCurrentBottomBanner();
+}
+
+void MoveEnd::OnFollow() {
+    platform::openUrl(platform::setting("linkFollow"));
+}
+void MoveEnd::OnReview() {
+    platform::openUrl(platform::setting("linkReview"));
+}
+void MoveEnd::AppGame() {
+    platform::openUrl(platform::setting("linkDeveloperApps"));
+}
+
+void EndSystem::start() {
+    auto* music = object().get<platform::AudioSource>();
+    if (!music) return;
+    FlagManager* flags = FlagManager::Instance();
+    if (flags && flags->flags[flag::kMusicOff])
+        music->stop();
+    else
+        music->play();
+}
+
+void EndTitelCover::start() {
+    object().destroy(kTitleCoverSeconds);
+}

@@ -1,0 +1,67 @@
+#include "screens/gdpr_system.h"
+
+#include "platform/device.h"
+#include "platform/widgets.h"
+#include "screens/consent_countries.h"
+#include "screens/fade_manager.h"
+#include "screens/privacy_policy.h"
+#include "state/flag_manager.h"
+#include "state/flags.h"
+#include "state/persistence.h"
+
+namespace {
+constexpr float kFadeToTitle = 3;
+
+void show(const platform::ObjectRef& ref, bool shown) {
+    if (platform::Object* o = ref.get()) o->setShown(shown);
+}
+
+void setConsentFlag(int index) {
+    if (GdManager* consent = GdManager::Instance()) consent->flags[index] = true;
+}
+
+std::string labelText(const platform::ObjectRef& ref) {
+    platform::Object* o = ref.get();
+    platform::Label* label = o ? o->get<platform::Label>() : nullptr;
+    return label ? label->text : std::string();
+}
+}  // namespace
+
+void gdprSystem::Selectbutton() {
+    if (needsAdConsent(labelText(KUNI))) {
+        setConsentFlag(consent::kCountryConfirmed);
+        show(GDAD, true);
+        return;
+    }
+    show(TANK, true);
+    setConsentFlag(consent::kCountryConfirmed);
+    leaveForTitle();
+}
+
+void gdprSystem::YesButton() {
+    setConsentFlag(consent::kAgreedNonPersonalised);
+    show(TANK, true);
+    leaveForTitle();
+}
+
+void gdprSystem::NoButton() {
+    show(APPEND, true);
+}
+void gdprSystem::AppYes() {
+    platform::quitApp();
+}
+void gdprSystem::AppNo() {
+    show(APPEND, false);
+}
+void gdprSystem::PrivacyPolicyPUSH() {
+    openPrivacyPolicy();
+}
+void gdprSystem::Save() {
+    saveConsentFlags();
+}
+
+// TANK covers the screen, so nothing here can be tapped again during the fade.
+void gdprSystem::leaveForTitle() {
+    Save();
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
+}

@@ -1,0 +1,22 @@
+#include "screens/scene_helpers.h"
+
+#include "screens/fade_manager.h"
+#include "state/flag_manager.h"
+#include "ui/audio_manager.h"
+
+namespace {
+constexpr float kFade = 1.5f;
+}
+
+void Seane_move::SceneNext() {
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(nextScene, kFade);
+    destroy();
+}
+
+void Seane_move::FlagReset() {
+    if (FlagManager* flags = FlagManager::Instance()) flags->ResetFlags();
+}
+
+void Se_go::Sego() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(noSE);
+}

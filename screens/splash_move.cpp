@@ -1,0 +1,21 @@
+#include "screens/splash_move.h"
+
+#include "screens/fade_manager.h"
+#include "state/flag_manager.h"
+#include "state/flags.h"
+#include "state/persistence.h"
+
+namespace {
+constexpr float kSplashSeconds = 2;
+}
+
+void splashMove::start() {
+    loadConsentFlags();
+    invoke("Go1", kSplashSeconds);
+}
+
+void splashMove::Go1() {
+    GdManager* consent = GdManager::Instance();
+    bool passed = consent && consent->flags[consent::kCountryConfirmed];
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(passed ? "titel" : "gdpr", 0);
+}

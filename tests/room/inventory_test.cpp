@@ -1,0 +1,206 @@
+// The inventory bar: slot selection and its frames, slot icons, variant overlays, the room
+// pictures of changed spots and the pump switch.
+#include <gtest/gtest.h>
+
+#include "tests/room/room_harness.h"
+
+namespace {
+
+std::string slot(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "ITEM%02dwaku", n);
+    return name;
+}
+std::string waku(int n) { return "Waku" + std::to_string(n); }
+
+// Selected flags 11..20 and frames 1..10 as two strings of ten digits, for short checks.
+std::string selection(RoomHarness& room) {
+    std::string s;
+    for (int n = 1; n <= 10; n++) s += room.flags()[10 + n] ? '1' : '0';
+    return s;
+}
+std::string frames(RoomHarness& room) {
+    std::string s;
+    for (int n = 1; n <= 10; n++) s += room.shown(waku(n)) ? '1' : '0';
+    return s;
+}
+
+struct SlotCase {
+    const char* what;
+    std::vector<int> given;       // flags true before
+    std::vector<int> shownFrames;  // frames shown before (the scene starts with all hidden)
+    int slot;
+    const char* selectedAfter;  // flags 11..20
+    const char* framesAfter;    // Waku1..Waku10
+};
+
+class SlotTap : public testing::TestWithParam<SlotCase> {};
+
+TEST_P(SlotTap, SelectsOrDeselectsOnlyAHeldItem) {
+    const SlotCase& c = GetParam();
+    RoomHarness room;
+    room.setFlags(c.given);
+    for (int n : c.shownFrames) room.object(waku(n)).setShown(true);
+    room.call("ItemWaku", slot(c.slot));
+    EXPECT_EQ(selection(room), c.selectedAfter);
+    EXPECT_EQ(frames(room), c.framesAfter);
+}
+
+// clang-format off
+const SlotCase kSlotCases[] = {
+    {"not taken", {}, {}, 4, "0000000000", "0000000000"},
+    {"taken", {4}, {}, 4, "0001000000", "0001000000"},
+    {"used up", {4, 24}, {}, 4, "0000000000", "0000000000"},
+    {"used up, still selected", {4, 24, 14}, {4}, 4, "0001000000", "0001000000"},
+    {"selected: deselects, only its own frame goes", {4, 14}, {4, 2}, 4,
+     "0000000000", "0100000000"},
+    {"item 7 selected, tap on item 3", {3, 7, 17}, {7}, 3, "0010000000", "0010000000"},
+    {"clears every other selected flag, also of items not taken", {3, 11, 15, 19, 20},
+     {1, 5, 9, 10}, 3, "0010000000", "0010000000"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Inventory, SlotTap, testing::ValuesIn(kSlotCases));
+
+TEST(Inventory, EveryFrameIsHiddenAtStartEvenWithARestoredSelection) {
+    RoomHarness room;
+    room.setFlags({4, 14});
+    room.load("roomlogic");  // the flags live on; the frames come back shown from the scene
+    EXPECT_EQ(frames(room), "0000000000");
+    EXPECT_EQ(selection(room), "0001000000");
+
+    room.call("ItemWaku", slot(4));  // still selected: the first tap deselects
+    EXPECT_EQ(selection(room), "0000000000");
+    EXPECT_EQ(frames(room), "0000000000");
+    room.call("ItemWaku", slot(4));
+    EXPECT_EQ(selection(room), "0001000000");
+    EXPECT_EQ(frames(room), "0001000000");
+}
+
+TEST(Inventory, SlotIconsFollowTakenAndUsedUpEveryFrame) {
+    RoomHarness room;
+    for (int n = 1; n <= 10; n++) EXPECT_FALSE(room.shown("Item" + std::to_string(n)));
+
+    room.setFlags({5, 87});
+    room.frame();
+    EXPECT_TRUE(room.shown("Item5"));
+    room.setFlags({25});
+    room.frame();
+    EXPECT_FALSE(room.shown("Item5"));
+    room.setFlags({88});
+    room.flags()[25] = false;
+    room.frame();
+    EXPECT_TRUE(room.shown("Item5"));
+    EXPECT_FALSE(room.shown("Icon5_1"));
+}
+
+struct OverlayCase {
+    std::vector<int> given;
+    std::vector<std::string> hidden;  // every other overlay stays shown
+};
+
+class Overlays : public testing::TestWithParam<OverlayCase> {};
+
+const char* const kOverlayNames[] = {"Icon1_1", "Icon1_2", "Icon2_1", "Icon2_2",
+                                     "Icon3_1", "Icon3_2", "Icon4_1", "Icon5_1",
+                                     "Icon6_1", "Icon7_1", "Icon9_1", "Icon10_1"};
+
+TEST_P(Overlays, HideOnceTheVariantsUpToTheNextAreAllSet) {
+    const OverlayCase& c = GetParam();
+    RoomHarness room;
+    room.setFlags(c.given);
+    room.frame();
+    for (const char* name : kOverlayNames) {
+        bool hidden = std::find(c.hidden.begin(), c.hidden.end(), name) != c.hidden.end();
+        EXPECT_EQ(room.shown(name), !hidden) << name;
+    }
+}
+
+// clang-format off
+const OverlayCase kOverlayCases[] = {
+    {{}, {}},
+    {{78}, {}},
+    {{78, 79}, {"Icon1_1"}},
+    {{78, 79, 80}, {"Icon1_1", "Icon1_2"}},
+    {{78, 80}, {}},
+    {{81, 82}, {"Icon2_1"}},
+    {{81, 82, 106}, {"Icon2_1", "Icon2_2"}},
+    {{83, 84}, {}},
+    {{83, 107}, {"Icon3_1"}},
+    {{83, 107, 84}, {"Icon3_1", "Icon3_2"}},
+    {{85, 86}, {"Icon4_1"}},
+    {{86}, {}},
+    {{87, 88}, {"Icon5_1"}},
+    {{89, 90}, {"Icon6_1"}},
+    {{91, 104}, {"Icon7_1"}},
+    {{92, 93, 105}, {"Icon9_1"}},
+    {{94, 95}, {"Icon10_1"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Inventory, Overlays, testing::ValuesIn(kOverlayCases));
+
+TEST(Inventory, AHiddenOverlayOrRoomPictureStaysHiddenForTheRestOfTheScene) {
+    RoomHarness room;
+    room.setFlags({78, 79, 108, 119});
+    room.frame();
+    std::fill(room.flags().begin(), room.flags().end(), false);
+    room.frame();
+    EXPECT_FALSE(room.shown("Icon1_1"));
+    EXPECT_FALSE(room.shown("Kesi1"));
+    EXPECT_FALSE(room.shown("Kesi3"));
+    EXPECT_FALSE(room.shown("Kesi4"));
+}
+
+struct ChangedSpotCase {
+    int flag;
+    std::vector<std::string> hidden;
+};
+
+class ChangedSpots : public testing::TestWithParam<ChangedSpotCase> {};
+
+TEST_P(ChangedSpots, HideTheirPicturesOnly) {
+    const ChangedSpotCase& c = GetParam();
+    RoomHarness room;
+    room.setFlags({c.flag});
+    room.frame();
+    for (const char* name : {"Kesi1", "Kesi2", "Kesi3", "Kesi4"}) {
+        bool hidden = std::find(c.hidden.begin(), c.hidden.end(), name) != c.hidden.end();
+        EXPECT_EQ(room.shown(name), !hidden) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inventory, ChangedSpots,
+                         testing::Values(ChangedSpotCase{108, {"Kesi1"}},
+                                         ChangedSpotCase{118, {"Kesi2"}},
+                                         ChangedSpotCase{119, {"Kesi3", "Kesi4"}},
+                                         ChangedSpotCase{114, {}}));
+
+TEST(PumpSwitch, ANewGameStartsOnBall2AndEachTapFlipsItWithItsSound) {
+    RoomHarness room;  // a new game: flag 122 was false before the start
+    EXPECT_TRUE(room.flags()[122]);
+    EXPECT_FALSE(room.shown("Kesi5"));
+    EXPECT_EQ(room.sounds(), std::vector<int>{});  // the start-up flip is silent
+
+    room.call("ImageDel", "Del4");
+    EXPECT_FALSE(room.flags()[122]);
+    EXPECT_TRUE(room.shown("Kesi5"));
+    EXPECT_EQ(room.sounds(), std::vector<int>{30});
+
+    room.call("ImageDel", "Del4");
+    EXPECT_TRUE(room.flags()[122]);
+    EXPECT_FALSE(room.shown("Kesi5"));
+    EXPECT_EQ(room.sounds(), std::vector<int>{30});
+}
+
+TEST(PumpSwitch, EveryRoomStartFlipsTheRestoredPosition) {
+    for (bool restored : {true, false}) {
+        RoomHarness room;
+        room.flags()[122] = restored;
+        room.load("roomlogic");
+        EXPECT_EQ(room.flags()[122], !restored);
+        EXPECT_EQ(room.shown("Kesi5"), restored);
+    }
+}
+
+}  // namespace

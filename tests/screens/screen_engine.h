@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/engine_setup.h"
+#include "app/game_kinds.h"
+#include "backends/headless/headless_backend.h"
+#include "engine/engine.h"
+#include "engine/sqlite_store.h"
+
+// An engine on the headless backend over a content folder, with an in-memory store, for the
+// screen tests. Frames run on the simulated clock.
+struct ScreenEngine {
+    explicit ScreenEngine(const std::string& contentDir,
+                          std::unique_ptr<platform::Store> store = nullptr)
+        : engine((registerOnce(), engine::Content(contentDir)),
+                 store ? std::move(store) : std::make_unique<engine::MemoryStore>(), backend) {
+        setUpEngine(engine);
+    }
+
+    static void registerOnce() {
+        static bool done = (registerGameKinds(), true);
+        (void)done;
+    }
+
+    void load(const std::string& scene) {
+        std::string error;
+        if (!engine.loadSceneNow(scene, &error)) throw std::runtime_error(error);
+    }
+    void frames(int count, float dt = 1.0f / 60) {
+        for (int i = 0; i < count; i++) engine.frame(dt);
+    }
+    void seconds(float s, float dt = 1.0f / 60) { frames(static_cast<int>(s / dt + 0.5f), dt); }
+
+    // The fade overlay's opacity drawn in the last frame, if it was drawn.
+    std::optional<float> overlay() const {
+        for (const auto& draw : engine.guiDraws())
+            if (draw.width == backend.screenWidth() && draw.height == backend.screenHeight())
+                return draw.tint.a;
+        return std::nullopt;
+    }
+
+    template <class T>
+    int liveCount() const {
+        int n = 0;
+        for (platform::Component* c : engine.liveComponents())
+            if (dynamic_cast<T*>(c)) n++;
+        return n;
+    }
+
+    template <class T>
+    T* find() const {
+        for (platform::Component* c : engine.liveComponents())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+
+    headless::HeadlessBackend backend;
+    engine::Engine engine;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/game_kinds.h"
+#include "backends/headless/headless_backend.h"
+#include "engine/engine.h"
+#include "engine/sqlite_store.h"
+#include "platform/component.h"
+#include "state/flag_manager.h"
+#include "ui/audio_manager.h"
+
+namespace platform {
+// Readable positions in failure messages.
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+}  // namespace platform
+
+// A headless engine on the test fixtures, with the game's kinds registered.
+class UiEngine {
+  public:
+    explicit UiEngine(
+        std::unique_ptr<platform::Store> store = std::make_unique<engine::MemoryStore>())
+        : engine(registered(FIXTURE_CONTENT_DIR), std::move(store), backend) {
+        AudioManager::journal().clear();
+    }
+
+    bool load(const std::string& scene) { return engine.loadSceneNow(scene); }
+    void frames(int n) {
+        for (int i = 0; i < n; i++) engine.frame(kDt);
+    }
+    // Frames for `seconds` of simulated time (whole frames, the last may overshoot).
+    void runFor(float seconds) { frames(static_cast<int>(seconds / kDt + 0.999f)); }
+    // A control bound to Kind.Handler tapped.
+    void tap(const std::string& kind, const std::string& handler) {
+        engine.callBinding({kind, handler});
+    }
+    platform::Object& object(const std::string& path) {
+        platform::Object* o = engine.findObject(path);
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    platform::Vec2 pos(const std::string& path) { return object(path).localPosition(); }
+    std::vector<bool>& flags() { return FlagManager::Instance()->flags; }
+    int errorsWith(const std::string& text) const {
+        int n = 0;
+        for (const auto& e : engine.errors()) n += e.find(text) != std::string::npos;
+        return n;
+    }
+    std::vector<headless::RecordingAudio::Event> audio(const std::string& what) {
+        std::vector<headless::RecordingAudio::Event> out;
+        for (const auto& e : backend.recordingAudio().events())
+            if (e.what == what) out.push_back(e);
+        return out;
+    }
+
+    static constexpr float kDt = 1.0f / 60;
+    headless::HeadlessBackend backend;
+    engine::Engine engine;
+
+  private:
+    static engine::Content registered(const char* dir) {
+        static bool once = (registerGameKinds(), true);
+        (void)once;
+        return engine::Content(dir);
+    }
+};

@@ -1,0 +1,74 @@
+#include "ui/bgm_manager.h"
+
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "platform/widgets.h"
+#include "state/flags.h"
+#include "ui/audio_manager.h"
+#include "ui/game_flags.h"
+
+namespace {
+constexpr int kWindowSound = 35;
+}
+
+platform::AudioSource* BgmManager::music() {
+    platform::AudioSource* source = BgmSource ? BgmSource->get<platform::AudioSource>() : nullptr;
+    if (!source && !reportedNoSource_) {
+        reportedNoSource_ = true;
+        platform::logError("BgmManager: BgmSource carries no AudioSource");
+    }
+    return source;
+}
+
+platform::Slider* BgmManager::volumeSlider() const {
+    return slider3 ? slider3->get<platform::Slider>() : nullptr;
+}
+
+// The slider shows the scene's own volume, and the remembered on/off choice is applied again:
+// the volume is not kept between scenes, flag 149 is.
+void BgmManager::start() {
+    platform::AudioSource* source = music();
+    if (platform::Slider* slider = volumeSlider(); slider && source) slider->value = source->volume;
+    BgmManager* live = Instance();
+    if (!live) return;
+    if (ui::flagSet(flag::kMusicOff))
+        live->BgmStop();
+    else
+        live->BgmPlay();
+}
+
+void BgmManager::BgmPlay() {
+    if (platform::AudioSource* source = music()) source->play();
+    ui::setFlag(flag::kMusicOff, false);
+}
+
+void BgmManager::BgmStop() {
+    if (platform::AudioSource* source = music()) source->stop();
+    ui::setFlag(flag::kMusicOff, true);
+}
+
+void BgmManager::SetVolume(float vol) {
+    if (platform::AudioSource* source = music()) source->setVolume(vol);
+}
+
+void BgmManager::click_slider() {
+    if (platform::Slider* slider = volumeSlider()) SetVolume(slider->value);
+}
+
+void BgmManager::OpenBgmWindow() {
+    playSoundEffect(kWindowSound);
+    slideWindow(kWindowShown);
+}
+
+void BgmManager::CloseBgmWindow() {
+    playSoundEffect(kWindowSound);
+    slideWindow(kWindowParked);
+}
+
+// Like the room's windows: the newest slide takes over from one still running.
+void BgmManager::slideWindow(platform::Vec2 target) {
+    platform::Object* window = BgmWindow.get();
+    if (!window) return;
+    platform::stopSlides(*window);
+    platform::slide(*window, target, kWindowSlideSeconds);
+}

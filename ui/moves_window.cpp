@@ -1,0 +1,103 @@
+#include "ui/moves_window.h"
+
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "platform/tween.h"
+#include "state/flags.h"
+#include "state/persistence.h"
+#include "ui/audio_manager.h"
+#include "ui/game_flags.h"
+#include "ui/network_check.h"
+
+namespace {
+constexpr platform::Vec2 kShown{0, 0};
+constexpr float kMenuSlideSeconds = 0.8f;
+constexpr float kHowToFirstSlideSeconds = 1;  // the how-to window comes in slower at room start
+constexpr int kWindowSound = 35;
+constexpr int kSavedSound = 0;
+constexpr int kNoFlag = -1;
+}  // namespace
+
+const std::vector<MovesWindow::Window>& MovesWindow::windows() {
+    // clang-format off
+    static const std::vector<Window> table{
+        // rectangle               parked       slide              open        close
+        {&MovesWindow::Howto,      {-3000, 0}, kMenuSlideSeconds, "HowToOP",  "HowToCL",
+         flag::kHowToClosed, false},
+        {&MovesWindow::MenuWindow, {3000, 0},  kMenuSlideSeconds, "MenuOP",   "MenuCL",
+         kNoFlag, true},  // closing the menu hides the saved notice
+        {&MovesWindow::SNSwindow,  {-6000, 0}, kMenuSlideSeconds, "SNSOpen",  "SNSClose",
+         kNoFlag, false},
+        {&MovesWindow::HINTwindow, {-9000, 0}, kMenuSlideSeconds, "HINTOpen", "HINTClose",
+         kNoFlag, false},
+        // The story only opens by itself at room start, and closes at once.
+        {&MovesWindow::Storywindow, {-7500, 0}, 0,                "",         "CloseStory",
+         flag::kStoryClosed, false},
+    };
+    // clang-format on
+    return table;
+}
+
+const std::vector<MovesWindow::Link>& MovesWindow::links() {
+    // clang-format off
+    static const std::vector<Link> table{
+        {"OnBBSgoto",      "link.forum"},
+        {"FollowTwitter",  "link.twitter"},
+        {"FollowFacebook", "link.facebook"},
+        {"GamesApp",       "link.developerPage"},
+        {"HintYoutube",    "link.hintVideo"},
+    };
+    // clang-format on
+    return table;
+}
+
+// A first visit shows the story at once and slides the how-to in; once the player has closed
+// them (flags 147, 148, kept by a save) they stay away.
+void MovesWindow::start() {
+    if (NetworkWindow) NetworkWindow->setShown(false);
+    showNotice(false);
+    if (!ui::flagSet(flag::kHowToClosed)) slideTo(Howto, kShown, kHowToFirstSlideSeconds);
+    if (!ui::flagSet(flag::kStoryClosed)) slideTo(Storywindow, kShown, 0);
+}
+
+void MovesWindow::update() {
+    checkNetwork(NetworkWindow);
+}
+
+void MovesWindow::open(const Window& window) {
+    playSoundEffect(kWindowSound);
+    slideTo(this->*window.rect, kShown, window.slideSeconds);
+}
+
+void MovesWindow::close(const Window& window) {
+    if (window.flagSetOnClose != kNoFlag) ui::setFlag(window.flagSetOnClose, true);
+    if (window.closingHidesNotice) showNotice(false);
+    playSoundEffect(kWindowSound);
+    slideTo(this->*window.rect, window.parked, window.slideSeconds);
+}
+
+void MovesWindow::openLink(const Link& link) {
+    platform::openUrl(platform::setting(link.settingKey));
+}
+
+// Every flag goes to the store, the settings-like ones (music off, windows closed) included;
+// the engine commits the writes together when this handler returns.
+void MovesWindow::Save() {
+    saveGameFlags();
+    playSoundEffect(kSavedSound);
+    showNotice(true);
+}
+
+// The newest slide of a window takes over from one still running: otherwise the how-to
+// window, closed during its 1 s slide at room start, would come back when the 0.8 s close
+// slide ended first.
+void MovesWindow::slideTo(const platform::ObjectRef& rect, platform::Vec2 target, float seconds) {
+    platform::Object* window = rect.get();
+    if (!window) return;
+    platform::stopSlides(*window);
+    platform::slide(*window, target, seconds);
+}
+
+void MovesWindow::showNotice(bool shown) {
+    if (seikou) seikou->setShown(shown);
+}
