@@ -1,2 +1,10 @@
 // Registers the component kinds of this folder.
-void registerPuzzleKinds() {}
+#include "puzzles/combination_box.h"
+#include "puzzles/ponpu.h"
+#include "puzzles/tree_animation.h"
+
+void registerPuzzleKinds() {
+    registerBoxKinds();
+    registerPumpKinds();
+    registerTreeKinds();
+}

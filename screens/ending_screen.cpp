@@ -5,7 +5,7 @@
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "screens/fade_manager.h"
-#include "screens/network_check.h"
+#include "ui/network_check.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
@@ -31,13 +31,13 @@ void MoveEnd::OnTitle() {
 }
 
 void MoveEnd::OnFollow() {
-    platform::openUrl(platform::setting("linkFollow"));
+    platform::openUrl(platform::setting("link.twitter"));
 }
 void MoveEnd::OnReview() {
-    platform::openUrl(platform::setting("linkReview"));
+    platform::openUrl(platform::setting("link.storePage"));
 }
 void MoveEnd::AppGame() {
-    platform::openUrl(platform::setting("linkDeveloperApps"));
+    platform::openUrl(platform::setting("link.developerPage"));
 }
 
 void EndSystem::start() {

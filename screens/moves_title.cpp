@@ -1,7 +1,7 @@
 #include "screens/moves_title.h"
 
 #include "screens/fade_manager.h"
-#include "screens/network_check.h"
+#include "ui/network_check.h"
 #include "screens/privacy_policy.h"
 #include "state/flag_manager.h"
 #include "state/persistence.h"

@@ -5,5 +5,5 @@
 
 void openPrivacyPolicy() {
     bool japanese = platform::deviceLanguage() == platform::Language::Japanese;
-    platform::openUrl(platform::setting(japanese ? "privacyPolicyJa" : "privacyPolicyEn"));
+    platform::openUrl(platform::setting(japanese ? "link.privacyPolicyJa" : "link.privacyPolicyEn"));
 }

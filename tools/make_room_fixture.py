@@ -75,7 +75,6 @@ def scene():
     managers = [
         {"kind": "AudioSource"},
         {"kind": "AudioManager", "SeSource": "Managers", "clip": clips},
-        {"kind": "FadeManager"},
         {"kind": "Moves", "PanelRooms": ROOMS, "PanelItems": "Canvas/Frame/PanelItems"},
         dict({"kind": "MoveAboutItems", "PanelItems": "Canvas/Frame/PanelItems"}, **wakus),
         dict({"kind": "ItemWaku"}, **wakus),
@@ -98,6 +97,8 @@ def scene():
         "objects": [
             # A later copy of the flag store takes its whole object with it, so it sits alone.
             {"name": "Flags", "components": [{"kind": "FlagManager"}]},
+            # The fading service keeps its object across loads: nothing else may ride on it.
+            {"name": "Fade", "components": [{"kind": "FadeManager"}]},
             {"name": "Managers", "components": managers},
             {"name": "Canvas", "size": [1080, 1920], "children": [frame, remote(), bar]},
         ]}

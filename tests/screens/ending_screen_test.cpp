@@ -63,9 +63,9 @@ TEST_F(EndingTest, LinksOpenTheirSettings) {
     });
     const auto& opened = s.backend.openedUrls();
     ASSERT_EQ(opened.size(), 3u);
-    EXPECT_EQ(opened[0], s.engine.content().setting("linkFollow"));
-    EXPECT_EQ(opened[1], s.engine.content().setting("linkReview"));
-    EXPECT_EQ(opened[2], s.engine.content().setting("linkDeveloperApps"));
+    EXPECT_EQ(opened[0], s.engine.content().setting("link.twitter"));
+    EXPECT_EQ(opened[1], s.engine.content().setting("link.storePage"));
+    EXPECT_EQ(opened[2], s.engine.content().setting("link.developerPage"));
     for (const auto& url : opened) EXPECT_FALSE(url.empty());
 }
 

@@ -1,0 +1,207 @@
+#include "engine/physics/physics_system.h"
+
+#include <map>
+#include <numbers>
+
+#include "engine/engine.h"
+
+namespace physics {
+
+using platform::Component;
+using platform::Object;
+using platform::Vec2;
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+std::map<const engine::Engine*, PhysicsSystem*>& installed() {
+    static std::map<const engine::Engine*, PhysicsSystem*> systems;
+    return systems;
+}
+
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+Vec2 parentWorld(const Object& o) { return o.parent() ? o.parent()->worldPosition() : Vec2{}; }
+
+b2BodyType bodyType(const std::string& type) {
+    if (type == "static") return b2_staticBody;
+    if (type == "kinematic") return b2_kinematicBody;
+    return b2_dynamicBody;
+}
+
+// The content gives a body's mass directly; the shapes only say how it is spread.
+void applyMass(b2Body& body, float mass) {
+    b2MassData data;
+    body.GetMassData(&data);
+    if (data.mass > 0) data.I *= mass / data.mass;
+    data.mass = mass;
+    body.SetMassData(&data);
+}
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(engine::Engine& engine) : engine_(engine) {
+    installed()[&engine_] = this;
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    for (auto& t : tracked_)
+        if (t.rigid && !t.owner.expired()) t.rigid->unbind();
+    installed().erase(&engine_);
+}
+
+PhysicsSystem* PhysicsSystem::of(const engine::Engine& engine) {
+    auto it = installed().find(&engine);
+    return it == installed().end() ? nullptr : it->second;
+}
+
+void PhysicsSystem::announce(Component& component) {
+    if (!engine::Engine::hasCurrent()) return;
+    if (PhysicsSystem* system = of(engine::Engine::current()))
+        system->announced_.push_back(component.weak_from_this());
+}
+
+void PhysicsSystem::frame(float dt) {
+    resetSettingsIfGone();
+    adoptAnnounced();
+    dropDead();
+    followMovedObjects();
+    for (int n = clock_.advance(dt); n > 0; n--) {
+        world_.Step(static_cast<float>(clock_.step()), kVelocityIterations, kPositionIterations);
+        steps_++;
+    }
+    writeBack();
+}
+
+// Settings first, then bodies, then the colliders that no body has taken as its shape.
+void PhysicsSystem::adoptAnnounced() {
+    if (announced_.empty()) return;
+    std::vector<std::shared_ptr<Component>> live;
+    for (auto& weak : announced_)
+        if (auto c = weak.lock(); c && !c->destroyed()) live.push_back(c);
+    announced_.clear();
+    for (auto& c : live)
+        if (auto* settings = dynamic_cast<PhysicsWorld*>(c.get())) adoptWorld(*settings);
+    for (auto& c : live)
+        if (auto* rigid = dynamic_cast<RigidBody*>(c.get())) adoptBody(*rigid);
+    for (auto& c : live)
+        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && !collider->attached)
+            adoptWall(*collider);
+}
+
+void PhysicsSystem::adoptWorld(PhysicsWorld& settings) {
+    settings_ = &settings;
+    usingSceneSettings_ = true;
+    applySettings(settings);
+}
+
+// A scene without settings of its own gets the defaults, not the last scene's.
+void PhysicsSystem::resetSettingsIfGone() {
+    if (!usingSceneSettings_ || settings_.get()) return;
+    usingSceneSettings_ = false;
+    applySettings(PhysicsWorld());
+}
+
+void PhysicsSystem::applySettings(const PhysicsWorld& settings) {
+    unitsPerMeter_ = settings.unitsPerMeter;
+    clock_ = FixedStep(settings.fixedStep);
+    world_.SetGravity(b2Vec2(settings.gravity[0] / unitsPerMeter_,
+                             settings.gravity[1] / unitsPerMeter_));
+}
+
+void PhysicsSystem::adoptBody(RigidBody& rigid) {
+    Object& o = rigid.object();
+    b2BodyDef def;
+    def.type = bodyType(rigid.type);
+    def.position = toSolver(o.worldPosition());
+    def.angle = radians(o.rotation());
+    def.gravityScale = rigid.gravityScale;
+    def.linearDamping = rigid.linearDamping;
+    def.angularDamping = rigid.angularDamping;
+    def.fixedRotation = rigid.fixedRotation;
+    b2Body* body = world_.CreateBody(&def);
+    for (Collider* collider : o.getAll<Collider>()) {
+        if (collider->attached) continue;
+        collider->attached = true;
+        if (!collider->shape(*body, unitsPerMeter_))
+            engine_.logError(o.path() + ": " + collider->kindName() + " has no size");
+    }
+    if (def.type == b2_dynamicBody) applyMass(*body, rigid.mass);
+    rigid.bind(body, unitsPerMeter_);
+    track(rigid, &rigid, body);
+}
+
+void PhysicsSystem::adoptWall(Collider& collider) {
+    Object& o = collider.object();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = toSolver(o.worldPosition());
+    def.angle = radians(o.rotation());
+    b2Body* body = world_.CreateBody(&def);
+    collider.attached = true;
+    if (!collider.shape(*body, unitsPerMeter_))
+        engine_.logError(o.path() + ": " + collider.kindName() + " has no size");
+    track(collider, nullptr, body);
+}
+
+void PhysicsSystem::track(Component& owner, RigidBody* rigid, b2Body* body) {
+    Object& o = owner.object();
+    tracked_.push_back({owner.weak_from_this(), rigid, body, o.localPosition(), o.rotation()});
+}
+
+void PhysicsSystem::dropDead() {
+    std::erase_if(tracked_, [this](Tracked& t) {
+        auto owner = t.owner.lock();
+        if (owner && !owner->destroyed()) return false;
+        if (owner && t.rigid) t.rigid->unbind();
+        world_.DestroyBody(t.body);
+        return true;
+    });
+}
+
+// An object moved by anything but its body (a script, a scene reset) takes its body along.
+void PhysicsSystem::followMovedObjects() {
+    for (auto& t : tracked_) {
+        Object& o = t.owner.lock()->object();
+        if (o.localPosition() == t.lastLocal && o.rotation() == t.lastRotation) continue;
+        t.body->SetTransform(toSolver(o.worldPosition()), radians(o.rotation()));
+        t.body->SetAwake(true);
+        t.lastLocal = o.localPosition();
+        t.lastRotation = o.rotation();
+    }
+}
+
+void PhysicsSystem::writeBack() {
+    for (auto& t : tracked_) {
+        if (t.body->GetType() == b2_staticBody) continue;
+        Object& o = t.owner.lock()->object();
+        o.setLocalPosition(toScene(t.body->GetPosition()) - parentWorld(o));
+        if (!t.rigid->fixedRotation) o.setRotation(degrees(t.body->GetAngle()));
+        t.lastLocal = o.localPosition();
+        t.lastRotation = o.rotation();
+    }
+}
+
+Vec2 PhysicsSystem::origin() const {
+    PhysicsWorld* settings = settings_.get();
+    return settings ? settings->object().worldPosition() : Vec2{};
+}
+
+b2Vec2 PhysicsSystem::toSolver(Vec2 scenePoint) const {
+    Vec2 p = scenePoint - origin();
+    return b2Vec2(p.x / unitsPerMeter_, p.y / unitsPerMeter_);
+}
+
+Vec2 PhysicsSystem::toScene(b2Vec2 solverPoint) const {
+    return Vec2{solverPoint.x * unitsPerMeter_, solverPoint.y * unitsPerMeter_} + origin();
+}
+
+void install(engine::Engine& engine) {
+    registerPhysicsKinds();
+    if (PhysicsSystem::of(engine)) return;
+    auto system = std::make_shared<PhysicsSystem>(engine);
+    engine.addFrameSystem([system](float dt) { system->frame(dt); });
+}
+
+}  // namespace physics

@@ -1,0 +1,99 @@
+#include "puzzles/combination_box.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/widgets.h"
+#include "puzzles/puzzle_services.h"
+#include "state/flags.h"
+
+namespace {
+
+constexpr int kSymbolCount = 10;
+constexpr int kStepSound = 9;
+constexpr int kRightSound = 11;
+constexpr int kWrongSound = 12;
+
+const BoxMember kEndBox{"EndBoxAnswer", 4, flag::variant(4, 2), 27};
+const BoxMember kKitchenBox1{"KitchenBox1Answer", 6, flag::kItem6UsedAtView16, 63};
+const BoxMember kKitchenBox2{"KitchenBox2Answer", 6, flag::kItem5UsedAtView77, 67};
+const BoxMember kTvBox{"TvBoxAnswer", 3, flag::variant(3, 2), 19};
+
+}  // namespace
+
+CombinationBox::CombinationBox(const BoxMember& member)
+    : member_(member), buttonNumber(member.positions, 0) {}
+
+EndBoxAnswer::EndBoxAnswer() : CombinationBox(kEndBox) {}
+KitchenBox1Answer::KitchenBox1Answer() : CombinationBox(kKitchenBox1) {}
+KitchenBox2Answer::KitchenBox2Answer() : CombinationBox(kKitchenBox2) {}
+TvBoxAnswer::TvBoxAnswer() : CombinationBox(kTvBox) {}
+
+// The button pictures are left as the scene drew them: symbol 0's.
+void CombinationBox::start() {
+    std::fill(buttonNumber.begin(), buttonNumber.end(), 0);
+    if (static_cast<int>(boxButton.size()) != member_.positions)
+        platform::logError(std::string(member_.kind) + ": boxButton holds " +
+                           std::to_string(boxButton.size()) + " buttons for " +
+                           std::to_string(member_.positions) + " positions");
+}
+
+void CombinationBox::PushBotton(int position) {
+    puzzles::playEffect(kStepSound);
+    ChangeButtonNumber(position);
+}
+
+void CombinationBox::ChangeButtonNumber(int buttonNo) {
+    int& symbol = buttonNumber.at(buttonNo);
+    symbol = symbol + 1 > kSymbolCount - 1 ? 0 : symbol + 1;
+    if (buttonNo >= static_cast<int>(boxButton.size())) return;
+    if (platform::Object* button = boxButton[buttonNo].get())
+        if (auto* image = button->get<platform::Image>()) image->picture = boxPicture.at(symbol);
+}
+
+bool CombinationBox::answerMatches() const { return buttonNumber == answer; }
+
+void CombinationBox::AnswerButton() {
+    if (answerMatches() && puzzles::flagIsSet(member_.enablingFlag)) {
+        puzzles::playEffect(kRightSound);
+        puzzles::showRoomView(PanelRooms, member_.successView);
+    } else {
+        puzzles::playEffect(kWrongSound);
+    }
+}
+
+namespace {
+
+std::string checkBox(const BoxMember& m, const CombinationBox& box) {
+    if (static_cast<int>(box.answer.size()) != m.positions)
+        return "answer: must hold " + std::to_string(m.positions) + " symbols, one per button";
+    for (int symbol : box.answer)
+        if (symbol < 0 || symbol >= kSymbolCount)
+            return "answer: every symbol must lie in 0..9, not " + std::to_string(symbol);
+    if (static_cast<int>(box.boxPicture.size()) != kSymbolCount)
+        return "boxPicture: must hold 10 pictures, one per symbol";
+    return "";
+}
+
+template <class Box>
+void registerBox(const BoxMember& m) {
+    platform::Kind<Box> kind(m.kind);
+    kind.field("PanelRooms", static_cast<platform::ObjectRef Box::*>(&Box::PanelRooms))
+        .field("boxButton", static_cast<std::vector<platform::ObjectRef> Box::*>(&Box::boxButton))
+        .field("boxPicture", static_cast<std::vector<platform::Picture> Box::*>(&Box::boxPicture))
+        .field("answer", static_cast<std::vector<int> Box::*>(&Box::answer));
+    for (int k = 0; k < m.positions; k++)
+        kind.handler("PushBotton" + std::to_string(k + 1), [k](Box& box) { box.PushBotton(k); });
+    kind.handler("AnswerButton", &Box::AnswerButton);
+    kind.check([&m](const Box& box) { return checkBox(m, box); });
+    platform::registerKind(std::move(kind));
+}
+
+}  // namespace
+
+void registerBoxKinds() {
+    registerBox<EndBoxAnswer>(kEndBox);
+    registerBox<KitchenBox1Answer>(kKitchenBox1);
+    registerBox<KitchenBox2Answer>(kKitchenBox2);
+    registerBox<TvBoxAnswer>(kTvBox);
+}

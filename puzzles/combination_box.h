@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/kinds.h"
+#include "platform/object.h"
+
+// What sets one lock box of the room apart from the others; the rest is shared.
+struct BoxMember {
+    const char* kind;  // the component's class name, as scenes name it
+    int positions;     // number of symbol buttons
+    int enablingFlag;  // the box opens only while this flag is set
+    int successView;   // room view shown by a right combination
+};
+
+// A row of symbol buttons and a check button. Each tap on a symbol button steps its
+// position to the next of ten symbols; the check opens the box when every position shows
+// the answer and the enabling flag is set. Nothing of it is saved: every scene start
+// begins at symbol 0.
+class CombinationBox : public platform::Component {
+public:
+    platform::ObjectRef PanelRooms;
+    std::vector<platform::ObjectRef> boxButton;  // one per position; its Image shows the symbol
+    std::vector<platform::Picture> boxPicture;   // the picture of each of the ten symbols
+    std::vector<int> answer;                     // one symbol per position; agrees with the clues
+
+    void start() override;
+    // The tap on symbol button `position` + 1 (PushBotton1 is position 0).
+    void PushBotton(int position);
+    void AnswerButton();
+
+    const std::vector<int>& symbols() const { return buttonNumber; }
+    const BoxMember& member() const { return member_; }
+
+protected:
+    explicit CombinationBox(const BoxMember& member);
+
+private:
+    void ChangeButtonNumber(int buttonNo);
+    bool answerMatches() const;
+
+    const BoxMember& member_;
+    std::vector<int> buttonNumber;
+};
+
+// The four boxes. The constants name the symbols for content authors: a box's answer in the
+// scene file is written with their values.
+class EndBoxAnswer : public CombinationBox {
+public:
+    enum Letter { EIJI0, EIJI1, EIJI2, EIJI3, EIJI4, EIJI5, EIJI6, EIJI7, EIJI8, EIJI9 };
+    EndBoxAnswer();
+};
+
+class KitchenBox1Answer : public CombinationBox {
+public:
+    enum Colour { COLOR0, COLOR1, COLOR2, COLOR3, COLOR4, COLOR5, COLOR6, COLOR7, COLOR8, COLOR9 };
+    KitchenBox1Answer();
+};
+
+class KitchenBox2Answer : public CombinationBox {
+public:
+    enum Digit { NUMBER0, NUMBER1, NUMBER2, NUMBER3, NUMBER4, NUMBER5, NUMBER6, NUMBER7, NUMBER8, NUMBER9 };
+    KitchenBox2Answer();
+};
+
+class TvBoxAnswer : public CombinationBox {
+public:
+    enum Digit { NUMBER0, NUMBER1, NUMBER2, NUMBER3, NUMBER4, NUMBER5, NUMBER6, NUMBER7, NUMBER8, NUMBER9 };
+    TvBoxAnswer();
+};
+
+void registerBoxKinds();

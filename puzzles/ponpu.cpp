@@ -1,0 +1,67 @@
+#include "puzzles/ponpu.h"
+
+#include "platform/kinds.h"
+#include "platform/log.h"
+#include "puzzles/puzzle_services.h"
+#include "state/flags.h"
+
+namespace {
+constexpr int kSolvedView = 113;
+constexpr int kSolvedSound = 31;
+constexpr int kPushSound = 32;
+
+platform::PhysicsBody* bodyOf(const platform::ObjectRef& ball) {
+    return ball ? platform::physicsBody(*ball.get()) : nullptr;
+}
+}  // namespace
+
+void Ponpu::start() {
+    rb2d1 = bodyOf(BALL1);
+    rb2d2 = bodyOf(BALL2);
+    // Content fault: without a body the pump cannot move that ball, and says why once.
+    if (!rb2d1) platform::logError("Ponpu: BALL1 carries no physics body");
+    if (!rb2d2) platform::logError("Ponpu: BALL2 carries no physics body");
+}
+
+// A ball's height is its object's local y, read fresh: the physics world has written it.
+bool Ponpu::isAbove(const platform::ObjectRef& ball, float height) const {
+    return ball && ball->localPosition().y > height;
+}
+
+void Ponpu::update() {
+    if (!isAbove(BALL1, okHeight) || !isAbove(BALL2, okHeight)) return;
+    puzzles::showRoomView(PanelRooms, kSolvedView);
+    puzzles::playEffect(kSolvedSound);
+    destroy();
+}
+
+void Ponpu::BallUp() {
+    if (puzzles::flagIsSet(flag::kPumpOnBall2))
+        Flap2();
+    else
+        Flap1();
+}
+
+void Ponpu::Flap1() { push(BALL1, rb2d1); }
+void Ponpu::Flap2() { push(BALL2, rb2d2); }
+
+// The push replaces the whole velocity: a falling or drifting ball goes straight up.
+void Ponpu::push(const platform::ObjectRef& ball, const Body& body) {
+    platform::PhysicsBody* rb = body.get();
+    if (!rb || !ball || ball->localPosition().y >= maxHeight) return;
+    rb->setVelocity({0, flapVelocity});
+    puzzles::playEffect(kPushSound);
+}
+
+void registerPumpKinds() {
+    platform::registerKind(platform::Kind<Ponpu>("Ponpu")
+                               .field("BALL1", &Ponpu::BALL1)
+                               .field("BALL2", &Ponpu::BALL2)
+                               .field("PanelRooms", &Ponpu::PanelRooms)
+                               .field("maxHeight", &Ponpu::maxHeight)
+                               .field("okHeight", &Ponpu::okHeight)
+                               .field("flapVelocity", &Ponpu::flapVelocity)
+                               .handler("BallUp", &Ponpu::BallUp)
+                               .handler("Flap1", &Ponpu::Flap1)
+                               .handler("Flap2", &Ponpu::Flap2));
+}

@@ -1,0 +1,76 @@
+#include "puzzles/tree_animation.h"
+
+#include <string>
+
+#include "platform/kinds.h"
+#include "puzzles/puzzle_services.h"
+#include "state/flags.h"
+
+namespace {
+
+constexpr int kFinalView = 98;
+constexpr int kStepCount = 9;
+// Delay of step "m1".."m9" after the request is seen: the objects at 2, 4 .. 14 s, the view
+// at 16 s, the objects back at 17 s.
+constexpr std::array<float, kStepCount> kStepDelays{2, 4, 6, 8, 10, 12, 14, 16, 17};
+
+const TreeMember kTree1{"TreeAmime1", flag::kTree1Request, flag::kTree1Played};
+const TreeMember kTree2{"TreeAmime2", flag::kTree2Request, flag::kTree2Played};
+
+std::string stepName(int step) { return "m" + std::to_string(step); }
+
+}  // namespace
+
+const std::array<platform::ObjectRef TreeAnimation::*, TreeAnimation::kObjectCount>
+    TreeAnimation::kObjects{&TreeAnimation::mo1, &TreeAnimation::mo2, &TreeAnimation::mo3,
+                            &TreeAnimation::mo4, &TreeAnimation::mo5, &TreeAnimation::mo6,
+                            &TreeAnimation::mo7};
+
+TreeAmime1::TreeAmime1() : TreeAnimation(kTree1) {}
+TreeAmime2::TreeAmime2() : TreeAnimation(kTree2) {}
+
+// The request is polled: nothing tells this component that an item use has set it.
+void TreeAnimation::update() {
+    if (puzzles::flagIsSet(member_.requestFlag)) startRun();
+}
+
+// A run already pending is left alone; a second request adds a second full run.
+void TreeAnimation::startRun() {
+    for (int step = 1; step <= kStepCount; step++) invoke(stepName(step), kStepDelays[step - 1]);
+    puzzles::setFlag(member_.playedFlag, true);
+    puzzles::setFlag(member_.requestFlag, false);
+}
+
+void TreeAnimation::hideObject(int number) {
+    if (platform::Object* o = (this->*kObjects.at(number - 1)).get()) o->setShown(false);
+}
+
+void TreeAnimation::showFinalView() { puzzles::showRoomView(PanelRooms, kFinalView); }
+
+void TreeAnimation::showAllObjects() {
+    for (auto member : kObjects)
+        if (platform::Object* o = (this->*member).get()) o->setShown(true);
+}
+
+namespace {
+
+template <class Tree>
+void registerTree(const TreeMember& m) {
+    platform::Kind<Tree> kind(m.kind);
+    kind.field("PanelRooms", static_cast<platform::ObjectRef Tree::*>(&Tree::PanelRooms));
+    for (int k = 1; k <= TreeAnimation::kObjectCount; k++) {
+        kind.field("mo" + std::to_string(k),
+                   static_cast<platform::ObjectRef Tree::*>(TreeAnimation::kObjects[k - 1]));
+        kind.handler(stepName(k), [k](Tree& tree) { tree.hideObject(k); });
+    }
+    kind.handler(stepName(8), &Tree::showFinalView);
+    kind.handler(stepName(9), &Tree::showAllObjects);
+    platform::registerKind(std::move(kind));
+}
+
+}  // namespace
+
+void registerTreeKinds() {
+    registerTree<TreeAmime1>(kTree1);
+    registerTree<TreeAmime2>(kTree2);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "platform/component.h"
+#include "platform/object.h"
+
+// What sets one tree animation apart from the other.
+struct TreeMember {
+    const char* kind;  // the component's class name, as scenes name it
+    int requestFlag;   // set by an item use to ask for a run
+    int playedFlag;    // set when a run starts; star-button rules test it
+};
+
+// A timed animation, one run per request: seven objects vanish at two-second steps, the room
+// strip jumps to view 98 at 16 s and the objects come back at 17 s. The steps are delayed
+// calls of this component's own handlers "m1".."m9", so they end with the scene.
+class TreeAnimation : public platform::Component {
+public:
+    static constexpr int kObjectCount = 7;
+
+    platform::ObjectRef PanelRooms;
+    platform::ObjectRef mo1, mo2, mo3, mo4, mo5, mo6, mo7;
+
+    void update() override;
+
+    // The steps, reached by name through the delayed calls.
+    void hideObject(int number);  // m1..m7: object 1..7
+    void showFinalView();         // m8
+    void showAllObjects();        // m9
+
+    static const std::array<platform::ObjectRef TreeAnimation::*, kObjectCount> kObjects;
+
+protected:
+    explicit TreeAnimation(const TreeMember& member) : member_(member) {}
+
+private:
+    void startRun();
+
+    const TreeMember& member_;
+};
+
+class TreeAmime1 : public TreeAnimation {
+public:
+    TreeAmime1();
+};
+
+class TreeAmime2 : public TreeAnimation {
+public:
+    TreeAmime2();
+};
+
+void registerTreeKinds();
