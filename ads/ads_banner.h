@@ -12,7 +12,7 @@
 // the scene that asked for it and the hide functions reach it from any scene.
 template <platform::AdPosition Position>
 class AdsBanner : public platform::Component {
-public:
+  public:
     std::string Android_Banner;  // the banner's ad unit identifier, set in the scene
 
     // One per class, empty until a component of the class first starts.
@@ -42,7 +42,7 @@ public:
         destroyCurrent();
     }
 
-private:
+  private:
     // RequestBanner1 / GdRequestBanner1 of the top banner, ...2 of the bottom one.
     void RequestBanner() { requestBanner(buildAdRequest(false)); }
     void GdRequestBanner() { requestBanner(buildAdRequest(true)); }
@@ -51,8 +51,8 @@ private:
     // stay on screen over every later scene.
     void requestBanner(const platform::AdRequest& request) {
         if (bannerView) bannerView->destroy();
-        bannerView = platform::bannerAds().createBanner(
-            Android_Banner, platform::AdSize::SmartBanner, Position);
+        bannerView = platform::bannerAds().createBanner(Android_Banner,
+                                                        platform::AdSize::SmartBanner, Position);
         bannerView->loadAd(request);
     }
 };

@@ -29,7 +29,9 @@ void AdsBG::comeBack() {
     requestInConsentForm();
 }
 
-void AdsBG::insute() { interstitial.show(); }
+void AdsBG::insute() {
+    interstitial.show();
+}
 
 void AdsBG::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventArgs&) {
     setCoverShown(false);
@@ -44,8 +46,12 @@ void AdsBG::requestInConsentForm() {
         RequestInterstitial2();
 }
 
-void AdsBG::RequestInterstitial2() { requestInterstitial(false); }
-void AdsBG::GdRequestInterstitial2() { requestInterstitial(true); }
+void AdsBG::RequestInterstitial2() {
+    requestInterstitial(false);
+}
+void AdsBG::GdRequestInterstitial2() {
+    requestInterstitial(true);
+}
 
 void AdsBG::requestInterstitial(bool nonPersonalised) {
     interstitial.request(platform::setting(kAdUnitIdSetting), nonPersonalised,

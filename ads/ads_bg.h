@@ -8,7 +8,7 @@
 // The resume interstitial: shown when the app comes back from the background, unless the
 // player has just watched a video ad (flag 150); then the bottom banner comes back instead.
 class AdsBG : public platform::Component {
-public:
+  public:
     // The setting that holds this interstitial's ad unit identifier.
     static constexpr const char* kAdUnitIdSetting = "adsResumeInterstitialId";
     static constexpr float kShowDelay = 0.1f;
@@ -23,7 +23,7 @@ public:
     // Reached by name after the delay ("insute").
     void insute();
 
-private:
+  private:
     void comeBack();
     void requestInConsentForm();
     void requestInterstitial(bool nonPersonalised);

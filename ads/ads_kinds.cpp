@@ -18,8 +18,7 @@ void registerBannerKind(const std::string& kind, const std::string& prefix) {
                      .handler(prefix + "Hide", [](Banner&) { Banner::hideThenDestroyCurrent(); })
                      .handler(prefix + "Destroy", [](Banner&) { Banner::destroyCurrent(); })
                      .check([](const Banner& b) -> std::string {
-                         return b.Android_Banner.empty() ? "Android_Banner: must not be empty"
-                                                         : "";
+                         return b.Android_Banner.empty() ? "Android_Banner: must not be empty" : "";
                      }));
 }
 }  // namespace

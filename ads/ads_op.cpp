@@ -11,8 +11,12 @@ void AdsOP::awake() {
     invoke("opads", kShowDelay);
 }
 
-void AdsOP::RequestInterstitial() { requestInterstitial(false); }
-void AdsOP::GdRequestInterstitial() { requestInterstitial(true); }
+void AdsOP::RequestInterstitial() {
+    requestInterstitial(false);
+}
+void AdsOP::GdRequestInterstitial() {
+    requestInterstitial(true);
+}
 
 void AdsOP::requestInterstitial(bool nonPersonalised) {
     interstitial.request(platform::setting(kAdUnitIdSetting), nonPersonalised,

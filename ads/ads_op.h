@@ -8,7 +8,7 @@
 // The opening interstitial: asked for when the component is created and shown 8 seconds
 // later if it has arrived by then. There is no second attempt.
 class AdsOP : public platform::Component {
-public:
+  public:
     // The setting that holds this interstitial's ad unit identifier.
     static constexpr const char* kAdUnitIdSetting = "adsOpeningInterstitialId";
     static constexpr float kShowDelay = 8;
@@ -22,7 +22,7 @@ public:
     // Reached by name after the delay ("opads").
     void opads();
 
-private:
+  private:
     void requestInterstitial(bool nonPersonalised);
 
     InterstitialSlot interstitial;

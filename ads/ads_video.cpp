@@ -5,7 +5,9 @@
 #include "platform/ads.h"
 #include "platform/settings.h"
 
-void AdsVideo::start() { platform::primaryVideoAds().start(platform::setting(kMediaIdSetting)); }
+void AdsVideo::start() {
+    platform::primaryVideoAds().start(platform::setting(kMediaIdSetting));
+}
 
 void AdsVideo::MoviePlay() {
     std::string zone = platform::setting(kZoneIdSetting);

@@ -5,7 +5,7 @@
 // The video ad on request: the primary video service when it has an ad and the player has
 // not asked for non-personalised ads, else the second service. Watching grants nothing.
 class AdsVideo : public platform::Component {
-public:
+  public:
     // The settings that hold the primary service's media and zone identifiers.
     static constexpr const char* kMediaIdSetting = "adsVideoMediaId";
     static constexpr const char* kZoneIdSetting = "adsVideoZoneId";
@@ -13,7 +13,7 @@ public:
     void start() override;
     void MoviePlay();
 
-private:
+  private:
     // The coming return from the background brings the bottom banner back.
     static void prepareForVideo();
 };

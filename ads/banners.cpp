@@ -2,6 +2,12 @@
 
 #include "ads/ads_banner.h"
 
-void hideCurrentTopBanner() { AdsHeader::hideCurrent(); }
-void hideCurrentBottomBanner() { AdsFooter::hideCurrent(); }
-void showCurrentBottomBanner() { AdsFooter::showCurrent(); }
+void hideCurrentTopBanner() {
+    AdsHeader::hideCurrent();
+}
+void hideCurrentBottomBanner() {
+    AdsFooter::hideCurrent();
+}
+void showCurrentBottomBanner() {
+    AdsFooter::showCurrent();
+}

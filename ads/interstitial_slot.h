@@ -9,7 +9,7 @@
 // A component's one current interstitial. Every request destroys the one held before,
 // loaded or not, and subscribes the owner to the new one's closed notification.
 class InterstitialSlot {
-public:
+  public:
     void request(const std::string& adUnitId, bool nonPersonalised,
                  platform::InterstitialAd::ClosedHandler onClosed);
     bool loaded() const { return ad_ && ad_->isLoaded(); }
@@ -17,7 +17,7 @@ public:
         if (ad_) ad_->show();
     }
 
-private:
+  private:
     std::shared_ptr<platform::InterstitialAd> ad_;
 };
 

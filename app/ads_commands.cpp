@@ -26,9 +26,12 @@ std::string kindOf(const AdRecord& r, const engine::Content& content) {
     switch (r.service) {
         case AdRecord::Service::Banner:
             return r.position == platform::AdPosition::Top ? "banner-top" : "banner-bottom";
-        case AdRecord::Service::Interstitial: return interstitialKind(r.id, content);
-        case AdRecord::Service::PrimaryVideo: return "video-primary";
-        case AdRecord::Service::SecondVideo: return "video-second";
+        case AdRecord::Service::Interstitial:
+            return interstitialKind(r.id, content);
+        case AdRecord::Service::PrimaryVideo:
+            return "video-primary";
+        case AdRecord::Service::SecondVideo:
+            return "video-second";
     }
     return "?";
 }
@@ -40,10 +43,14 @@ bool nonPersonalised(const AdRecord& r) {
 
 std::string fullScreenName(const SimulatedAds& ads, const engine::Content& content) {
     switch (ads.fullScreen()) {
-        case engine::FullScreenAd::None: return "none";
-        case engine::FullScreenAd::Interstitial: return interstitialKind(ads.fullScreenId(), content);
-        case engine::FullScreenAd::PrimaryVideo: return "video-primary";
-        case engine::FullScreenAd::SecondVideo: return "video-second";
+        case engine::FullScreenAd::None:
+            return "none";
+        case engine::FullScreenAd::Interstitial:
+            return interstitialKind(ads.fullScreenId(), content);
+        case engine::FullScreenAd::PrimaryVideo:
+            return "video-primary";
+        case engine::FullScreenAd::SecondVideo:
+            return "video-second";
     }
     return "?";
 }
@@ -94,8 +101,7 @@ void addAdsCommands(ScenarioRunner& runner) {
     });
     runner.addCommand("print fullscreen", [&runner](const ScenarioRunner::Args&) {
         return withAds(runner, [&](SimulatedAds& ads) {
-            runner.out() << "fullscreen " << fullScreenName(ads, runner.engine().content())
-                         << "\n";
+            runner.out() << "fullscreen " << fullScreenName(ads, runner.engine().content()) << "\n";
             return std::string();
         });
     });

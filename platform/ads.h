@@ -32,7 +32,7 @@ struct AdEventArgs {};
 // position without any further call until it is hidden or destroyed. Every call on a
 // destroyed banner does nothing.
 class BannerView {
-public:
+  public:
     virtual ~BannerView() = default;
     virtual void loadAd(const AdRequest& request) = 0;
     virtual void show() = 0;
@@ -43,7 +43,7 @@ public:
 // A full-screen ad shown on demand once it has loaded. Showing uses it up: it reads not
 // loaded afterwards.
 class InterstitialAd {
-public:
+  public:
     using ClosedHandler = std::function<void(InterstitialAd& sender, const AdEventArgs& args)>;
     virtual ~InterstitialAd() = default;
     virtual void loadAd(const AdRequest& request) = 0;
@@ -56,7 +56,7 @@ public:
 
 // The banner and interstitial ad service.
 class BannerAdService {
-public:
+  public:
     virtual ~BannerAdService() = default;
     virtual std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
                                                      AdPosition position) = 0;
@@ -65,7 +65,7 @@ public:
 
 // The primary video ad service: set up once with a media identifier, then asked per zone.
 class PrimaryVideoAdService {
-public:
+  public:
     virtual ~PrimaryVideoAdService() = default;
     virtual void start(const std::string& mediaId) = 0;
     virtual bool canShow(const std::string& zoneId) const = 0;
@@ -74,7 +74,7 @@ public:
 
 // The second video ad service: it sets itself up and offers a default placement.
 class SecondVideoAdService {
-public:
+  public:
     virtual ~SecondVideoAdService() = default;
     virtual bool isReady() const = 0;
     virtual void show() = 0;
@@ -86,7 +86,7 @@ SecondVideoAdService& secondVideoAds();
 
 // What the engine is given to serve the three functions above.
 class AdServices {
-public:
+  public:
     virtual ~AdServices() = default;
     virtual BannerAdService& banners() = 0;
     virtual PrimaryVideoAdService& primaryVideo() = 0;

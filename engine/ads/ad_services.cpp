@@ -6,7 +6,7 @@
 namespace {
 
 class NoBanner : public platform::BannerView {
-public:
+  public:
     void loadAd(const platform::AdRequest&) override {}
     void show() override {}
     void hide() override {}
@@ -14,7 +14,7 @@ public:
 };
 
 class NoInterstitial : public platform::InterstitialAd {
-public:
+  public:
     void loadAd(const platform::AdRequest&) override {}
     bool isLoaded() const override { return false; }
     void show() override {}
@@ -26,12 +26,12 @@ class NoAds : public platform::AdServices,
               platform::BannerAdService,
               platform::PrimaryVideoAdService,
               platform::SecondVideoAdService {
-public:
+  public:
     platform::BannerAdService& banners() override { return *this; }
     platform::PrimaryVideoAdService& primaryVideo() override { return *this; }
     platform::SecondVideoAdService& secondVideo() override { return *this; }
 
-private:
+  private:
     std::shared_ptr<platform::BannerView> createBanner(const std::string&, platform::AdSize,
                                                        platform::AdPosition) override {
         return std::make_shared<NoBanner>();
@@ -56,8 +56,14 @@ platform::AdServices& services() {
 
 namespace platform {
 
-BannerAdService& bannerAds() { return services().banners(); }
-PrimaryVideoAdService& primaryVideoAds() { return services().primaryVideo(); }
-SecondVideoAdService& secondVideoAds() { return services().secondVideo(); }
+BannerAdService& bannerAds() {
+    return services().banners();
+}
+PrimaryVideoAdService& primaryVideoAds() {
+    return services().primaryVideo();
+}
+SecondVideoAdService& secondVideoAds() {
+    return services().secondVideo();
+}
 
 }  // namespace platform

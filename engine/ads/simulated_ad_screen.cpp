@@ -39,8 +39,8 @@ Vec2 screenToCanvas(Vec2 p, float width, float height) {
 void SimulatedAds::paintTextures() {
     for (int x = 0; x < bannerTexture_.width(); x++)
         for (int y = 0; y < bannerTexture_.height(); y++)
-            bannerTexture_.setPixel(x, y, (x + y) % 2 ? Color{1, 0.85f, 0.2f, 1}
-                                                      : Color{0.95f, 0.6f, 0.1f, 1});
+            bannerTexture_.setPixel(
+                x, y, (x + y) % 2 ? Color{1, 0.85f, 0.2f, 1} : Color{0.95f, 0.6f, 0.1f, 1});
     paintAll(interstitialTexture_, {0.15f, 0.3f, 0.7f, 1});
     paintAll(videoTexture_, {0.1f, 0.1f, 0.12f, 1});
     paintAll(closeTexture_, {0.9f, 0.9f, 0.9f, 1});
@@ -92,8 +92,8 @@ void SimulatedAds::draw() {
         shown_->kind == FullScreenAd::Interstitial ? interstitialTexture_ : videoTexture_;
     engine_.recordGui({Color{}, 0, 0, width, height, &cover});
     Rect close = closeRectOnScreen();
-    engine_.recordGui({Color{}, close.left(), close.bottom(), close.size.x, close.size.y,
-                       &closeTexture_});
+    engine_.recordGui(
+        {Color{}, close.left(), close.bottom(), close.size.x, close.size.y, &closeTexture_});
 }
 
 }  // namespace engine

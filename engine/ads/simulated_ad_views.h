@@ -14,7 +14,7 @@ class SimulatedAds;
 // A banner of the simulated service. Once its services are gone (the engine has ended)
 // every call does nothing.
 class SimulatedBanner : public platform::BannerView {
-public:
+  public:
     SimulatedBanner(std::weak_ptr<SimulatedAds> owner, std::string adUnitId,
                     platform::AdPosition position);
 
@@ -31,7 +31,7 @@ public:
     const std::string& adUnitId() const { return adUnitId_; }
     platform::AdPosition position() const { return position_; }
 
-private:
+  private:
     std::weak_ptr<SimulatedAds> owner_;
     std::string adUnitId_;
     platform::AdPosition position_;
@@ -43,7 +43,7 @@ private:
 
 class SimulatedInterstitial : public platform::InterstitialAd,
                               public std::enable_shared_from_this<SimulatedInterstitial> {
-public:
+  public:
     SimulatedInterstitial(std::weak_ptr<SimulatedAds> owner, std::string adUnitId);
 
     void loadAd(const platform::AdRequest& request) override;
@@ -57,7 +57,7 @@ public:
     // Runs the subscribers of the closed notification.
     void notifyClosed();
 
-private:
+  private:
     std::weak_ptr<SimulatedAds> owner_;
     std::string adUnitId_;
     AdFetch fetch_;

@@ -11,7 +11,7 @@ namespace engine {
 using platform::AdPosition;
 
 class SimulatedAds::Banners : public platform::BannerAdService {
-public:
+  public:
     explicit Banners(SimulatedAds& ads) : ads_(ads) {}
     std::shared_ptr<platform::BannerView> createBanner(const std::string& adUnitId,
                                                        platform::AdSize,
@@ -27,14 +27,14 @@ public:
         return ad;
     }
 
-private:
+  private:
     SimulatedAds& ads_;
 };
 
 // A video service keeps one ad ready when it can: it fetches one when set up, again after
 // each shown ad, and retries after a failed fetch.
 class VideoStock {
-public:
+  public:
     void advance(SimulatedAds& ads, AdRecord::Service service, const std::string& id) {
         fetch_.finishIfDue(ads.now());
         if (fetch_.state == AdFetch::State::Failed || fetch_.state == AdFetch::State::Idle)
@@ -43,12 +43,12 @@ public:
     bool ready() const { return fetch_.loaded(); }
     void useUp() { fetch_.useUp(); }
 
-private:
+  private:
     AdFetch fetch_;
 };
 
 class SimulatedAds::PrimaryVideo : public platform::PrimaryVideoAdService {
-public:
+  public:
     explicit PrimaryVideo(SimulatedAds& ads) : ads_(ads) {}
     void start(const std::string& mediaId) override {
         if (started_) return;  // set up once per run, as the real service is
@@ -71,7 +71,7 @@ public:
         if (started_) stock_.advance(ads_, AdRecord::Service::PrimaryVideo, mediaId_);
     }
 
-private:
+  private:
     SimulatedAds& ads_;
     bool started_ = false;
     std::string mediaId_;
@@ -79,7 +79,7 @@ private:
 };
 
 class SimulatedAds::SecondVideo : public platform::SecondVideoAdService {
-public:
+  public:
     explicit SecondVideo(SimulatedAds& ads) : ads_(ads) {}
     bool isReady() const override { return stock_.ready(); }
     void show() override {
@@ -89,7 +89,7 @@ public:
     // This service sets itself up: it starts fetching in the first frame.
     void advance() { stock_.advance(ads_, AdRecord::Service::SecondVideo, "default placement"); }
 
-private:
+  private:
     SimulatedAds& ads_;
     VideoStock stock_;
 };
@@ -109,14 +109,21 @@ SimulatedAds::SimulatedAds(Engine& engine, float loadDelay)
 
 SimulatedAds::~SimulatedAds() = default;
 
-platform::BannerAdService& SimulatedAds::banners() { return *bannerService_; }
-platform::PrimaryVideoAdService& SimulatedAds::primaryVideo() { return *primary_; }
-platform::SecondVideoAdService& SimulatedAds::secondVideo() { return *second_; }
+platform::BannerAdService& SimulatedAds::banners() {
+    return *bannerService_;
+}
+platform::PrimaryVideoAdService& SimulatedAds::primaryVideo() {
+    return *primary_;
+}
+platform::SecondVideoAdService& SimulatedAds::secondVideo() {
+    return *second_;
+}
 
-double SimulatedAds::now() const { return engine_.now(); }
+double SimulatedAds::now() const {
+    return engine_.now();
+}
 
-void SimulatedAds::beginFetch(AdFetch& fetch, AdRecord::Service service,
-                              const std::string& id) {
+void SimulatedAds::beginFetch(AdFetch& fetch, AdRecord::Service service, const std::string& id) {
     if (id.empty()) {
         engine_.logError("an ad unit identifier is empty");
         fetch.fail();

@@ -33,11 +33,12 @@ enum class FullScreenAd { None, Interstitial, PrimaryVideo, SecondVideo };
 // Ad services for machines without an ad network. To the game they behave like the real
 // ones: requests load after a delay or fail, a loaded banner is displayed in its strip at the
 // top or bottom of the screen until hidden or destroyed, interstitials and videos cover the
-// screen until the player taps their close control, and closed notifications arrive on the
-// main thread in the next frame. Every request is recorded with its extras.
+// screen and take the app to the background until the player taps their close control, and
+// closed notifications arrive on the main thread in the next frame. Every request is recorded
+// with its extras.
 class SimulatedAds : public platform::AdServices,
                      public std::enable_shared_from_this<SimulatedAds> {
-public:
+  public:
     SimulatedAds(Engine& engine, float loadDelay);
     ~SimulatedAds() override;
 
@@ -86,7 +87,7 @@ public:
     bool presentVideo(FullScreenAd kind, const std::string& id);
     void dismiss(const SimulatedInterstitial& ad);  // a destroyed ad leaves the screen quietly
 
-private:
+  private:
     class Banners;
     class PrimaryVideo;
     class SecondVideo;

@@ -19,16 +19,16 @@
 // An engine on the test content with the simulated ad services, and the class-wide banners
 // cleared, since they outlive every scene and so every engine of the test program.
 class AdsTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
         registerGameKinds();
         AdsHeader::bannerView.reset();
         AdsFooter::bannerView.reset();
-        engine_ = std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
-                                                   std::make_unique<engine::MemoryStore>(),
-                                                   backend_);
+        engine_ =
+            std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
+                                             std::make_unique<engine::MemoryStore>(), backend_);
         setUpEngine(*engine_);
         ads_ = dynamic_cast<engine::SimulatedAds*>(engine_->adServices());
         ASSERT_NE(ads_, nullptr);
@@ -82,7 +82,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     static std::string describe(const engine::AdRecord& r) {
         using S = engine::AdRecord::Service;
         std::string what = r.service == S::Banner
@@ -92,7 +92,8 @@ private:
                                                           : "second";
         auto npa = r.extras.find("npa");
         bool nonPersonalised = npa != r.extras.end() && npa->second == "1";
-        return what + (nonPersonalised ? " npa" : "") + (r.extras.size() > (nonPersonalised ? 1u : 0u) ? " +extra" : "");
+        return what + (nonPersonalised ? " npa" : "") +
+               (r.extras.size() > (nonPersonalised ? 1u : 0u) ? " +extra" : "");
     }
 
     headless::HeadlessBackend backend_;

@@ -8,7 +8,7 @@ using engine::FullScreenAd;
 using Strings = std::vector<std::string>;
 
 class OpeningInterstitialTest : public AdsTest {
-protected:
+  protected:
     bool coverShown() { return engine().findObject("Canvas/NowLoading")->shown(); }
 };
 

@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 const std::string kResume = "test-resume-interstitial";
 
 class ResumeInterstitialTest : public AdsTest {
-protected:
+  protected:
     // These cases take the app to the background and back themselves.
     void SetUp() override {
         AdsTest::SetUp();
@@ -27,9 +27,7 @@ protected:
     }
     bool coverShown() { return engine().findObject("Canvas/ResumeCover")->shown(); }
     bool videoMark() { return flags()[flag::kVideoAdShown]; }
-    void watchVideo() {
-        engine().tap(engine().findObject("Canvas/WatchVideo")->worldPosition());
-    }
+    void watchVideo() { engine().tap(engine().findObject("Canvas/WatchVideo")->worldPosition()); }
 };
 
 TEST_F(ResumeInterstitialTest, CreationClearsTheVideoMarkAndRequestsAnInterstitial) {
@@ -178,19 +176,18 @@ TEST_P(VideoAdTest, MoviePlayChoosesTheService) {
     EXPECT_EQ(newRequests(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, VideoAdTest,
-    ::testing::Values(VideoCase{false, true, true, FullScreenAd::PrimaryVideo},
-                      VideoCase{false, false, true, FullScreenAd::SecondVideo},
-                      VideoCase{true, true, true, FullScreenAd::SecondVideo},
-                      VideoCase{true, true, false, FullScreenAd::None},
-                      VideoCase{false, false, false, FullScreenAd::None}),
-    [](const ::testing::TestParamInfo<VideoCase>& info) {
-        const VideoCase& c = info.param;
-        return std::string(c.consent ? "Npa" : "Personal") +
-               (c.primaryHasAd ? "PrimaryReady" : "PrimaryEmpty") +
-               (c.secondHasAd ? "SecondReady" : "SecondEmpty");
-    });
+INSTANTIATE_TEST_SUITE_P(Choices, VideoAdTest,
+                         ::testing::Values(VideoCase{false, true, true, FullScreenAd::PrimaryVideo},
+                                           VideoCase{false, false, true, FullScreenAd::SecondVideo},
+                                           VideoCase{true, true, true, FullScreenAd::SecondVideo},
+                                           VideoCase{true, true, false, FullScreenAd::None},
+                                           VideoCase{false, false, false, FullScreenAd::None}),
+                         [](const ::testing::TestParamInfo<VideoCase>& info) {
+                             const VideoCase& c = info.param;
+                             return std::string(c.consent ? "Npa" : "Personal") +
+                                    (c.primaryHasAd ? "PrimaryReady" : "PrimaryEmpty") +
+                                    (c.secondHasAd ? "SecondReady" : "SecondEmpty");
+                         });
 
 TEST_F(ResumeInterstitialTest, AVideoServiceHasANewAdAfterTheLoadDelay) {
     enterRoom();
@@ -206,7 +203,7 @@ TEST_F(ResumeInterstitialTest, AVideoServiceHasANewAdAfterTheLoadDelay) {
 
 // As on a phone, a full-screen ad takes the app to the background until it is closed.
 class DeviceLikeAdsTest : public ResumeInterstitialTest {
-protected:
+  protected:
     void SetUp() override {
         ResumeInterstitialTest::SetUp();
         ads().setPausesApp(true);

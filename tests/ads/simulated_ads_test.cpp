@@ -1,8 +1,8 @@
 // The simulated ad services on their own: what the game relies on a real ad service for.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "platform/ads.h"
 #include "tests/ads/ads_fixture.h"
@@ -14,7 +14,7 @@ using platform::AdPosition;
 using platform::AdRequest;
 
 class SimulatedAdsTest : public AdsTest {
-protected:
+  protected:
     void SetUp() override {
         AdsTest::SetUp();
         load("ads_noads");
@@ -95,10 +95,10 @@ TEST_F(SimulatedAdsTest, DrawsTheAdOverTheScreenWithItsCloseControlAndTakesEvery
     EXPECT_EQ(engine().tap({-300, -500}), nullptr);
     EXPECT_EQ(ads().fullScreen(), FullScreenAd::Interstitial);
     // The close control's centre, from screen pixels back to the canvas.
-    platform::Vec2 centre{(close.x + close.width / 2) / width * platform::kCanvasWidth -
-                              platform::kCanvasWidth / 2,
-                          platform::kCanvasHeight / 2 -
-                              (close.y + close.height / 2) / height * platform::kCanvasHeight};
+    platform::Vec2 centre{
+        (close.x + close.width / 2) / width * platform::kCanvasWidth - platform::kCanvasWidth / 2,
+        platform::kCanvasHeight / 2 -
+            (close.y + close.height / 2) / height * platform::kCanvasHeight};
     engine().tap(centre);
     EXPECT_EQ(ads().fullScreen(), FullScreenAd::None);
 }
@@ -151,8 +151,8 @@ TEST_F(SimulatedAdsTest, AFullScreenAdPausesTheAppUntilItIsClosed) {
 }
 
 TEST_F(SimulatedAdsTest, HandlesKeptPastTheirEngineDoNothing) {
-    auto banner = platform::bannerAds().createBanner("unit", platform::AdSize::SmartBanner,
-                                                     AdPosition::Top);
+    auto banner =
+        platform::bannerAds().createBanner("unit", platform::AdSize::SmartBanner, AdPosition::Top);
     int closed = 0;
     auto ad = loadedInterstitial("unit", &closed);
     TearDown();  // the engine and its ad services end; the handles stay, as class-wide ones do
@@ -213,15 +213,11 @@ TEST_P(LoadDelaySettingTest, ReadFromTheContentSettings) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LoadDelaySettingTest,
-                         ::testing::Values(DelayCase{"Absent", "", 1, false},
-                                           DelayCase{"Seconds", "2.5", 2.5f, false},
-                                           DelayCase{"Zero", "0", 0, false},
-                                           DelayCase{"Negative", "-1", 1, true},
-                                           DelayCase{"Word", "soon", 1, true},
-                                           DelayCase{"NotANumber", "nan", 1, true}),
-                         [](const ::testing::TestParamInfo<DelayCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Values, LoadDelaySettingTest,
+    ::testing::Values(DelayCase{"Absent", "", 1, false}, DelayCase{"Seconds", "2.5", 2.5f, false},
+                      DelayCase{"Zero", "0", 0, false}, DelayCase{"Negative", "-1", 1, true},
+                      DelayCase{"Word", "soon", 1, true}, DelayCase{"NotANumber", "nan", 1, true}),
+    [](const ::testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
