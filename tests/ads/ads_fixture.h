@@ -23,7 +23,8 @@ class AdsTest : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
-        registerGameKinds();
+        static bool registered = (registerGameKinds(), true);
+        (void)registered;
         AdsHeader::bannerView.reset();
         AdsFooter::bannerView.reset();
         engine_ =

@@ -154,4 +154,10 @@ TEST_F(BannerAdsTest, RequestsAreNonPersonalisedWhileConsentFlag1IsSet) {
     EXPECT_EQ(newRequests(), (Strings{"top", "bottom"}));
 }
 
+TEST_F(BannerAdsTest, ABannerWithoutItsAdUnitIsRefusedWhenTheSceneLoads) {
+    std::string error;
+    EXPECT_FALSE(engine().loadSceneNow("ads_banner_without_unit", &error));
+    EXPECT_NE(error.find("Android_Banner"), std::string::npos) << error;
+}
+
 }  // namespace

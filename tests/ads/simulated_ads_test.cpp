@@ -169,7 +169,8 @@ TEST_F(SimulatedAdsTest, HandlesKeptPastTheirEngineDoNothing) {
 
 // An engine without ad services: the game's ad components act, and nothing ever loads.
 TEST(NoAdServicesTest, TheAdComponentsRunWithoutAnAdService) {
-    registerGameKinds();
+    static bool registered = (registerGameKinds(), true);
+    (void)registered;
     headless::HeadlessBackend backend;
     engine::Engine engine(engine::Content(FIXTURE_CONTENT_DIR),
                           std::make_unique<engine::MemoryStore>(), backend);
