@@ -5,6 +5,8 @@
 #include "platform/log.h"
 #include "platform/widgets.h"
 #include "puzzles/puzzle_services.h"
+#include "state/flag_manager.h"
+#include "ui/audio_manager.h"
 #include "state/flags.h"
 
 namespace {
@@ -39,7 +41,7 @@ void CombinationBox::start() {
 }
 
 void CombinationBox::PushBotton(int position) {
-    puzzles::playEffect(kStepSound);
+    playSoundEffect(kStepSound);
     ChangeButtonNumber(position);
 }
 
@@ -54,11 +56,11 @@ void CombinationBox::ChangeButtonNumber(int buttonNo) {
 bool CombinationBox::answerMatches() const { return buttonNumber == answer; }
 
 void CombinationBox::AnswerButton() {
-    if (answerMatches() && puzzles::flagIsSet(member_.enablingFlag)) {
-        puzzles::playEffect(kRightSound);
+    if (answerMatches() && gameFlag(member_.enablingFlag)) {
+        playSoundEffect(kRightSound);
         puzzles::showRoomView(PanelRooms, member_.successView);
     } else {
-        puzzles::playEffect(kWrongSound);
+        playSoundEffect(kWrongSound);
     }
 }
 

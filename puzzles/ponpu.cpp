@@ -3,6 +3,8 @@
 #include "platform/kinds.h"
 #include "platform/log.h"
 #include "puzzles/puzzle_services.h"
+#include "state/flag_manager.h"
+#include "ui/audio_manager.h"
 #include "state/flags.h"
 
 namespace {
@@ -31,12 +33,12 @@ bool Ponpu::isAbove(const platform::ObjectRef& ball, float height) const {
 void Ponpu::update() {
     if (!isAbove(BALL1, okHeight) || !isAbove(BALL2, okHeight)) return;
     puzzles::showRoomView(PanelRooms, kSolvedView);
-    puzzles::playEffect(kSolvedSound);
+    playSoundEffect(kSolvedSound);
     destroy();
 }
 
 void Ponpu::BallUp() {
-    if (puzzles::flagIsSet(flag::kPumpOnBall2))
+    if (gameFlag(flag::kPumpOnBall2))
         Flap2();
     else
         Flap1();
@@ -50,7 +52,7 @@ void Ponpu::push(const platform::ObjectRef& ball, const Body& body) {
     platform::PhysicsBody* rb = body.get();
     if (!rb || !ball || ball->localPosition().y >= maxHeight) return;
     rb->setVelocity({0, flapVelocity});
-    puzzles::playEffect(kPushSound);
+    playSoundEffect(kPushSound);
 }
 
 void registerPumpKinds() {

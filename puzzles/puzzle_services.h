@@ -2,14 +2,9 @@
 
 #include "platform/object.h"
 
-// What the puzzles reach outside themselves: the flag store, the numbered sound effects and
-// the room strip. Each lookup goes through the services' Instance, so a missing service is
-// logged there and the call does nothing.
+// The room strip, as the puzzles move it when they are solved.
 namespace puzzles {
 
-bool flagIsSet(int index);
-void setFlag(int index, bool value);
-void playEffect(int soundNumber);
 // Moves the room strip so that room view `view` stands in the frame.
 void showRoomView(const platform::ObjectRef& panelRooms, int view);
 

@@ -4,6 +4,8 @@
 
 #include "platform/kinds.h"
 #include "puzzles/puzzle_services.h"
+#include "state/flag_manager.h"
+#include "ui/audio_manager.h"
 #include "state/flags.h"
 
 namespace {
@@ -31,14 +33,14 @@ TreeAmime2::TreeAmime2() : TreeAnimation(kTree2) {}
 
 // The request is polled: nothing tells this component that an item use has set it.
 void TreeAnimation::update() {
-    if (puzzles::flagIsSet(member_.requestFlag)) startRun();
+    if (gameFlag(member_.requestFlag)) startRun();
 }
 
 // A run already pending is left alone; a second request adds a second full run.
 void TreeAnimation::startRun() {
     for (int step = 1; step <= kStepCount; step++) invoke(stepName(step), kStepDelays[step - 1]);
-    puzzles::setFlag(member_.playedFlag, true);
-    puzzles::setFlag(member_.requestFlag, false);
+    setGameFlag(member_.playedFlag, true);
+    setGameFlag(member_.requestFlag, false);
 }
 
 void TreeAnimation::hideObject(int number) {

@@ -26,3 +26,13 @@ void registerStateKinds() {
     platform::registerKind(
         platform::Kind<GdManager>("GdManager").handler("ResetFlags", &GdManager::ResetFlags));
 }
+
+bool gameFlag(int index) {
+    FlagManager* store = FlagManager::Instance();
+    return store && index >= 0 && index < FlagManager::kCount && store->flags[index];
+}
+
+void setGameFlag(int index, bool value) {
+    FlagManager* store = FlagManager::Instance();
+    if (store && index >= 0 && index < FlagManager::kCount) store->flags[index] = value;
+}

@@ -24,4 +24,10 @@ public:
     void ResetFlags();
 };
 
+// One flag at a time, for components that read or write single flags. Without a live store
+// (Instance has logged it) every flag reads false and writes go nowhere; an index outside
+// 0..255 reads false and is not written.
+bool gameFlag(int index);
+void setGameFlag(int index, bool value);
+
 void registerStateKinds();

@@ -5,7 +5,7 @@
 #include "platform/widgets.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
-#include "ui/game_flags.h"
+#include "state/flag_manager.h"
 
 namespace {
 constexpr int kWindowSound = 35;
@@ -31,7 +31,7 @@ void BgmManager::start() {
     if (platform::Slider* slider = volumeSlider(); slider && source) slider->value = source->volume;
     BgmManager* live = Instance();
     if (!live) return;
-    if (ui::flagSet(flag::kMusicOff))
+    if (gameFlag(flag::kMusicOff))
         live->BgmStop();
     else
         live->BgmPlay();
@@ -39,12 +39,12 @@ void BgmManager::start() {
 
 void BgmManager::BgmPlay() {
     if (platform::AudioSource* source = music()) source->play();
-    ui::setFlag(flag::kMusicOff, false);
+    setGameFlag(flag::kMusicOff, false);
 }
 
 void BgmManager::BgmStop() {
     if (platform::AudioSource* source = music()) source->stop();
-    ui::setFlag(flag::kMusicOff, true);
+    setGameFlag(flag::kMusicOff, true);
 }
 
 void BgmManager::SetVolume(float vol) {

@@ -6,7 +6,7 @@
 #include "state/flags.h"
 #include "state/persistence.h"
 #include "ui/audio_manager.h"
-#include "ui/game_flags.h"
+#include "state/flag_manager.h"
 #include "ui/network_check.h"
 
 namespace {
@@ -56,8 +56,8 @@ const std::vector<MovesWindow::Link>& MovesWindow::links() {
 void MovesWindow::start() {
     if (NetworkWindow) NetworkWindow->setShown(false);
     showNotice(false);
-    if (!ui::flagSet(flag::kHowToClosed)) slideTo(Howto, kShown, kHowToFirstSlideSeconds);
-    if (!ui::flagSet(flag::kStoryClosed)) slideTo(Storywindow, kShown, 0);
+    if (!gameFlag(flag::kHowToClosed)) slideTo(Howto, kShown, kHowToFirstSlideSeconds);
+    if (!gameFlag(flag::kStoryClosed)) slideTo(Storywindow, kShown, 0);
 }
 
 void MovesWindow::update() {
@@ -70,7 +70,7 @@ void MovesWindow::open(const Window& window) {
 }
 
 void MovesWindow::close(const Window& window) {
-    if (window.flagSetOnClose != kNoFlag) ui::setFlag(window.flagSetOnClose, true);
+    if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
     if (window.closingHidesNotice) showNotice(false);
     playSoundEffect(kWindowSound);
     slideTo(this->*window.rect, window.parked, window.slideSeconds);

@@ -2,10 +2,10 @@
 
 #include "platform/device.h"
 #include "state/flags.h"
-#include "ui/game_flags.h"
+#include "state/flag_manager.h"
 
 void checkNetwork(const platform::ObjectRef& notice) {
     bool offline = !platform::networkReachable();
     if (notice) notice->setShown(offline);
-    ui::setFlag(flag::kNoNetwork, offline);
+    setGameFlag(flag::kNoNetwork, offline);
 }
