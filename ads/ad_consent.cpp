@@ -14,11 +14,5 @@ platform::AdRequest buildAdRequest(bool nonPersonalised) {
     return request;
 }
 
-bool videoAdMark() {
-    FlagManager* flags = FlagManager::Instance();
-    return flags && flags->flags[flag::kVideoAdShown];
-}
-
-void setVideoAdMark(bool value) {
-    if (FlagManager* flags = FlagManager::Instance()) flags->flags[flag::kVideoAdShown] = value;
-}
+bool videoAdMark() { return gameFlag(flag::kVideoAdShown); }
+void setVideoAdMark(bool value) { setGameFlag(flag::kVideoAdShown, value); }
