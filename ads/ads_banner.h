@@ -47,8 +47,8 @@ class AdsBanner : public platform::Component {
     void RequestBanner() { requestBanner(buildAdRequest(false)); }
     void GdRequestBanner() { requestBanner(buildAdRequest(true)); }
 
-    // The banner held before goes: once replaced nothing could hide it again, and it would
-    // stay on screen over every later scene.
+    // The banner held before is destroyed: once replaced, nothing could reach it to hide it,
+    // and it would stay on screen over every later scene.
     void requestBanner(const platform::AdRequest& request) {
         if (bannerView) bannerView->destroy();
         bannerView = platform::bannerAds().createBanner(Android_Banner,
