@@ -127,7 +127,8 @@ void ScenarioRunner::addCoreCommands() {
                       (top ? top->path() : std::string("nothing"));
                 continue;
             }
-            engine_.tap(*point);
+            if (!engine_.tap(*point))
+                return "the control " + control->path() + " is covered by a full-screen ad";
             return "";
         }
         return why;

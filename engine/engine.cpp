@@ -374,6 +374,11 @@ std::optional<Vec2> Engine::visiblePoint(const Object& object) const {
 }
 
 Object* Engine::tap(Vec2 point) {
+    for (auto& layer : tapLayers_) {
+        bool taken = false;
+        dispatch([&] { taken = layer(point); });
+        if (taken) return nullptr;
+    }
     Object* target = hitTest(point);
     if (!target) return nullptr;
     if (auto* button = target->get<platform::Button>()) {
