@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/store.h"
 #include "platform/widgets.h"
 
 #include "tests/room/room_harness.h"
@@ -41,6 +42,19 @@ TEST_P(Ending, TheEndingSceneLoadsAfterATwoSecondFade) {
     EXPECT_EQ(room.engine().sceneName(), "roomlogic");
     for (int i = 0; i < 18; i++) room.frame();  // 2.2 seconds
     EXPECT_EQ(room.engine().sceneName(), scene);
+}
+
+// The finished game stays in memory only: leaving writes nothing to the device's store.
+TEST_P(Ending, LeavingSavesNothing) {
+    auto [handler, scene] = GetParam();
+    RoomHarness room;
+    room.setFlags({1, 78, 116});
+    room.moves(handler);
+    for (int i = 0; i < 5 * 60; i++) room.frame();
+    ASSERT_EQ(room.engine().sceneName(), scene);
+    EXPECT_TRUE(room.flags()[78]);
+    for (const char* key : {"flag001", "flag078", "flag116"})
+        EXPECT_EQ(platform::store().getInt(key), 0) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Room, Ending,
