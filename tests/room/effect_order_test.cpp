@@ -37,7 +37,9 @@ struct OrderCase {
     const char* expected;  // cells by their strip index: ITEM1_1 is 0, ITEM10_5 is 33
 };
 
-std::ostream& operator<<(std::ostream& os, const OrderCase& c) { return os << c.handler; }
+std::ostream& operator<<(std::ostream& os, const OrderCase& c) {
+    return os << c.handler;
+}
 
 class EffectOrder : public testing::TestWithParam<OrderCase> {};
 

@@ -14,7 +14,9 @@ struct RoomViewCase {
     float x;
 };
 
-std::ostream& operator<<(std::ostream& os, const RoomViewCase& c) { return os << c.handler; }
+std::ostream& operator<<(std::ostream& os, const RoomViewCase& c) {
+    return os << c.handler;
+}
 
 class RoomView : public testing::TestWithParam<RoomViewCase> {};
 
@@ -27,16 +29,13 @@ TEST_P(RoomView, MovesOnlyTheRoomPanelAndResetsItsY) {
     EXPECT_EQ(room.pos("PanelItems"), kItemsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strip, RoomView,
-                         testing::Values(RoomViewCase{"STAGE01", 0}, RoomViewCase{"STAGE02", -1500},
-                                         RoomViewCase{"STAGE09", -12000},
-                                         RoomViewCase{"STAGE10", -13500},
-                                         RoomViewCase{"STAGE19", -27000},
-                                         RoomViewCase{"STAGE87", -129000},
-                                         RoomViewCase{"STAGE98", -145500},
-                                         RoomViewCase{"STAGE100", -148500},
-                                         RoomViewCase{"STAGE113", -168000},
-                                         RoomViewCase{"STAGE120", -178500}));
+INSTANTIATE_TEST_SUITE_P(
+    Strip, RoomView,
+    testing::Values(RoomViewCase{"STAGE01", 0}, RoomViewCase{"STAGE02", -1500},
+                    RoomViewCase{"STAGE09", -12000}, RoomViewCase{"STAGE10", -13500},
+                    RoomViewCase{"STAGE19", -27000}, RoomViewCase{"STAGE87", -129000},
+                    RoomViewCase{"STAGE98", -145500}, RoomViewCase{"STAGE100", -148500},
+                    RoomViewCase{"STAGE113", -168000}, RoomViewCase{"STAGE120", -178500}));
 
 TEST(Strip, EveryRoomViewHandlerStandsOneStrideFromTheLast) {
     RoomHarness room;
@@ -82,7 +81,9 @@ const CellCase kCells[] = {
 };
 // clang-format on
 
-std::ostream& operator<<(std::ostream& os, const CellCase& c) { return os << c.cell; }
+std::ostream& operator<<(std::ostream& os, const CellCase& c) {
+    return os << c.cell;
+}
 
 class Cell : public testing::TestWithParam<CellCase> {};
 
