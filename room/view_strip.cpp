@@ -14,8 +14,6 @@ platform::Vec2 roomViewPosition(int view) { return {kStride * (1 - view), 0}; }
 platform::Vec2 cellPosition(int cell) { return {kStride * cell, 0}; }
 platform::Vec2 closedCellPosition() { return {-kStride, 0}; }
 
-int cellsInGroup(int group) { return kCellsPerGroup.at(group); }
-
 int cellIndex(int group, int view) {
     int k = 0;
     for (int g = 1; g < group; g++) k += kCellsPerGroup[g];

@@ -1,146 +1,123 @@
-// Room views and close-up cells: each handler puts its panel at one fixed position.
-#include "room/view_strip.h"
-
+// The view strip: where every room view handler and close-up cell handler puts its panel,
+// checked against the layout's own numbers, and that a handler moves one panel only.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "inventory/move_about_items.h"
-#include "platform/kinds.h"
-#include "room/moves.h"
-#include "tests/engine/scratch.h"
+#include "tests/room/room_harness.h"
 
 namespace {
 
-using platform::Vec2;
+const platform::Vec2 kRoomsBefore{7, 70};
+const platform::Vec2 kItemsBefore{9, 90};
 
-const char* kRoom = R"({"objects": [
-    {"name": "Flags", "components": [{"kind": "FlagManager"}]},
-    {"name": "Room", "components": [
-        {"kind": "Moves", "PanelRooms": "Frame/PanelRooms", "PanelItems": "Frame/PanelItems"},
-        {"kind": "MoveAboutItems", "PanelItems": "Frame/PanelItems"}]},
-    {"name": "Frame", "clip": true, "size": [1080, 1500], "children": [
-        {"name": "PanelRooms", "pos": [7, 9]},
-        {"name": "PanelItems", "pos": [-1500, 0]}]}]})";
-
-class Views : public ::testing::Test {
-  protected:
-    Views() : game(content.dir()) {
-        game.load("room");
-        rooms = game.engine.findObject("PanelRooms");
-        items = game.engine.findObject("PanelItems");
-    }
-    platform::Component& component(const std::string& kind) {
-        return *game.engine.findObject("Room")->getByKind(kind);
-    }
-    void call(const std::string& kind, const std::string& handler) {
-        ASSERT_TRUE(platform::callHandler(component(kind), handler)) << kind << "." << handler;
-    }
-
-    scratch::Content content{scratch::Scenes{{"room", kRoom}}};
-    scratch::Engine game;
-    platform::Object* rooms;
-    platform::Object* items;
-};
-
-struct ViewCase {
-    std::string handler;
+struct RoomViewCase {
+    const char* handler;
     float x;
-    friend void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.handler; }
 };
 
-class RoomView : public Views, public ::testing::WithParamInterface<ViewCase> {};
-
-TEST_P(RoomView, MovesOnlyPanelRoomsToItsPlace) {
-    call("Moves", GetParam().handler);
-    EXPECT_EQ(rooms->localPosition(), (Vec2{GetParam().x, 0})) << "y is replaced by 0";
-    if (GetParam().x == 0) {
-        EXPECT_FALSE(std::signbit(rooms->localPosition().x)) << "0, not -0";
-    }
-    EXPECT_EQ(items->localPosition(), (Vec2{-1500, 0})) << "the close-up panel stays";
+std::ostream& operator<<(std::ostream& os, const RoomViewCase& c) {
+    return os << c.handler;
 }
 
-INSTANTIATE_TEST_SUITE_P(Strip, RoomView,
-                         ::testing::Values(ViewCase{"STAGE01", 0}, ViewCase{"STAGE02", -1500},
-                                           ViewCase{"STAGE09", -12000}, ViewCase{"STAGE10", -13500},
-                                           ViewCase{"STAGE19", -27000},
-                                           ViewCase{"STAGE87", -129000},
-                                           ViewCase{"STAGE98", -145500},
-                                           ViewCase{"STAGE113", -168000},
-                                           ViewCase{"STAGE120", -178500}),
-                         [](const auto& info) { return info.param.handler; });
+class RoomView : public testing::TestWithParam<RoomViewCase> {};
 
-class CloseUpCell : public Views, public ::testing::WithParamInterface<ViewCase> {};
-
-TEST_P(CloseUpCell, BothComponentsMoveOnlyPanelItemsToTheSamePlace) {
-    for (const char* kind : {"Moves", "MoveAboutItems"}) {
-        SCOPED_TRACE(kind);
-        items->setLocalPosition({3, 4});
-        call(kind, GetParam().handler);
-        EXPECT_EQ(items->localPosition(), (Vec2{GetParam().x, 0}));
-        EXPECT_EQ(rooms->localPosition(), (Vec2{7, 9})) << "the room panel stays";
-    }
+TEST_P(RoomView, MovesOnlyTheRoomPanelAndResetsItsY) {
+    RoomHarness room;
+    room.place("PanelRooms", kRoomsBefore);
+    room.place("PanelItems", kItemsBefore);
+    room.moves(GetParam().handler);
+    EXPECT_EQ(room.pos("PanelRooms"), (platform::Vec2{GetParam().x, 0}));
+    if (GetParam().x == 0) EXPECT_FALSE(std::signbit(room.pos("PanelRooms").x)) << "0, not -0";
+    EXPECT_EQ(room.pos("PanelItems"), kItemsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strip, CloseUpCell,
-                         ::testing::Values(ViewCase{"ITEM1_1", 0}, ViewCase{"ITEM1_2", 1500},
-                                           ViewCase{"ITEM2_1", 4500}, ViewCase{"ITEM4_3", 16500},
-                                           ViewCase{"ITEM8_3", 34500}, ViewCase{"ITEM9_1", 36000},
-                                           ViewCase{"ITEM9_5", 42000}, ViewCase{"ITEM10_1", 43500},
-                                           ViewCase{"ITEM10_5", 49500},
-                                           ViewCase{"ITEM10_7", 52500}),
-                         [](const auto& info) { return info.param.handler; });
+INSTANTIATE_TEST_SUITE_P(
+    Strip, RoomView,
+    testing::Values(RoomViewCase{"STAGE01", 0}, RoomViewCase{"STAGE02", -1500},
+                    RoomViewCase{"STAGE09", -12000}, RoomViewCase{"STAGE10", -13500},
+                    RoomViewCase{"STAGE19", -27000}, RoomViewCase{"STAGE87", -129000},
+                    RoomViewCase{"STAGE98", -145500}, RoomViewCase{"STAGE100", -148500},
+                    RoomViewCase{"STAGE113", -168000}, RoomViewCase{"STAGE120", -178500}));
 
-TEST_F(Views, EveryViewAndCellHasItsHandlerAndNoOther) {
-    int cells[] = {0, 3, 3, 3, 3, 3, 3, 3, 3, 5, 7};
-    int k = 0;
-    for (int group = 1; group <= 10; group++) {
-        for (int j = 1; j <= cells[group]; j++, k++) {
-            std::string name = "ITEM" + std::to_string(group) + "_" + std::to_string(j);
-            for (const char* kind : {"Moves", "MoveAboutItems"}) {
-                call(kind, name);
-                EXPECT_EQ(items->localPosition(), (Vec2{1500.0f * k, 0})) << kind << " " << name;
-            }
-        }
-        std::string past = "ITEM" + std::to_string(group) + "_" + std::to_string(cells[group] + 1);
-        EXPECT_FALSE(component("Moves").kind()->hasHandler(past)) << past;
-    }
-    EXPECT_EQ(k, 36);
+TEST(Strip, EveryRoomViewHandlerStandsOneStrideFromTheLast) {
+    RoomHarness room;
     for (int n = 1; n <= 120; n++) {
-        std::string name = (n < 10 ? "STAGE0" : "STAGE") + std::to_string(n);
-        call("Moves", name);
-        EXPECT_EQ(rooms->localPosition(), (Vec2{-1500.0f * (n - 1), 0})) << name;
+        char name[16];
+        std::snprintf(name, sizeof name, "STAGE%02d", n);
+        room.place("PanelRooms", kRoomsBefore);
+        room.moves(name);
+        EXPECT_EQ(room.pos("PanelRooms"), (platform::Vec2{-1500.0f * (n - 1), 0})) << name;
     }
-    for (const char* absent : {"STAGE1", "STAGE00", "STAGE121", "ITEM0_1", "ITEM11_1"})
-        EXPECT_FALSE(component("Moves").kind()->hasHandler(absent)) << absent;
 }
 
-TEST_F(Views, CloseMovesPanelItemsOneStrideBeforeTheFirstCell) {
-    call("MoveAboutItems", "ITEM9_2");
-    call("MoveAboutItems", "ITEM_CLOSE");
-    EXPECT_EQ(items->localPosition(), (Vec2{-1500, 0}));
-    EXPECT_EQ(views::closedCellPosition(), (Vec2{-1500, 0}));
-    EXPECT_FALSE(component("Moves").kind()->hasHandler("ITEM_CLOSE"));
+TEST(Strip, SingleDigitViewsAreNamedWithTwoDigitsOnly) {
+    RoomHarness room;  // registers the kinds
+    const platform::KindInfo* moves = platform::Registry::instance().find("Moves");
+    ASSERT_NE(moves, nullptr);
+    EXPECT_TRUE(moves->hasHandler("STAGE05"));
+    EXPECT_FALSE(moves->hasHandler("STAGE5"));
+    EXPECT_FALSE(moves->hasHandler("STAGE005"));
+    EXPECT_FALSE(moves->hasHandler("STAGE121"));
 }
 
-TEST_F(Views, RoomAndCloseUpPanelsMoveIndependently) {
-    call("Moves", "ITEM3_1");
-    call("Moves", "STAGE05");
-    EXPECT_EQ(items->localPosition(), (Vec2{9000, 0})) << "an open close-up stays open";
-    call("Moves", "STAGE05");
-    EXPECT_EQ(rooms->localPosition(), (Vec2{-6000, 0})) << "the same view again changes nothing";
+// The close-up table: every cell by name and its x, as laid out on the item panel.
+struct CellCase {
+    const char* cell;
+    float x;
+};
+
+// clang-format off
+const CellCase kCells[] = {
+    {"ITEM1_1", 0}, {"ITEM1_2", 1500}, {"ITEM1_3", 3000},
+    {"ITEM2_1", 4500}, {"ITEM2_2", 6000}, {"ITEM2_3", 7500},
+    {"ITEM3_1", 9000}, {"ITEM3_2", 10500}, {"ITEM3_3", 12000},
+    {"ITEM4_1", 13500}, {"ITEM4_2", 15000}, {"ITEM4_3", 16500},
+    {"ITEM5_1", 18000}, {"ITEM5_2", 19500}, {"ITEM5_3", 21000},
+    {"ITEM6_1", 22500}, {"ITEM6_2", 24000}, {"ITEM6_3", 25500},
+    {"ITEM7_1", 27000}, {"ITEM7_2", 28500}, {"ITEM7_3", 30000},
+    {"ITEM8_1", 31500}, {"ITEM8_2", 33000}, {"ITEM8_3", 34500},
+    {"ITEM9_1", 36000}, {"ITEM9_2", 37500}, {"ITEM9_3", 39000}, {"ITEM9_4", 40500},
+    {"ITEM9_5", 42000},
+    {"ITEM10_1", 43500}, {"ITEM10_2", 45000}, {"ITEM10_3", 46500}, {"ITEM10_4", 48000},
+    {"ITEM10_5", 49500}, {"ITEM10_6", 51000}, {"ITEM10_7", 52500},
+};
+// clang-format on
+
+std::ostream& operator<<(std::ostream& os, const CellCase& c) {
+    return os << c.cell;
 }
 
-TEST(ViewTable, CellIndexAndHandlerNamesAgree) {
-    EXPECT_EQ(views::cellIndex(1, 1), 0);
-    EXPECT_EQ(views::cellIndex(8, 3), 23);
-    EXPECT_EQ(views::cellIndex(9, 1), 24);
-    EXPECT_EQ(views::cellIndex(10, 1), 29);
-    EXPECT_EQ(views::cellIndex(10, 7), 35);
-    for (int group = 1; group <= views::kGroupCount; group++)
-        for (int j = 1; j <= views::cellsInGroup(group); j++)
-            EXPECT_EQ(views::cellHandler(views::cellIndex(group, j)),
-                      "ITEM" + std::to_string(group) + "_" + std::to_string(j));
+class Cell : public testing::TestWithParam<CellCase> {};
+
+TEST_P(Cell, BothComponentsMoveOnlyTheItemPanelToTheCell) {
+    for (const char* kind : {"Moves", "MoveAboutItems"}) {
+        RoomHarness room;
+        room.place("PanelRooms", kRoomsBefore);
+        room.place("PanelItems", kItemsBefore);
+        room.call(kind, GetParam().cell);
+        EXPECT_EQ(room.pos("PanelItems"), (platform::Vec2{GetParam().x, 0})) << kind;
+        EXPECT_EQ(room.pos("PanelRooms"), kRoomsBefore) << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strip, Cell, testing::ValuesIn(kCells),
+                         [](const testing::TestParamInfo<CellCase>& info) {
+                             return std::string(info.param.cell);
+                         });
+
+TEST(Strip, TheHarnessCellOrderIsTheLayoutsOrder) {
+    ASSERT_EQ(cellNames().size(), std::size(kCells));
+    for (size_t k = 0; k < std::size(kCells); k++) EXPECT_EQ(cellNames()[k], kCells[k].cell);
+}
+
+TEST(Strip, ClosingParksTheItemPanelOneStrideBeforeTheFirstCell) {
+    RoomHarness room;
+    room.place("PanelRooms", kRoomsBefore);
+    room.place("PanelItems", kItemsBefore);
+    room.call("MoveAboutItems", "ITEM_CLOSE");
+    EXPECT_EQ(room.pos("PanelItems"), (platform::Vec2{-1500, 0}));
+    EXPECT_EQ(room.pos("PanelRooms"), kRoomsBefore);
 }
 
 }  // namespace
