@@ -28,7 +28,9 @@ TEST_P(RoomView, MovesOnlyTheRoomPanelAndResetsItsY) {
     room.place("PanelItems", kItemsBefore);
     room.moves(GetParam().handler);
     EXPECT_EQ(room.pos("PanelRooms"), (platform::Vec2{GetParam().x, 0}));
-    if (GetParam().x == 0) EXPECT_FALSE(std::signbit(room.pos("PanelRooms").x)) << "0, not -0";
+    if (GetParam().x == 0) {
+        EXPECT_FALSE(std::signbit(room.pos("PanelRooms").x)) << "0, not -0";
+    }
     EXPECT_EQ(room.pos("PanelItems"), kItemsBefore);
 }
 
