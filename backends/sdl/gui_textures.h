@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/gui.h"
+
+namespace sdl {
+
+// Renderer copies of the small textures that game code makes for the GUI pass, refreshed
+// when the game applies new pixels and freed when a frame no longer draws them.
+class GuiTextures {
+public:
+    explicit GuiTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~GuiTextures();
+    GuiTextures(const GuiTextures&) = delete;
+    GuiTextures& operator=(const GuiTextures&) = delete;
+
+    SDL_Texture* texture(const platform::Texture& source);
+    void endFrame();
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int version = -1, width = 0, height = 0;
+        bool used = true;
+    };
+    void upload(const platform::Texture& source, Entry& entry);
+
+    SDL_Renderer* renderer_;
+    std::map<const platform::Texture*, Entry> entries_;
+};
+
+}  // namespace sdl
