@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -9,6 +13,15 @@
 namespace sdl {
 
 namespace {
+// Decoded pictures are large blocks that come and go as the view moves. Left to itself the
+// C library soon serves such blocks from its heap, where freed ones are not given back;
+// mapped one by one they return to the system the moment a picture is released.
+void keepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -16,6 +29,7 @@ std::runtime_error sdlFailure(const std::string& what) {
 
 SdlBackend::SdlBackend(const WindowConfig& config)
     : content_(config.contentDir), firstFrame_(config.firstFramePresented) {
+    keepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("cannot start SDL video");
