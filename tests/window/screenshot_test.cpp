@@ -39,7 +39,11 @@ protected:
         auto scriptFile = dir.path() / (name + ".script");
         auto png = dir.path() / (name + ".png");
         writeFile(scriptFile, script);
-        std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+        // In a sanitizer build the X and GL client libraries hold memory to the end; leaks of
+        // our own are the in-process tests' business.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string env = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
+        std::string command = env + "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" +
                               std::string(ESCAPE_BINARY) + "' --screenshot '" + png.string() +
                               "' --script '" + scriptFile.string() + "' --content '" +
                               FIXTURE_CONTENT_DIR + "' --data-dir '" + dir.path().string() + "'";
