@@ -91,10 +91,8 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
                 windowEvent(event.window, engine);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                pause(engine, true);
-                break;
             case SDL_APP_DIDENTERFOREGROUND:
-                pause(engine, false);
+                pause(engine, background_.onAppEvent(event.type));
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
@@ -111,33 +109,14 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
 }
 
 void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            refreshLetterbox();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            pause(engine, true);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
-            pause(engine, true);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-            minimised_ = false;
-            pause(engine, false);
-            break;
-        default:
-            break;
-    }
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshLetterbox();
+    pause(engine, background_.onWindowEvent(event.event));
 }
 
-// Losing focus and minimising often come together: the game hears of each change once.
-void SdlBackend::pause(engine::Engine& engine, bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    audio_->pauseAll(paused);
-    engine.setPaused(paused);
+void SdlBackend::pause(engine::Engine& engine, std::optional<bool> paused) {
+    if (!paused) return;
+    audio_->pauseAll(*paused);
+    engine.setPaused(*paused);
 }
 
 void SdlBackend::toggleFullscreen() {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "backends/sdl/background_state.h"
 #include "backends/sdl/input_router.h"
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/mixer_audio.h"
@@ -40,7 +43,7 @@ public:
     // Draws the engine's current state at canvas size into a PNG file; false (and logs)
     // when that fails.
     bool saveScreenshot(engine::Engine& engine, const std::string& file);
-    bool minimised() const { return minimised_; }
+    bool minimised() const { return background_.minimised(); }
     bool vsynced() const { return vsync_; }
     PictureCache& pictures() { return painter_->pictures(); }
 
@@ -48,7 +51,7 @@ private:
     void openWindow();
     void openRenderer(bool vsync);
     void windowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
-    void pause(engine::Engine& engine, bool paused);
+    void pause(engine::Engine& engine, std::optional<bool> paused);
     void toggleFullscreen();
     void refreshLetterbox();
 
@@ -61,8 +64,7 @@ private:
     std::unique_ptr<MixerAudio> audio_;
     InputRouter input_;
     std::function<void()> firstFrame_;
-    bool paused_ = false;
-    bool minimised_ = false;
+    BackgroundState background_;
 };
 
 }  // namespace sdl
