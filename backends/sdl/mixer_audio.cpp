@@ -13,10 +13,19 @@ int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX
 
 MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
     : content_(content), log_(std::move(log)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // A machine that lists no output device is not asked to open one: the sound libraries
+    // below SDL would fill the console with their complaints.
+    std::string why;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        why = SDL_GetError();
+    else if (SDL_GetNumAudioDevices(0) == 0)
+        why = "no output device listed";
+    else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        why = Mix_GetError();
+    if (!why.empty()) {
         // One line on the console, not an error of the game: the machine simply has no sound.
-        SDL_Log("no audio device (%s): running without sound", SDL_GetError());
+        SDL_Log("no audio device (%s): running without sound", why.c_str());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         silent_ = true;
         return;
     }
