@@ -101,10 +101,13 @@ void addPopup(engine::Engine& engine, std::vector<DrawItem>& out) {
 std::vector<DrawItem> buildDrawList(engine::Engine& engine) {
     std::vector<DrawItem> out;
     walkShown(engine, [&](const Object& o, const Rect& clip) {
+        // A label without a size still shows its text, centred on its position.
+        auto* label = o.get<platform::Label>();
+        if (label && !label->text.empty() && o.size().x == 0 && clip.contains(o.worldPosition()))
+            out.push_back(text(o.worldRect(), clip, *label));
         if (!intersection(clip, o.worldRect())) return;
         addImage(o, clip, out);
-        if (auto* label = o.get<platform::Label>(); label && !label->text.empty())
-            out.push_back(text(o.worldRect(), clip, *label));
+        if (label && !label->text.empty()) out.push_back(text(o.worldRect(), clip, *label));
         addSlider(o, clip, out);
     });
     addPopup(engine, out);
