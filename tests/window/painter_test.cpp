@@ -93,3 +93,47 @@ TEST_F(PainterTest, LabelsDrawLatinJapaneseAndKoreanText) {
 
 }  // namespace
 }  // namespace window_test
+
+namespace window_test {
+namespace {
+
+class ControlsPainterTest : public SceneTest {
+protected:
+    void SetUp() override {
+        load("window_controls");
+        painter = std::make_unique<sdl::ScenePainter>(canvas.renderer(), engine->content(),
+                                                      [](const std::string&) {});
+    }
+    SDL_Color at(float x, float y) {
+        painter->paint(*engine, sdl::Letterbox(1080, 1920));
+        return canvas.pixel(static_cast<int>(x + 540), static_cast<int>(960 - y));
+    }
+    MemoryCanvas canvas{1080, 1920};
+    std::unique_ptr<sdl::ScenePainter> painter;
+};
+
+TEST_F(ControlsPainterTest, HeldButtonShowsItsPressedPictureOrDarkens) {
+    SDL_Color upper = at(150, 0), lower = at(-80, 0);
+    object("Canvas/Upper").get<platform::Button>()->pressed = true;
+    object("Canvas/Lower").get<platform::Button>()->pressed = true;
+    SDL_Color upperHeld = at(150, 0), lowerHeld = at(-80, 0);
+    EXPECT_EQ((Rgb{upperHeld.r, upperHeld.g, upperHeld.b}), (Rgb{0x20, 0xc0, 0x40}))
+        << "the pressed picture";
+    EXPECT_NE((Rgb{upper.r, upper.g, upper.b}), (Rgb{upperHeld.r, upperHeld.g, upperHeld.b}));
+    EXPECT_LT(lowerHeld.r + lowerHeld.g + lowerHeld.b, lower.r + lower.g + lower.b);
+}
+
+TEST_F(ControlsPainterTest, OpenDropdownListIsDrawnOverTheScene) {
+    auto* dropdown = object("Canvas/Country").get<platform::Dropdown>();
+    dropdown->addOptions({{" one", {"window/dot.png"}}, {" two", {}}});
+    SDL_Color closed = at(150, 500);  // middle of the second row, empty canvas below
+    dropdown->open = true;
+    SDL_Color open = at(150, 500);
+    EXPECT_EQ((Rgb{closed.r, closed.g, closed.b}), kBlack);
+    EXPECT_EQ((Rgb{open.r, open.g, open.b}), kWhite);
+    SDL_Color icon = at(-150, 600);  // the first row's picture at its left end
+    EXPECT_EQ((Rgb{icon.r, icon.g, icon.b}), (Rgb{0x20, 0xc0, 0x40}));
+}
+
+}  // namespace
+}  // namespace window_test
