@@ -71,6 +71,11 @@ void SdlBackend::openRenderer(bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "?";
+}
+
 void SdlBackend::refreshLetterbox() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

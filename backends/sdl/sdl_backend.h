@@ -45,6 +45,7 @@ public:
     bool saveScreenshot(engine::Engine& engine, const std::string& file);
     bool minimised() const { return background_.minimised(); }
     bool vsynced() const { return vsync_; }
+    std::string rendererName() const;
     PictureCache& pictures() { return painter_->pictures(); }
 
 private:

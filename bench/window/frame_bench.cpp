@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
     }
     std::sort(drawUs.begin(), drawUs.end());
     std::sort(frameUs.begin(), frameUs.end());
-    std::printf("fixture room, median of %d: drawing and presenting %.0f us, whole engine frame "
-                "%.0f us (p90 %.0f us)\n", frames, drawUs[frames / 2], frameUs[frames / 2],
-                frameUs[frames * 9 / 10]);
+    std::printf("fixture room (%s renderer), median of %d: drawing and presenting %.0f us, "
+                "whole engine frame %.0f us (p90 %.0f us)\n",
+                run.backend->rendererName().c_str(), frames, drawUs[frames / 2],
+                frameUs[frames / 2], frameUs[frames * 9 / 10]);
     return 0;
 }
