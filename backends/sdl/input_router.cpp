@@ -72,10 +72,11 @@ void InputRouter::move(engine::Engine& engine, Vec2 p) {
     if (!down_) return;
     if (distance(p, pressPoint_) > kDragDistance) dragged_ = true;
     if (Object* control = list_.get()) {
-        auto& dropdown = *control->get<platform::Dropdown>();
-        float rowH = control->size().y > 0 ? control->size().y : 100;
-        int rows = static_cast<int>(std::lround((p.y - pressPoint_.y) / rowH));
-        dropdown.scroll = clampedScroll(dropdown, pressScroll_ + rows);
+        if (auto* dropdown = control->get<platform::Dropdown>()) {
+            float rowH = control->size().y > 0 ? control->size().y : 100;
+            int rows = static_cast<int>(std::lround((p.y - pressPoint_.y) / rowH));
+            dropdown->scroll = clampedScroll(*dropdown, pressScroll_ + rows);
+        }
         return;
     }
     if (Object* target = held_.get()) {
