@@ -65,9 +65,10 @@ void addImage(const Object& o, const Rect& clip, std::vector<DrawItem>& out) {
     out.push_back(item);
 }
 
+// A slider whose content brings no parts of its own gets a plain track and knob.
 void addSlider(const Object& o, const Rect& clip, std::vector<DrawItem>& out) {
     auto* slider = o.get<platform::Slider>();
-    if (!slider) return;
+    if (!slider || !o.children().empty()) return;
     Rect r = o.worldRect();
     out.push_back(fill({r.center, {r.size.x, r.size.y / 4}}, clip, kTrackColor));
     float x = r.left() + slider->value * r.size.x;

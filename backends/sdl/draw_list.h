@@ -26,7 +26,7 @@ struct DrawItem {
 };
 
 // The scene in drawing order: images (a picture, or a plain rectangle of their colour when
-// they have none), labels, slider knobs, then the list of an open drop-down on top.
+// they have none), labels, plain sliders' knobs, then the list of an open drop-down on top.
 // Anything wholly outside its clipping frames is left out.
 std::vector<DrawItem> buildDrawList(engine::Engine& engine);
 

@@ -31,15 +31,34 @@ void GuiTextures::upload(const platform::Texture& source, Entry& entry) {
             p[0] = channel(c.r), p[1] = channel(c.g), p[2] = channel(c.b), p[3] = channel(c.a);
         }
     if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), w * 4);
-    entry.version = source.version();
 }
+
+std::vector<platform::Color> GuiTextures::pixelsOf(const platform::Texture& source) {
+    std::vector<platform::Color> out;
+    out.reserve(static_cast<size_t>(source.width()) * source.height());
+    for (int y = 0; y < source.height(); y++)
+        for (int x = 0; x < source.width(); x++) out.push_back(source.pixel(x, y));
+    return out;
+}
+
+namespace {
+bool same(const std::vector<platform::Color>& a, const std::vector<platform::Color>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& p, auto& q) {
+               return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+           });
+}
+}  // namespace
 
 SDL_Texture* GuiTextures::texture(const platform::Texture& source) {
     Entry& entry = entries_[&source];
     entry.used = true;
-    if (entry.version != source.version() || entry.width != std::max(1, source.width()) ||
-        entry.height != std::max(1, source.height()))
+    std::vector<platform::Color> now = pixelsOf(source);
+    bool resized = entry.width != std::max(1, source.width()) ||
+                   entry.height != std::max(1, source.height());
+    if (!entry.texture || resized || !same(now, entry.pixels)) {
         upload(source, entry);
+        entry.pixels = std::move(now);
+    }
     return entry.texture;
 }
 

@@ -75,6 +75,17 @@ TEST_F(PainterTest, GuiPassDrawsTintedTexturesInScreenPixelsOverTheScene) {
     paint();
     SDL_Color c = canvas.pixel(50, 50);
     EXPECT_EQ((Rgb{c.r, c.g, c.b}), (Rgb{0, 255, 0}));
+    // New pixels show in the next frame.
+    for (int y = 0; y < 2; y++)
+        for (int x = 0; x < 2; x++) texture.setPixel(x, y, {0, 0, 1, 1});
+    texture.apply();
+    paint();
+    c = canvas.pixel(50, 50);
+    EXPECT_EQ((Rgb{c.r, c.g, c.b}), kBlack) << "blue under a green tint";
+    engine->recordGui({{1, 1, 1, 1}, 0, 0, 100, 100, &texture});
+    paint();
+    c = canvas.pixel(50, 50);
+    EXPECT_EQ((Rgb{c.r, c.g, c.b}), kBlue);
 }
 
 TEST_F(PainterTest, LabelsDrawLatinJapaneseAndKoreanText) {
