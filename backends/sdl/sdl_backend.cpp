@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/engine.h"

@@ -1,5 +1,6 @@
 #include "backends/sdl/window_main.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
