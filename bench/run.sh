@@ -15,3 +15,7 @@ for program in "${programs[@]}"; do
   echo "== $(basename "$program") =="
   "$program" "$@"
 done
+# The window benchmarks need a display and run under their own script.
+if [ -d "$build/bench/window" ]; then
+  "$(dirname "$0")/window/run.sh" "$build"
+fi
