@@ -53,7 +53,7 @@ case "${1:-}" in
     ;;
   bench)
     install_missing
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DESCAPE_BENCH=ON
     shift
     ./bench/run.sh build "$@"
     ;;

@@ -1,5 +1,13 @@
 #include "ads/banners.h"
 
-// No banner is ever requested yet, so there is nothing to hide.
-void hideCurrentTopBanner() {}
-void hideCurrentBottomBanner() {}
+#include "ads/ads_banner.h"
+
+void hideCurrentTopBanner() {
+    AdsHeader::hideCurrent();
+}
+void hideCurrentBottomBanner() {
+    AdsFooter::hideCurrent();
+}
+void showCurrentBottomBanner() {
+    AdsFooter::showCurrent();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// The current top and bottom banners, shared across scenes. Hiding a position that has no
-// live banner does nothing.
+// The current top and bottom banners, shared across scenes. Showing or hiding a position
+// that has no live banner does nothing.
 void hideCurrentTopBanner();
 void hideCurrentBottomBanner();
+void showCurrentBottomBanner();

@@ -5,24 +5,14 @@
 #include "app/game_kinds.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/startup.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
+#ifdef ESCAPE_HAS_WINDOW
+#include "backends/sdl/window_main.h"
+#endif
 
 namespace {
-
-std::unique_ptr<engine::SqliteStore> openStore(const std::string& dataDir) {
-    return std::make_unique<engine::SqliteStore>(
-        std::filesystem::path(dataDir) / "save.db",
-        [](const std::string& line) { std::cerr << "error: " << line << std::endl; });
-}
-
-void applyDeviceOptions(const Options& o, engine::DeviceState& device) {
-    if (o.offline) device.network = false;
-    if (o.language == "ja") device.language = platform::Language::Japanese;
-    if (o.language == "ko") device.language = platform::Language::Korean;
-    if (o.language == "en") device.language = platform::Language::Other;
-    if (o.platform == "android") device.platform = platform::RunningPlatform::Android;
-}
 
 int runHeadless(const Options& o) {
     if (o.script.empty()) {
@@ -54,8 +44,13 @@ int main(int argc, char** argv) {
     registerGameKinds();
     try {
         if (options->headless) return runHeadless(*options);
+#ifdef ESCAPE_HAS_WINDOW
+        if (!options->screenshot.empty()) return sdl::runScreenshot(*options);
+        return sdl::runWindow(*options);
+#else
         std::cerr << "escape: this build has no window frontend; run with --headless\n";
         return 2;
+#endif
     } catch (const std::exception& e) {
         std::cerr << "escape: " << e.what() << "\n";
         return 1;

@@ -127,7 +127,8 @@ void ScenarioRunner::addCoreCommands() {
                       (top ? top->path() : std::string("nothing"));
                 continue;
             }
-            engine_.tap(*point);
+            if (!engine_.tap(*point))
+                return "the control " + control->path() + " is covered by a full-screen ad";
             return "";
         }
         return why;
@@ -152,8 +153,9 @@ void ScenarioRunner::addCoreCommands() {
         if (a.size() != 1) return "usage: print pos OBJECT";
         platform::Object* o = engine_.findObject(a[0]);
         if (!o) return "no object " + a[0];
-        out_ << "pos " << a[0] << " " << o->localPosition().x << " " << o->localPosition().y
-             << "\n";
+        // Adding 0 turns a -0 into 0: both are the same place, printed one way.
+        out_ << "pos " << a[0] << " " << o->localPosition().x + 0.0f << " "
+             << o->localPosition().y + 0.0f << "\n";
         return "";
     });
     addCommand("print shown", [this](const Args& a) -> std::string {

@@ -17,7 +17,12 @@ using platform::ObjectRef;
 using platform::Vec2;
 
 namespace {
-Engine* g_current = nullptr;
+// Engines in the order they were made; the last one alive is current. An engine may end
+// before a later one (a test replacing its engine), so this is not a plain chain.
+std::vector<Engine*>& engines() {
+    static std::vector<Engine*> alive;
+    return alive;
+}
 }
 
 struct Engine::Timer {
@@ -46,23 +51,22 @@ Engine::Engine(Content content, std::unique_ptr<platform::Store> store, Backend&
       backend_(backend),
       sceneRoot_(std::make_shared<Object>("")),
       keptRoot_(std::make_shared<Object>("")) {
-    previous_ = g_current;
-    g_current = this;
+    engines().push_back(this);
 }
 
 Engine::~Engine() {
     commitStore();
     sceneRoot_->markDestroyed();
     keptRoot_->markDestroyed();
-    g_current = previous_;
+    std::erase(engines(), this);
 }
 
 Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    if (engines().empty()) throw std::logic_error("no engine is running");
+    return *engines().back();
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
+bool Engine::hasCurrent() { return !engines().empty(); }
 
 void Engine::dispatch(const std::function<void()>& call) {
     try {
@@ -370,6 +374,11 @@ std::optional<Vec2> Engine::visiblePoint(const Object& object) const {
 }
 
 Object* Engine::tap(Vec2 point) {
+    for (auto& layer : tapLayers_) {
+        bool taken = false;
+        dispatch([&] { taken = layer(point); });
+        if (taken) return nullptr;
+    }
     Object* target = hitTest(point);
     if (!target) return nullptr;
     if (auto* button = target->get<platform::Button>()) {

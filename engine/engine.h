@@ -13,6 +13,10 @@
 #include "platform/gui.h"
 #include "platform/object.h"
 
+namespace platform {
+class AdServices;
+}
+
 namespace engine {
 
 struct DeviceState {
@@ -71,6 +75,11 @@ public:
     void addFrameSystem(FrameSystem system) { systems_.push_back(std::move(system)); }
     // Drawn in the GUI pass after every component's onGui (platform overlays such as ads).
     void addOverlay(std::function<void()> overlay) { overlays_.push_back(std::move(overlay)); }
+    // Something drawn over the whole scene (a full-screen ad) may take a tap before the scene
+    // sees it: a layer returns true when it took the tap.
+    void addTapLayer(std::function<bool(platform::Vec2)> layer) {
+        tapLayers_.push_back(std::move(layer));
+    }
 
     // Input: a tap at a point of the logical canvas (y up, origin at the centre).
     // Returns the control that took it, or nullptr.
@@ -90,6 +99,9 @@ public:
     const Content& content() const { return content_; }
     Backend& backend() { return backend_; }
     DeviceState& device() { return device_; }
+    // The ad services that platform/ads.h reaches; without any, no ad ever loads.
+    void setAdServices(std::shared_ptr<platform::AdServices> ads) { ads_ = std::move(ads); }
+    platform::AdServices* adServices() const { return ads_.get(); }
     float deltaTime() const { return dt_; }
     double now() const { return now_; }
     void logError(const std::string& line);
@@ -131,6 +143,8 @@ private:
     std::vector<Tween> tweens_;
     std::vector<FrameSystem> systems_;
     std::vector<std::function<void()>> overlays_;
+    std::vector<std::function<bool(platform::Vec2)>> tapLayers_;
+    std::shared_ptr<platform::AdServices> ads_;
     DeviceState device_;
     std::vector<std::string> errors_;
     std::vector<GuiDraw> guiDraws_;
@@ -140,7 +154,6 @@ private:
     long frames_ = 0;
     long timerSeq_ = 0;
     bool quit_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/scene_loader.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -10,6 +13,18 @@ using nlohmann::json;
 using platform::FieldType;
 
 namespace {
+
+// Numbers that the fields can hold as they are: an int field takes no 3000000000 and a float
+// field no 1e300 (the conversion would be undefined).
+bool isInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!v.is_number_integer()) return false;
+    auto n = v.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+bool isFloat(const json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 class Checker {
 public:
@@ -123,8 +138,8 @@ private:
         };
         switch (spec.type) {
             case FieldType::Bool: if (!v.is_boolean()) wrong(); break;
-            case FieldType::Int: if (!v.is_number_integer()) wrong(); break;
-            case FieldType::Float: if (!v.is_number()) wrong(); break;
+            case FieldType::Int: if (!isInt(v)) wrong(); break;
+            case FieldType::Float: if (!isFloat(v)) wrong(); break;
             case FieldType::String: if (!v.is_string()) wrong(); break;
             case FieldType::Object:
                 if (!v.is_string()) wrong();
@@ -144,11 +159,11 @@ private:
                 break;
             case FieldType::IntList:
                 if (!v.is_array()) wrong();
-                for (auto& e : v) if (!e.is_number_integer()) wrong();
+                for (auto& e : v) if (!isInt(e)) wrong();
                 break;
             case FieldType::FloatList:
                 if (!v.is_array()) wrong();
-                for (auto& e : v) if (!e.is_number()) wrong();
+                for (auto& e : v) if (!isFloat(e)) wrong();
                 break;
             case FieldType::StringList: eachString([](const std::string&) {}); break;
             case FieldType::ObjectList:
@@ -163,7 +178,7 @@ private:
             case FieldType::Color:
                 if (!v.is_array() || v.size() < 3 || v.size() > 4) wrong();
                 for (auto& e : v)
-                    if (!e.is_number() || e.get<float>() < 0 || e.get<float>() > 1) wrong();
+                    if (!e.is_number() || e.get<double>() < 0 || e.get<double>() > 1) wrong();
                 break;
         }
     }
@@ -201,7 +216,7 @@ private:
     }
 
     platform::Vec2 vec(const std::string& path, const std::string& key, const json& v) {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        if (!v.is_array() || v.size() != 2 || !isFloat(v[0]) || !isFloat(v[1]))
             fail(path, key, "must be [x, y]");
         return {v[0].get<float>(), v[1].get<float>()};
     }
@@ -210,7 +225,7 @@ private:
         return v.get<bool>();
     }
     float number(const std::string& path, const std::string& key, const json& v) {
-        if (!v.is_number()) fail(path, key, "must be a number");
+        if (!isFloat(v)) fail(path, key, "must be a number");
         return v.get<float>();
     }
 

@@ -9,14 +9,25 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+// A name next to `file` that holds nothing yet, so an earlier damaged file is never replaced.
+fs::path freeAsideName(const fs::path& file) {
+    auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+    std::string base = file.string() + ".damaged-" + std::to_string(stamp);
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(candidate, ec); n++)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+}  // namespace
+
 SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(std::move(log)) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     if (open()) return;
     close();
-    auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-    setAside_ = file_;
-    setAside_ += ".damaged-" + std::to_string(stamp);
+    setAside_ = freeAsideName(file_);
     fs::rename(file_, setAside_, ec);
     if (ec) {
         setAside_.clear();
@@ -62,7 +73,7 @@ void SqliteStore::close() {
     get_ = put_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    inTransaction_ = false;
+    inTransaction_ = writing_ = false;
 }
 
 void SqliteStore::exec(const char* sql) {
@@ -75,6 +86,8 @@ void SqliteStore::exec(const char* sql) {
 }
 
 int SqliteStore::getInt(const std::string& key) {
+    // Reads of one step share one read transaction: a lock taken once, not once per key.
+    begin("BEGIN");
     sqlite3_reset(get_);
     sqlite3_bind_text(get_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     int value = 0;
@@ -84,9 +97,10 @@ int SqliteStore::getInt(const std::string& key) {
 }
 
 void SqliteStore::setInt(const std::string& key, int value) {
-    if (!inTransaction_) {
-        exec("BEGIN IMMEDIATE");
-        inTransaction_ = true;
+    if (!writing_) {
+        // A step that read first holds a read transaction; it becomes the write one.
+        begin("BEGIN IMMEDIATE");
+        writing_ = true;
     }
     sqlite3_reset(put_);
     sqlite3_bind_text(put_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -95,9 +109,16 @@ void SqliteStore::setInt(const std::string& key, int value) {
     sqlite3_reset(put_);
 }
 
+void SqliteStore::begin(const char* sql) {
+    if (inTransaction_) return;
+    exec(sql);
+    inTransaction_ = true;
+}
+
 void SqliteStore::commit() {
     if (!inTransaction_) return;
     inTransaction_ = false;
+    writing_ = false;
     exec("COMMIT");
 }
 

@@ -12,9 +12,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The persistent store as one SQLite table of (key, value). Writes open a transaction that
-// commit() closes, so everything written in one step lands whole or not at all; the file is
-// synced on every commit (synchronous=FULL).
+// The persistent store as one SQLite table of (key, value). The first read or write of a step
+// opens a transaction that commit() closes, so everything written in one step lands whole or
+// not at all; the file is synced on every commit (synchronous=FULL).
 class SqliteStore : public platform::Store {
 public:
     using Logger = std::function<void(const std::string&)>;
@@ -36,6 +36,7 @@ private:
     bool open();
     void close();
     void exec(const char* sql);
+    void begin(const char* sql);
 
     std::filesystem::path file_;
     std::filesystem::path setAside_;
@@ -44,6 +45,7 @@ private:
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     bool inTransaction_ = false;
+    bool writing_ = false;
 };
 
 // A store that keeps values in memory only (tests of components that never persist).

@@ -27,25 +27,24 @@ void ItemWaku::start() {
 void ItemWaku::tapSlot(int item) {
     FlagManager* store = FlagManager::Instance();
     if (!store) return;
-    const auto& flags = store->flags;
+    std::vector<bool>& flags = store->flags;
     bool held = flags[flag::taken(item)] && !flags[flag::usedUp(item)];
     if (!held) return;
     if (flags[flag::selected(item)])
-        deselect(item);
+        deselect(flags, item);
     else
-        select(item);
+        select(flags, item);
 }
 
 // Selecting clears the other nine selected flags, also of items not taken yet, so that at
 // most one item is ever selected.
-void ItemWaku::select(int item) {
-    auto& flags = FlagManager::Instance()->flags;
+void ItemWaku::select(std::vector<bool>& flags, int item) {
     for (int n = 1; n <= flag::kItemCount; n++) flags[flag::selected(n)] = n == item;
     for (int n = 1; n <= flag::kItemCount; n++) pictures::setShown(frame(n), n == item);
 }
 
-void ItemWaku::deselect(int item) {
-    FlagManager::Instance()->flags[flag::selected(item)] = false;
+void ItemWaku::deselect(std::vector<bool>& flags, int item) {
+    flags[flag::selected(item)] = false;
     pictures::setShown(frame(item), false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/object.h"
 
@@ -15,8 +17,8 @@ public:
     void tapSlot(int item);
 
 private:
-    void select(int item);
-    void deselect(int item);
+    void select(std::vector<bool>& flags, int item);
+    void deselect(std::vector<bool>& flags, int item);
     const platform::ObjectRef& frame(int item) const;
 };
 

@@ -27,10 +27,11 @@ bool holdsExactly(const std::vector<bool>& flags, int item, int v) {
 }
 }  // namespace
 
-void MoveAboutItems::showCell(int cell) {
-    if (platform::Object* panel = PanelItems.get())
-        panel->setLocalPosition(views::cellPosition(cell));
+void MoveAboutItems::moveItemPanel(platform::Vec2 position) {
+    if (platform::Object* panel = PanelItems.get()) panel->setLocalPosition(position);
 }
+
+void MoveAboutItems::showCell(int cell) { moveItemPanel(views::cellPosition(cell)); }
 
 // The used-up flag is not looked at: an item spent with its selection left set still opens.
 void MoveAboutItems::openItem(int item) {
@@ -44,8 +45,7 @@ void MoveAboutItems::openItem(int item) {
 }
 
 void MoveAboutItems::ITEM_CLOSE() {
-    if (platform::Object* panel = PanelItems.get())
-        panel->setLocalPosition(views::closedCellPosition());
+    moveItemPanel(views::closedCellPosition());
     if (FlagManager* store = FlagManager::Instance())
         for (int item = 1; item <= flag::kItemCount; item++)
             store->flags[flag::selected(item)] = false;

@@ -23,14 +23,17 @@ void apply(Moves& moves, std::vector<bool>& flags, const Effect& effect) {
 }
 }  // namespace
 
+const std::vector<Effect>& outcome(const Rule& rule, const std::vector<bool>& flags) {
+    for (const Row& row : rule.rows)
+        if (holds(flags, row.when)) return row.then;
+    return nothing;
+}
+
 void run(Moves& moves, const Rule& rule) {
     FlagManager* store = FlagManager::Instance();
     if (!store) return;
-    for (const Row& row : rule.rows) {
-        if (!holds(store->flags, row.when)) continue;
-        for (const Effect& effect : row.then) apply(moves, store->flags, effect);
-        return;
-    }
+    // The row is chosen before any of its effects writes a flag.
+    for (const Effect& effect : outcome(rule, store->flags)) apply(moves, store->flags, effect);
 }
 
 }  // namespace rules

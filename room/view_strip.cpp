@@ -9,11 +9,10 @@ namespace {
 constexpr std::array<int, kGroupCount + 1> kCellsPerGroup{0, 3, 3, 3, 3, 3, 3, 3, 3, 5, 7};
 }
 
-platform::Vec2 roomViewPosition(int view) { return {-kStride * (view - 1), 0}; }
+// Written as 1 - view so that view 1 stands at 0, not at -0.
+platform::Vec2 roomViewPosition(int view) { return {kStride * (1 - view), 0}; }
 platform::Vec2 cellPosition(int cell) { return {kStride * cell, 0}; }
 platform::Vec2 closedCellPosition() { return {-kStride, 0}; }
-
-int cellsInGroup(int group) { return kCellsPerGroup.at(group); }
 
 int cellIndex(int group, int view) {
     int k = 0;

@@ -19,7 +19,6 @@ platform::Vec2 roomViewPosition(int view);
 platform::Vec2 cellPosition(int cell);
 platform::Vec2 closedCellPosition();
 
-int cellsInGroup(int group);
 // Cell k of group i, view j (both from 1): ITEM1_1 is 0, ITEM10_7 is 35.
 int cellIndex(int group, int view);
 

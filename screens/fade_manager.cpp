@@ -21,12 +21,9 @@ float fadeRatio(float time, float interval) {
 }
 
 void FadeManager::awake() {
-    if (Instance() != this) {
-        // A later scene's copy: only this component goes, whatever shares its object stays.
-        destroy();
-        return;
-    }
-    object().keepAcrossLoads();
+    // A later scene's copy removes only itself: whatever shares its object stays.
+    keepFirstCopy(*this, Duplicate::OwnComponent);
+    if (destroyed()) return;
     // Always drawn with a black tint, so only the one white pixel is set on purpose.
     blackTexture = std::make_unique<platform::Texture>(kTextureSize, kTextureSize);
     blackTexture->setPixel(0, 0, platform::Color{1, 1, 1, 1});

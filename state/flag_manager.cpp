@@ -1,23 +1,11 @@
 #include "state/flag_manager.h"
 
-#include "platform/object.h"
+#include "platform/kinds.h"
 
-namespace {
-// The first copy of a store lives for the whole run; a copy that a later scene brings
-// along goes, with its scene object, as soon as it is created.
-template <class T>
-void keepFirstCopyOnly(T& self) {
-    if (T::Instance() == &self)
-        self.object().keepAcrossLoads();
-    else
-        self.object().destroy();
-}
-}  // namespace
-
-void FlagManager::awake() { keepFirstCopyOnly(*this); }
+void FlagManager::awake() { keepFirstCopy(*this, Duplicate::WholeObject); }
 void FlagManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
 
-void GdManager::awake() { keepFirstCopyOnly(*this); }
+void GdManager::awake() { keepFirstCopy(*this, Duplicate::WholeObject); }
 void GdManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
 
 void registerStateKinds() {

@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/kinds.h"
 #include "platform/log.h"
+#include "platform/object.h"
 
 // Base of the single-instance services. Instance() returns the live copy of T, looking it up
 // again only when the cached one is empty or destroyed; it never creates one.
@@ -20,3 +21,18 @@ public:
 private:
     static inline platform::ComponentRef<T> instance;
 };
+
+// What a later copy of a service that outlives its scene takes with it when it goes.
+enum class Duplicate { WholeObject, OwnComponent };
+
+// Creation-time rule of those services: the first copy created in a run is kept across scene
+// loads; a copy that a later scene brings along goes at once, so the first keeps its state.
+template <class T>
+void keepFirstCopy(T& self, Duplicate duplicate) {
+    if (T::Instance() == &self)
+        self.object().keepAcrossLoads();
+    else if (duplicate == Duplicate::WholeObject)
+        self.object().destroy();
+    else
+        self.destroy();
+}

@@ -621,7 +621,7 @@ GROUPS = {
     "music": Group(add_music, ["BgmManager", "Slider", "TextLocalizer"], True),
     "dialog": Group(add_dialog, ["Daiarogu", "TextLocalizer"], True),
     "loading": Group(add_loading, ["nowload", "load_icon", "TextLocalizer"], True),
-    "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsOP", "AdsBG", "AdsVideo"], False,
+    "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsOP", "AdsBG", "AdsVideo"], True,
                  ["loading"]),
 }
 GROUP_ORDER = list(GROUPS)

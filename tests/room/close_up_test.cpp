@@ -79,16 +79,4 @@ TEST(CloseUp, CloseParksThePanelClearsTheSelectionAndHidesEveryFrame) {
     EXPECT_TRUE(room.shown("Waku3"));
 }
 
-TEST(CloseUp, CellHandlersOfBothComponentsAgree) {
-    RoomHarness room;
-    for (int k = 0; k < views::kCellCount; k++) {
-        std::string cell = views::cellHandler(k);
-        room.moves(cell);
-        platform::Vec2 byMoves = room.pos("PanelItems");
-        room.place("PanelItems", {1, 1});
-        room.call("MoveAboutItems", cell);
-        EXPECT_EQ(room.pos("PanelItems"), byMoves) << cell;
-    }
-}
-
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/store.h"
 #include "platform/widgets.h"
 
 #include "tests/room/room_harness.h"
@@ -32,9 +33,34 @@ TEST_P(Ending, FadesToItsSceneWithTheLeavingSoundAndTakesTheControllerAway) {
     EXPECT_EQ(room.engine().sceneName(), scene);
 }
 
+// The fade to an ending darkens over 2 seconds before the ending scene loads.
+TEST_P(Ending, TheEndingSceneLoadsAfterATwoSecondFade) {
+    auto [handler, scene] = GetParam();
+    RoomHarness room;
+    room.moves(handler);
+    for (int i = 0; i < 114; i++) room.frame();  // 1.9 seconds
+    EXPECT_EQ(room.engine().sceneName(), "roomlogic");
+    for (int i = 0; i < 18; i++) room.frame();  // 2.2 seconds
+    EXPECT_EQ(room.engine().sceneName(), scene);
+}
+
+// The finished game stays in memory only: leaving writes nothing to the device's store.
+TEST_P(Ending, LeavingSavesNothing) {
+    auto [handler, scene] = GetParam();
+    RoomHarness room;
+    room.setFlags({1, 78, 116});
+    room.moves(handler);
+    for (int i = 0; i < 5 * 60; i++) room.frame();
+    ASSERT_EQ(room.engine().sceneName(), scene);
+    EXPECT_TRUE(room.flags()[78]);
+    for (const char* key : {"flag001", "flag078", "flag116"})
+        EXPECT_EQ(platform::store().getInt(key), 0) << key;
+}
+
 INSTANTIATE_TEST_SUITE_P(Room, Ending,
                          testing::Values(std::pair{"GameEnding1", "ending1"},
-                                         std::pair{"GameEnding2", "ending2"}));
+                                         std::pair{"GameEnding2", "ending2"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST(Endings, WithoutAFadeServiceTheRoomStaysButTheControllerStillGoes) {
     RoomHarness room;
@@ -67,8 +93,8 @@ TEST(Bindings, TheRoomControllerAnswersToEveryNameAndNoOther) {
     const platform::KindInfo* moves = platform::Registry::instance().find("Moves");
     ASSERT_NE(moves, nullptr);
     for (const char* name : kMovesHandlers) EXPECT_TRUE(moves->hasHandler(name)) << name;
-    size_t views = views::kRoomViewCount + views::kCellCount;
-    EXPECT_EQ(moves->handlers.size(), views + std::size(kMovesHandlers));
+    const size_t roomViewsAndCells = 120 + 36;
+    EXPECT_EQ(moves->handlers.size(), roomViewsAndCells + std::size(kMovesHandlers));
 }
 
 TEST(Bindings, TheInventoryKindsAnswerToTheirNames) {

@@ -94,6 +94,33 @@ TEST(Inventory, SlotIconsFollowTakenAndUsedUpEveryFrame) {
     EXPECT_FALSE(room.shown("Icon5_1"));
 }
 
+// Each slot's icon and frame belong to its own item: wiring slot n to another item's flags
+// or pictures shows here.
+TEST(Inventory, EachSlotIconFollowsItsOwnItemsFlags) {
+    for (int n = 1; n <= 10; n++) {
+        RoomHarness room;
+        room.setFlags({n});
+        room.frame();
+        for (int m = 1; m <= 10; m++)
+            EXPECT_EQ(room.shown("Item" + std::to_string(m)), m == n) << "taken " << n;
+        room.setFlags({20 + n});
+        room.frame();
+        EXPECT_FALSE(room.shown("Item" + std::to_string(n))) << "used up " << n;
+    }
+}
+
+TEST(Inventory, EachSlotSelectsItsOwnItemAndShowsItsOwnFrame) {
+    for (int n = 1; n <= 10; n++) {
+        RoomHarness room;
+        for (int m = 1; m <= 10; m++) room.setFlags({m});
+        room.call("ItemWaku", slot(n));
+        std::string only(10, '0');
+        only[n - 1] = '1';
+        EXPECT_EQ(selection(room), only) << slot(n);
+        EXPECT_EQ(frames(room), only) << slot(n);
+    }
+}
+
 struct OverlayCase {
     std::vector<int> given;
     std::vector<std::string> hidden;  // every other overlay stays shown
@@ -177,10 +204,11 @@ INSTANTIATE_TEST_SUITE_P(Inventory, ChangedSpots,
                                          ChangedSpotCase{114, {}}));
 
 TEST(PumpSwitch, ANewGameStartsOnBall2AndEachTapFlipsItWithItsSound) {
-    RoomHarness room;  // a new game: flag 122 was false before the start
+    RoomHarness room;
+    std::fill(room.flags().begin(), room.flags().end(), false);  // a new game
+    EXPECT_EQ(room.load("roomlogic"), std::vector<int>{});  // the start-up flip is silent
     EXPECT_TRUE(room.flags()[122]);
     EXPECT_FALSE(room.shown("Kesi5"));
-    EXPECT_EQ(room.sounds(), std::vector<int>{});  // the start-up flip is silent
 
     room.call("ImageDel", "Del4");
     EXPECT_FALSE(room.flags()[122]);
@@ -197,7 +225,7 @@ TEST(PumpSwitch, EveryRoomStartFlipsTheRestoredPosition) {
     for (bool restored : {true, false}) {
         RoomHarness room;
         room.flags()[122] = restored;
-        room.load("roomlogic");
+        EXPECT_EQ(room.load("roomlogic"), std::vector<int>{});
         EXPECT_EQ(room.flags()[122], !restored);
         EXPECT_EQ(room.shown("Kesi5"), restored);
     }

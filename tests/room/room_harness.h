@@ -11,7 +11,6 @@
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
 #include "platform/kinds.h"
-#include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "ui/audio_manager.h"
 
@@ -31,11 +30,13 @@ public:
         load("roomlogic");
     }
 
-    void load(const std::string& scene) {
+    // Loads the scene and runs its first frame; returns the sounds played while it started.
+    std::vector<int> load(const std::string& scene) {
+        AudioManager::journal().clear();
         std::string error;
         if (!engine_.loadSceneNow(scene, &error)) throw std::runtime_error(error);
         frame();
-        AudioManager::journal().clear();
+        return sounds();
     }
     void frame() { engine_.frame(kFrame); }
 
@@ -73,11 +74,27 @@ private:
     engine::Engine engine_;
 };
 
-// Where a panel stands for a room view or a close-up cell named as in the scene's bindings.
-inline platform::Vec2 roomAt(int view) { return views::roomViewPosition(view); }
+// Where a panel stands for a room view or a close-up cell, written out from the layout
+// rather than taken from the game's own helpers, so that a wrong stride or cell order shows.
+inline platform::Vec2 roomAt(int view) { return {-1500.0f * (view - 1), 0}; }
+
+// The 36 close-up cells in strip order: three for items 1 to 8, five for 9, seven for 10.
+inline const std::vector<std::string>& cellNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        const int perGroup[] = {3, 3, 3, 3, 3, 3, 3, 3, 5, 7};
+        for (int group = 1; group <= 10; group++)
+            for (int j = 1; j <= perGroup[group - 1]; j++)
+                all.push_back("ITEM" + std::to_string(group) + "_" + std::to_string(j));
+        return all;
+    }();
+    return names;
+}
+
 inline platform::Vec2 cellAt(const std::string& name) {
-    for (int k = 0; k < views::kCellCount; k++)
-        if (views::cellHandler(k) == name) return views::cellPosition(k);
+    const std::vector<std::string>& names = cellNames();
+    for (size_t k = 0; k < names.size(); k++)
+        if (names[k] == name) return {1500.0f * k, 0};
     throw std::runtime_error("no cell " + name);
 }
 

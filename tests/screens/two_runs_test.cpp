@@ -94,7 +94,7 @@ TEST_F(TwoRuns, LoadFromTheTitleRestoresTheSave) {
           {flagKey(149), 1},
           {flagKey(255), 1}});
     std::string script =
-        "wait 2.1\nprint scene\nset flag 20 1\nwait 9.1\ntap LoadScene\n"
+        "ads fail\nwait 2.1\nprint scene\nset flag 20 1\nwait 9.1\ntap LoadScene\n"
         "wait 2.1\nprint scene\nprint flags\nset flag 30 1\n";
     std::string flags(256, '0');
     for (int i : {10, 147, 148, 149, 255}) flags[i] = '1';

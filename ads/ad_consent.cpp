@@ -1,0 +1,18 @@
+#include "ads/ad_consent.h"
+
+#include "state/flag_manager.h"
+#include "state/flags.h"
+
+bool nonPersonalisedAds() {
+    GdManager* consentStore = GdManager::Instance();
+    return consentStore && consentStore->flags[consent::kAgreedNonPersonalised];
+}
+
+platform::AdRequest buildAdRequest(bool nonPersonalised) {
+    platform::AdRequest request;
+    if (nonPersonalised) request.addExtra("npa", "1");
+    return request;
+}
+
+bool videoAdMark() { return gameFlag(flag::kVideoAdShown); }
+void setVideoAdMark(bool value) { setGameFlag(flag::kVideoAdShown, value); }

@@ -1,0 +1,32 @@
+#include "ads/ads_op.h"
+
+#include "ads/ad_consent.h"
+#include "platform/settings.h"
+
+void AdsOP::awake() {
+    if (nonPersonalisedAds())
+        GdRequestInterstitial();
+    else
+        RequestInterstitial();
+    invoke("opads", kShowDelay);
+}
+
+void AdsOP::RequestInterstitial() {
+    requestInterstitial(false);
+}
+void AdsOP::GdRequestInterstitial() {
+    requestInterstitial(true);
+}
+
+void AdsOP::requestInterstitial(bool nonPersonalised) {
+    interstitial.request(platform::setting(kAdUnitIdSetting), nonPersonalised,
+                         closedHandlerOf(*this));
+}
+
+void AdsOP::opads() {
+    if (interstitial.loaded()) interstitial.show();
+}
+
+void AdsOP::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventArgs&) {
+    if (platform::Object* cover = nowload.get()) cover->setShown(false);
+}

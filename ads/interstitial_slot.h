@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ads.h"
+#include "platform/component.h"
+
+// A component's one current interstitial. Every request destroys the one held before,
+// loaded or not, and subscribes the owner to the new one's closed notification.
+class InterstitialSlot {
+  public:
+    void request(const std::string& adUnitId, bool nonPersonalised,
+                 platform::InterstitialAd::ClosedHandler onClosed);
+    bool loaded() const { return ad_ && ad_->isLoaded(); }
+    void show() {
+        if (ad_) ad_->show();
+    }
+
+  private:
+    std::shared_ptr<platform::InterstitialAd> ad_;
+};
+
+// The closed handler of a component, which does nothing once the component is gone.
+template <class T>
+platform::InterstitialAd::ClosedHandler closedHandlerOf(T& component) {
+    platform::ComponentRef<T> self(&component);
+    return [self](platform::InterstitialAd& sender, const platform::AdEventArgs& args) {
+        if (T* live = self.get()) live->HandleOnAdClosed(sender, args);
+    };
+}

@@ -1,0 +1,34 @@
+#include "backends/sdl/background_state.h"
+
+namespace sdl {
+
+std::optional<bool> BackgroundState::set(bool background) {
+    if (background == background_) return std::nullopt;
+    background_ = background;
+    return background;
+}
+
+std::optional<bool> BackgroundState::onWindowEvent(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return set(true);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            return set(true);
+        case SDL_WINDOWEVENT_RESTORED:
+            minimised_ = false;
+            return set(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return set(false);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<bool> BackgroundState::onAppEvent(Uint32 eventType) {
+    if (eventType == SDL_APP_WILLENTERBACKGROUND) return set(true);
+    if (eventType == SDL_APP_DIDENTERFOREGROUND) return set(false);
+    return std::nullopt;
+}
+
+}  // namespace sdl

@@ -1,0 +1,122 @@
+#include "backends/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace sdl {
+
+namespace {
+constexpr int kChannels = 32;
+int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
+    : content_(content), log_(std::move(log)) {
+    // A machine that lists no output device is not asked to open one: the sound libraries
+    // below SDL would fill the console with their complaints.
+    std::string why;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        why = SDL_GetError();
+    else if (SDL_GetNumAudioDevices(0) == 0)
+        why = "no output device listed";
+    else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        why = Mix_GetError();
+    if (!why.empty()) {
+        // One line on the console, not an error of the game: the machine simply has no sound.
+        SDL_Log("no audio device (%s): running without sound", why.c_str());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        silent_ = true;
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+}
+
+MixerAudio::~MixerAudio() {
+    if (silent_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& name) {
+    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
+    if (failed_.count(name)) return nullptr;
+    failed_.insert(name);
+    auto path = content_.soundPath(name);
+    if (!path) {
+        log_("sound file '" + name + "' is not in " + (content_.dir() / "sounds").string());
+        return nullptr;
+    }
+    Mix_Chunk* c = Mix_LoadWAV(path->c_str());
+    if (!c) {
+        log_("cannot decode sound file " + path->string() + ": " + Mix_GetError());
+        return nullptr;
+    }
+    failed_.erase(name);
+    chunks_[name] = c;
+    return c;
+}
+
+bool MixerAudio::stillOurs(const Voice& v) const {
+    return v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk;
+}
+
+int MixerAudio::start(Mix_Chunk* c, int loops, float volume) {
+    int channel = Mix_PlayChannel(-1, c, loops);
+    if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
+    return channel;
+}
+
+void MixerAudio::play(int source, const platform::Clip& clip, bool loop, float volume) {
+    if (silent_) return;
+    stop(source);
+    Mix_Chunk* c = chunk(clip.name);
+    if (!c) return;
+    main_[source] = {start(c, loop ? -1 : 0, volume), c};
+}
+
+void MixerAudio::stop(int source) {
+    if (silent_) return;
+    if (auto it = main_.find(source); it != main_.end()) {
+        if (stillOurs(it->second)) Mix_HaltChannel(it->second.channel);
+        main_.erase(it);
+    }
+}
+
+void MixerAudio::setVolume(int source, float volume) {
+    if (silent_) return;
+    if (auto it = main_.find(source); it != main_.end() && stillOurs(it->second))
+        Mix_Volume(it->second.channel, mixVolume(volume));
+    for (auto& v : oneShots_[source])
+        if (stillOurs(v)) Mix_Volume(v.channel, mixVolume(volume));
+}
+
+void MixerAudio::playOneShot(int source, const platform::Clip& clip, float volume) {
+    if (silent_) return;
+    Mix_Chunk* c = chunk(clip.name);
+    if (!c) return;
+    auto& voices = oneShots_[source];
+    std::erase_if(voices, [&](const Voice& v) { return !stillOurs(v); });
+    int channel = start(c, 0, volume);
+    if (channel >= 0) voices.push_back({channel, c});
+}
+
+void MixerAudio::pauseAll(bool paused) {
+    if (silent_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+bool MixerAudio::sounding(int source) const {
+    if (auto it = main_.find(source); it != main_.end() && stillOurs(it->second)) return true;
+    if (auto it = oneShots_.find(source); it != oneShots_.end())
+        for (auto& v : it->second)
+            if (stillOurs(v)) return true;
+    return false;
+}
+
+}  // namespace sdl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/log_sink.h"
+#include "engine/backend.h"
+#include "engine/content.h"
+
+namespace sdl {
+
+// Sound through SDL_mixer. Every source plays its clip on a channel of its own (looping
+// music included) and its one-shots on further channels, so they overlap and mix. Without
+// an audio device it says so in one line and stays silent. A sound file that is missing or
+// cannot be decoded is reported once, naming it.
+class MixerAudio : public engine::AudioDevice {
+public:
+    MixerAudio(const engine::Content& content, LogSink log);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void play(int source, const platform::Clip& clip, bool loop, float volume) override;
+    void stop(int source) override;
+    void setVolume(int source, float volume) override;
+    void playOneShot(int source, const platform::Clip& clip, float volume) override;
+
+    bool silent() const { return silent_; }
+    void pauseAll(bool paused);
+    // Whether `source` has a channel that is still sounding (its clip or a one-shot).
+    bool sounding(int source) const;
+
+private:
+    struct Voice {
+        int channel = -1;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* chunk(const std::string& name);
+    bool stillOurs(const Voice& v) const;
+    int start(Mix_Chunk* c, int loops, float volume);
+
+    const engine::Content& content_;
+    LogSink log_;
+    bool silent_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::set<std::string> failed_;
+    std::map<int, Voice> main_;
+    std::map<int, std::vector<Voice>> oneShots_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,105 @@
+#include "backends/sdl/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/font_files.h"
+#include "backends/sdl/residency.h"
+#include "engine/engine.h"
+
+namespace sdl {
+
+namespace {
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+SDL_FRect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+void tint(SDL_Texture* texture, platform::Color c) {
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(c.a));
+}
+}  // namespace
+
+ScenePainter::ScenePainter(SDL_Renderer* renderer, const engine::Content& content, LogSink log)
+    : renderer_(renderer),
+      pictures_(renderer, content, log),
+      texts_(renderer, findFontFiles(content, log, standardFontFolders()), log),
+      gui_(renderer) {}
+
+void ScenePainter::paint(engine::Engine& engine, const Letterbox& box, float guiScale) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : buildDrawList(engine)) paintItem(item, box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    paintGui(engine, guiScale);
+    pictures_.keepOnly(picturesNearSight(engine));
+    texts_.endFrame();
+    gui_.endFrame();
+}
+
+// Clip rectangles are whole pixels: the frame's edges are rounded outwards by nothing, so
+// a neighbouring view never bleeds in by a pixel.
+void ScenePainter::setClip(const platform::Rect& clip, const Letterbox& box) {
+    PixelRect p = box.toPixels(clip);
+    int x0 = static_cast<int>(std::ceil(p.x - 0.001f)), y0 = static_cast<int>(std::ceil(p.y - 0.001f));
+    int x1 = static_cast<int>(std::floor(p.x + p.w + 0.001f));
+    int y1 = static_cast<int>(std::floor(p.y + p.h + 0.001f));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void ScenePainter::paintItem(const DrawItem& item, const Letterbox& box) {
+    setClip(item.clip, box);
+    SDL_FRect dst = toSdl(box.toPixels(item.rect));
+    switch (item.kind) {
+        case DrawItem::Kind::Fill:
+            SDL_SetRenderDrawColor(renderer_, channel(item.tint.r), channel(item.tint.g),
+                                   channel(item.tint.b), channel(item.tint.a));
+            SDL_RenderFillRectF(renderer_, &dst);
+            break;
+        case DrawItem::Kind::Picture:
+            paintPicture(item, dst);
+            break;
+        case DrawItem::Kind::Text:
+            paintText(item, box, dst);
+            break;
+    }
+}
+
+void ScenePainter::paintPicture(const DrawItem& item, const SDL_FRect& dst) {
+    SDL_Texture* texture = pictures_.texture(item.picture);
+    if (!texture) return;
+    tint(texture, item.tint);
+    if (item.rotation == 0)
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    else  // SDL turns clockwise; the scene's rotation is counter-clockwise
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void ScenePainter::paintText(const DrawItem& item, const Letterbox& box, const SDL_FRect& dst) {
+    int pixelSize = static_cast<int>(std::lround(item.fontSize * box.scale()));
+    auto drawn = texts_.text(item.text, pixelSize, static_cast<int>(dst.w), item.align);
+    if (!drawn.texture) return;
+    tint(drawn.texture, item.tint);
+    float w = static_cast<float>(drawn.width), h = static_cast<float>(drawn.height);
+    float x = item.align == "left"    ? dst.x
+              : item.align == "right" ? dst.x + dst.w - w
+                                      : dst.x + (dst.w - w) / 2;
+    SDL_FRect at{x, dst.y + (dst.h - h) / 2, w, h};
+    SDL_RenderCopyF(renderer_, drawn.texture, nullptr, &at);
+}
+
+void ScenePainter::paintGui(engine::Engine& engine, float scale) {
+    for (const engine::GuiDraw& draw : engine.guiDraws()) {
+        if (!draw.texture) continue;
+        SDL_Texture* texture = gui_.texture(*draw.texture);
+        if (!texture) continue;
+        tint(texture, draw.tint);
+        SDL_FRect dst{draw.x * scale, draw.y * scale, draw.width * scale, draw.height * scale};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "backends/sdl/draw_list.h"
+#include "backends/sdl/gui_textures.h"
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/picture_cache.h"
+#include "backends/sdl/text_cache.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace sdl {
+
+// Paints one frame onto the renderer's current target: the letterbox bars, the scene tree,
+// an open drop-down list, then the frame's GUI pass in output pixels. Afterwards it lets go
+// of the pictures that are far out of sight.
+class ScenePainter {
+public:
+    ScenePainter(SDL_Renderer* renderer, const engine::Content& content, LogSink log);
+
+    // `guiScale` maps the GUI pass's screen pixels onto the target (1 for the window).
+    void paint(engine::Engine& engine, const Letterbox& box, float guiScale = 1);
+    PictureCache& pictures() { return pictures_; }
+
+private:
+    void paintItem(const DrawItem& item, const Letterbox& box);
+    void paintPicture(const DrawItem& item, const SDL_FRect& dst);
+    void paintText(const DrawItem& item, const Letterbox& box, const SDL_FRect& dst);
+    void paintGui(engine::Engine& engine, float scale);
+    void setClip(const platform::Rect& clip, const Letterbox& box);
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextCache texts_;
+    GuiTextures gui_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,172 @@
+#include "backends/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/engine.h"
+
+namespace sdl {
+
+namespace {
+// Decoded pictures are large blocks that come and go as the view moves. Left to itself the
+// C library soon serves such blocks from its heap, where freed ones are not given back;
+// mapped one by one they return to the system the moment a picture is released.
+void keepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+std::runtime_error sdlFailure(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+}  // namespace
+
+SdlBackend::SdlBackend(const WindowConfig& config)
+    : content_(config.contentDir), firstFrame_(config.firstFramePresented) {
+    keepLargeBlocksMapped();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("cannot start SDL video");
+    openWindow();
+    openRenderer(config.vsync);
+    refreshLetterbox();
+    painter_ = std::make_unique<ScenePainter>(renderer_, content_, engineErrorLog());
+    audio_ = std::make_unique<MixerAudio>(content_, engineErrorLog());
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlBackend::openWindow() {
+    SDL_Rect usable{0, 0, 1080, 1920};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
+    int w, h;
+    startingWindowSize(usable.w, usable.h, w, h);
+    window_ = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw sdlFailure("cannot open a window");
+}
+
+void SdlBackend::openRenderer(bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer_) {
+        SDL_Log("no hardware renderer (%s): drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) throw sdlFailure("cannot draw in the window");
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "?";
+}
+
+void SdlBackend::refreshLetterbox() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    box_ = Letterbox(w, h);
+}
+
+void SdlBackend::pollEvents(engine::Engine& engine) {
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    float pointScale = static_cast<float>(box_.outputWidth()) / std::max(1, windowW);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                engine.requestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                windowEvent(event.window, engine);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                pause(engine, background_.onAppEvent(event.type));
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                    toggleFullscreen();
+                    break;
+                }
+                input_.handle(event, engine, box_, pointScale);
+                break;
+            default:
+                input_.handle(event, engine, box_, pointScale);
+                break;
+        }
+    }
+}
+
+void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshLetterbox();
+    pause(engine, background_.onWindowEvent(event.event));
+}
+
+void SdlBackend::pause(engine::Engine& engine, std::optional<bool> paused) {
+    if (!paused) return;
+    audio_->pauseAll(*paused);
+    engine.setPaused(*paused);
+}
+
+void SdlBackend::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    refreshLetterbox();
+}
+
+void SdlBackend::present(engine::Engine& engine) {
+    painter_->paint(engine, box_);
+    SDL_RenderPresent(renderer_);
+    if (firstFrame_) {
+        auto announce = std::move(firstFrame_);
+        firstFrame_ = nullptr;
+        announce();
+    }
+}
+
+void SdlBackend::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        engineErrorLog()("cannot open the link " + url + ": " + SDL_GetError());
+}
+
+bool SdlBackend::saveScreenshot(engine::Engine& engine, const std::string& file) {
+    const int w = static_cast<int>(platform::kCanvasWidth), h = static_cast<int>(platform::kCanvasHeight);
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = target && shot && SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        painter_->paint(engine, Letterbox(w, h), static_cast<float>(w) / box_.outputWidth());
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                  shot->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    std::string why = SDL_GetError();
+    if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
+        ok = false;
+        why = IMG_GetError();
+    }
+    if (!ok) engine.logError("cannot write the screenshot " + file + ": " + why);
+    if (shot) SDL_FreeSurface(shot);
+    if (target) SDL_DestroyTexture(target);
+    return ok;
+}
+
+}  // namespace sdl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backends/sdl/background_state.h"
+#include "backends/sdl/input_router.h"
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/scene_painter.h"
+#include "engine/backend.h"
+#include "engine/content.h"
+
+namespace sdl {
+
+struct WindowConfig {
+    std::string contentDir;
+    bool vsync = true;
+    // Called once, right after the first frame has been presented (start-up timing).
+    std::function<void()> firstFramePresented;
+};
+
+// The window frontend: a resizable window with the portrait canvas letterboxed in it (F11
+// toggles fullscreen), drawing through SDL_Renderer (hardware when there is some, else the
+// software renderer), input, sound and links. Throws std::runtime_error when no window can
+// be opened.
+class SdlBackend : public engine::Backend {
+public:
+    explicit SdlBackend(const WindowConfig& config);
+    ~SdlBackend() override;
+
+    void pollEvents(engine::Engine& engine) override;
+    void present(engine::Engine& engine) override;
+    engine::AudioDevice& audio() override { return *audio_; }
+    void openUrl(const std::string& url) override;
+    int screenWidth() const override { return box_.outputWidth(); }
+    int screenHeight() const override { return box_.outputHeight(); }
+
+    // Draws the engine's current state at canvas size into a PNG file; false (and logs)
+    // when that fails.
+    bool saveScreenshot(engine::Engine& engine, const std::string& file);
+    bool minimised() const { return background_.minimised(); }
+    bool vsynced() const { return vsync_; }
+    std::string rendererName() const;
+    PictureCache& pictures() { return painter_->pictures(); }
+
+private:
+    void openWindow();
+    void openRenderer(bool vsync);
+    void windowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
+    void pause(engine::Engine& engine, std::optional<bool> paused);
+    void toggleFullscreen();
+    void refreshLetterbox();
+
+    engine::Content content_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    Letterbox box_;
+    std::unique_ptr<ScenePainter> painter_;
+    std::unique_ptr<MixerAudio> audio_;
+    InputRouter input_;
+    std::function<void()> firstFrame_;
+    BackgroundState background_;
+};
+
+}  // namespace sdl

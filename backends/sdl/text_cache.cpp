@@ -1,0 +1,158 @@
+#include "backends/sdl/text_cache.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "backends/sdl/utf8.h"
+
+namespace sdl {
+
+namespace {
+const SDL_Color kWhite{255, 255, 255, 255};
+
+TTF_Font* fontFor(char32_t c, const std::vector<TTF_Font*>& fonts) {
+    for (TTF_Font* f : fonts)
+        if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return f;
+    return fonts.front();
+}
+
+bool oneFontHasAll(const std::string& text, const std::vector<TTF_Font*>& fonts) {
+    for (char32_t c : decodeUtf8(text))
+        if (c != '\n' && fontFor(c, fonts) != fonts.front()) return false;
+    return true;
+}
+
+int wrapAlign(const std::string& align) {
+    if (align == "left") return TTF_WRAPPED_ALIGN_LEFT;
+    if (align == "right") return TTF_WRAPPED_ALIGN_RIGHT;
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+SDL_Surface* blankSurface(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, 0);
+    return s;
+}
+
+// One line whose characters may come from several fonts: each run drawn alone, laid side by
+// side.
+SDL_Surface* renderLine(const std::vector<char32_t>& line, const std::vector<TTF_Font*>& fonts) {
+    std::vector<SDL_Surface*> runs;
+    size_t i = 0;
+    while (i < line.size()) {
+        TTF_Font* font = fontFor(line[i], fonts);
+        size_t j = i;
+        while (j < line.size() && fontFor(line[j], fonts) == font) j++;
+        std::string run = encodeUtf8({line.begin() + i, line.begin() + j});
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.c_str(), kWhite)) runs.push_back(s);
+        i = j;
+    }
+    int w = 0, h = TTF_FontLineSkip(fonts.front());
+    for (auto* s : runs) w += s->w, h = std::max(h, s->h);
+    SDL_Surface* out = blankSurface(w, h);
+    int x = 0;
+    for (auto* s : runs) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, h - s->h, s->w, s->h};
+        if (out) SDL_BlitSurface(s, nullptr, out, &at);
+        x += s->w;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontFiles,
+                     LogSink log)
+    : renderer_(renderer), files_(std::move(fontFiles)), log_(std::move(log)) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        log_(std::string("cannot start the font library: ") + TTF_GetError());
+        files_.clear();
+    }
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.drawn.texture);
+    for (auto& [size, fonts] : fonts_)
+        for (TTF_Font* f : fonts) TTF_CloseFont(f);
+}
+
+const std::vector<TTF_Font*>& TextCache::fontsAt(int pixelSize) {
+    auto [it, fresh] = fonts_.try_emplace(pixelSize);
+    if (!fresh) return it->second;
+    for (auto& file : files_) {
+        if (broken_.count(file.string())) continue;
+        if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize)) {
+            it->second.push_back(f);
+            continue;
+        }
+        broken_.insert(file.string());
+        log_("cannot open font file " + file.string() + ": " + TTF_GetError());
+    }
+    return it->second;
+}
+
+SDL_Surface* TextCache::renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
+                                    const std::string& align) {
+    std::vector<SDL_Surface*> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(renderLine(decodeUtf8(line), fonts));
+    int w = 0, h = 0;
+    for (auto* s : lines)
+        if (s) w = std::max(w, s->w), h += s->h;
+    SDL_Surface* out = blankSurface(w, h);
+    int y = 0;
+    for (auto* s : lines) {
+        if (!s) continue;
+        int x = align == "left" ? 0 : align == "right" ? w - s->w : (w - s->w) / 2;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, y, s->w, s->h};
+        if (out) SDL_BlitSurface(s, nullptr, out, &at);
+        y += s->h;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapWidth,
+                               const std::string& align) {
+    const auto& fonts = fontsAt(pixelSize);
+    if (fonts.empty()) return nullptr;
+    if (!oneFontHasAll(text, fonts)) return renderMixed(text, fonts, align);
+    TTF_SetFontWrappedAlign(fonts.front(), wrapAlign(align));
+    return TTF_RenderUTF8_Blended_Wrapped(fonts.front(), text.c_str(), kWhite,
+                                          static_cast<Uint32>(std::max(0, wrapWidth)));
+}
+
+TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wrapWidth,
+                                 const std::string& align) {
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    Key key{text, pixelSize, wrapWidth, align};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.used = true;
+        return it->second.drawn;
+    }
+    Drawn drawn;
+    if (SDL_Surface* s = render(text, pixelSize, wrapWidth, align)) {
+        drawn = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+        SDL_FreeSurface(s);
+        if (drawn.texture) SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
+    }
+    entries_[key] = {drawn, true};
+    return drawn;
+}
+
+void TextCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.drawn.texture);
+        it = entries_.erase(it);
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backends/sdl/sdl_backend.h"
+#include "engine/engine.h"
+
+namespace bench {
+
+// A room for the window benchmarks: `views` full-canvas pictures on a strip in a clipping
+// frame, as the game lays its views out, written below `dir` (pictures made here rather
+// than kept in the repository).
+void writeStripRoom(const std::filesystem::path& dir, int views);
+
+// The window frontend and an engine on a content folder with `scene` loaded.
+struct WindowRun {
+    WindowRun(const std::string& contentDir, const std::string& scene);
+    std::unique_ptr<sdl::SdlBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+long peakRssKb();
+
+}  // namespace bench

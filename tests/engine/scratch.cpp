@@ -1,0 +1,76 @@
+#include "tests/engine/scratch.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/engine_setup.h"
+#include "app/game_kinds.h"
+
+namespace scratch {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "escape-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void writeFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Content::Content(const Scenes& scenes) {
+    fs::path fixtures = FIXTURE_CONTENT_DIR;
+    for (const char* folder : {"pictures", "sounds"})
+        fs::copy(fixtures / folder, dir() / folder, fs::copy_options::recursive);
+    writeFile(dir() / "settings.json", "{}");
+    fs::create_directories(dir() / "scenes");
+    for (auto& [name, json] : scenes) addScene(name, json);
+}
+
+void Content::addScene(const std::string& name, const std::string& json) {
+    writeFile(dir() / "scenes" / (name + ".json"), json);
+}
+
+namespace {
+std::unique_ptr<platform::Store> orMemory(std::unique_ptr<platform::Store> store) {
+    registerGameKinds();  // before the engine exists, as the app does
+    return store ? std::move(store) : std::make_unique<engine::MemoryStore>();
+}
+}  // namespace
+
+Engine::Engine(const fs::path& contentDir, std::unique_ptr<platform::Store> store)
+    : engine(engine::Content(contentDir), orMemory(std::move(store)), backend) {
+    setUpEngine(engine);
+}
+
+void Engine::load(const std::string& scene) {
+    std::string error;
+    ASSERT_TRUE(engine.loadSceneNow(scene, &error)) << error;
+}
+
+void Engine::frames(int count, float dt) {
+    for (int i = 0; i < count; i++) engine.frame(dt);
+}
+
+}  // namespace scratch

@@ -1,0 +1,142 @@
+// Missing and broken picture, sound and font files: each is reported once, naming the file,
+// and the game goes on without it.
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "backends/sdl/font_files.h"
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/scene_painter.h"
+#include "backends/sdl/text_cache.h"
+#include "platform/widgets.h"
+#include "window_support.h"
+
+namespace window_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class LoggingTest : public SceneTest {
+protected:
+    sdl::LogSink sink() {
+        return [this](const std::string& line) { logged.push_back(line); };
+    }
+    std::vector<std::string> logged;
+};
+
+class PictureErrorsTest : public LoggingTest {
+protected:
+    void SetUp() override {
+        load("window_drawing");
+        painter = std::make_unique<sdl::ScenePainter>(canvas.renderer(), engine->content(), sink());
+    }
+    void paint() { painter->paint(*engine, sdl::Letterbox(540, 960)); }
+
+    MemoryCanvas canvas{540, 960};
+    std::unique_ptr<sdl::ScenePainter> painter;
+};
+
+TEST_F(PictureErrorsTest, BrokenOrMissingPictureIsNamedOnceAndTheRestIsDrawn) {
+    const struct {
+        const char* picture;
+        const char* named;
+    } cases[] = {{"window/broken.png", "broken.png"}, {"window/nowhere.png", "nowhere.png"}};
+    for (const auto& c : cases) {
+        logged.clear();
+        object("Canvas/Tinted").get<platform::Image>()->picture = {c.picture};
+        paint();
+        paint();
+        ASSERT_EQ(logged.size(), 1u) << c.picture;
+        EXPECT_THAT(logged[0], HasSubstr(c.named));
+        SDL_Color plain = canvas.pixel(270, 480 + 50);  // the blue rectangle at (0, -100)
+        EXPECT_EQ(plain.b, 255);
+    }
+}
+
+// SDL's dummy audio driver mixes without a sound card.
+class SoundErrorsTest : public LoggingTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        load("window_controls");
+    }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+TEST_F(SoundErrorsTest, BrokenOrMissingSoundIsNamedAndPlaysNothing) {
+    sdl::MixerAudio audio(engine->content(), sink());
+    ASSERT_FALSE(audio.silent());
+    audio.play(1, {"window/broken.wav"}, false, 1);
+    audio.playOneShot(1, {"window/gone.wav"}, 1);
+    audio.play(1, {"window/broken.wav"}, false, 1);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_THAT(logged[0], HasSubstr("broken.wav"));
+    EXPECT_THAT(logged[1], HasSubstr("gone.wav"));
+    EXPECT_FALSE(audio.sounding(1));
+}
+
+TEST_F(SoundErrorsTest, OneShotsOverlapAndStopLeavesThemRinging) {
+    sdl::MixerAudio audio(engine->content(), sink());
+    audio.play(1, {"music.wav"}, true, 0.5f);
+    audio.playOneShot(1, {"se01.wav"}, 1);
+    audio.playOneShot(1, {"se02.wav"}, 1);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    audio.stop(1);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "stop ends the source's clip, not its one-shots";
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(SoundErrorsTest, NoAudioDeviceMeansSilenceNotFailure) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    sdl::MixerAudio audio(engine->content(), sink());
+    EXPECT_TRUE(audio.silent());
+    audio.play(1, {"music.wav"}, true, 1);
+    audio.playOneShot(1, {"se01.wav"}, 1);
+    EXPECT_FALSE(audio.sounding(1));
+    EXPECT_TRUE(logged.empty()) << "silence is not a content error";
+}
+
+class FontErrorsTest : public LoggingTest {
+protected:
+    engine::Content contentWith(const std::string& fontSetting) {
+        writeFile(dir.path() / "settings.json", R"({"font": ")" + fontSetting + R"("})");
+        writeFile(dir.path() / "fonts" / "broken.ttf", "not a font at all");
+        return engine::Content(dir.path());
+    }
+    TempDir dir;
+};
+
+TEST_F(FontErrorsTest, MissingAndBrokenFontFilesAreNamedAndLabelsDrawNothing) {
+    engine::Content content = contentWith("missing.ttf, broken.ttf");
+    auto files = sdl::findFontFiles(content, sink(), {});
+    ASSERT_EQ(files.size(), 1u);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_THAT(logged[0], HasSubstr("missing.ttf"));
+
+    MemoryCanvas canvas(64, 64);
+    sdl::TextCache texts(canvas.renderer(), files, sink());
+    EXPECT_EQ(texts.text("abc", 20, 0, "center").texture, nullptr);
+    EXPECT_EQ(texts.text("abc", 20, 0, "center").texture, nullptr);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_THAT(logged[1], HasSubstr("broken.ttf"));
+}
+
+TEST_F(FontErrorsTest, NoFontAnywhereSaysHowToGetOne) {
+    auto files = sdl::findFontFiles(contentWith(""), sink(), {dir.path() / "no-fonts-here"});
+    EXPECT_TRUE(files.empty());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_THAT(logged[0], HasSubstr("fonts-noto-cjk"));
+}
+
+TEST_F(FontErrorsTest, WellKnownFontIsFoundDeepInAFontFolder) {
+    writeFile(dir.path() / "system" / "some" / "deep" / "DejaVuSans.ttf", "x");
+    auto files = sdl::findFontFiles(contentWith(""), sink(), {dir.path() / "system"});
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), "DejaVuSans.ttf");
+    EXPECT_TRUE(logged.empty());
+}
+
+}  // namespace
+}  // namespace window_test

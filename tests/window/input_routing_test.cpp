@@ -1,0 +1,140 @@
+// Taps as the window delivers them: pointer presses and releases in window pixels, turned
+// into canvas points and routed to the topmost shown control.
+#include "backends/sdl/input_router.h"
+#include "backends/sdl/letterbox.h"
+#include "platform/widgets.h"
+#include "window_support.h"
+
+namespace window_test {
+namespace {
+
+using platform::Vec2;
+
+class InputRoutingTest : public SceneTest {
+protected:
+    void SetUp() override { load("window_controls"); }
+    void tapAt(Vec2 p) {
+        router.press(*engine, p);
+        router.release(*engine, p);
+    }
+    std::map<std::string, int> calls() const { return Probe::calls(); }
+
+    sdl::InputRouter router;
+};
+
+struct TapCase {
+    const char* where;
+    Vec2 point;
+    const char* expected;  // the handler that runs, or "" for none
+};
+
+TEST_F(InputRoutingTest, EachTapReachesOnlyTheTopmostShownUnclippedControl) {
+    const TapCase cases[] = {
+        {"overlap of two buttons: the later drawn wins", {60, 0}, "Upper"},
+        {"lower button where nothing covers it", {-80, 0}, "Lower"},
+        {"hidden button over a shown one", {0, 400}, "Under"},
+        {"clipped button inside its frame", {150, 0 - 400}, "Clipped"},
+        {"clipped button outside its frame", {250, -400}, ""},
+        {"empty canvas", {-400, 900}, ""},
+        {"outside the canvas", {0, 1200}, ""},
+    };
+    for (const auto& c : cases) {
+        Probe::calls().clear();
+        tapAt(c.point);
+        std::map<std::string, int> expected;
+        if (*c.expected) expected[c.expected] = 1;
+        EXPECT_EQ(calls(), expected) << c.where;
+    }
+}
+
+TEST_F(InputRoutingTest, ButtonLooksPressedWhileHeldAndTapsOnlyWhenReleasedOverIt) {
+    auto& upper = *object("Canvas/Upper").get<platform::Button>();
+    router.press(*engine, {150, 0});
+    EXPECT_TRUE(upper.pressed);
+    router.move(*engine, {400, 300});  // slid off: no longer pressed
+    EXPECT_FALSE(upper.pressed);
+    router.release(*engine, {400, 300});
+    EXPECT_FALSE(upper.pressed);
+    EXPECT_EQ(calls()["Upper"], 0);
+
+    router.press(*engine, {150, 0});
+    router.release(*engine, {160, 10});
+    EXPECT_EQ(calls()["Upper"], 1);
+    EXPECT_FALSE(upper.pressed);
+}
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST_F(InputRoutingTest, MouseAndFingerEventsLandOnTheLetterboxedCanvas) {
+    // A wide window: the canvas (scale 0.5, 540 x 960) sits centred with bars left and right.
+    sdl::Letterbox box(1000, 960);
+    // Canvas (150, 0) -> pixel (230 + 345, 480).
+    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575, 480), *engine, box);
+    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 575, 480), *engine, box);
+    EXPECT_EQ(calls()["Upper"], 1);
+    // Canvas (-80, 0) -> pixel (230 + 230, 480), as a fraction of the output for fingers.
+    router.handle(finger(SDL_FINGERDOWN, 460 / 1000.f, 0.5f), *engine, box);
+    router.handle(finger(SDL_FINGERUP, 460 / 1000.f, 0.5f), *engine, box);
+    EXPECT_EQ(calls()["Lower"], 1);
+    // A click in the bar reaches nothing; mouse events made up from touches are ignored.
+    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 480), *engine, box);
+    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 100, 480), *engine, box);
+    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575, 480, SDL_TOUCH_MOUSEID), *engine, box);
+    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 575, 480, SDL_TOUCH_MOUSEID), *engine, box);
+    EXPECT_EQ(calls(), (std::map<std::string, int>{{"Upper", 1}, {"Lower", 1}}));
+}
+
+SDL_Event key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+TEST_F(InputRoutingTest, BackKeyCountsForOneFrameAndOnlyOnAndroid) {
+    sdl::Letterbox box(1080, 1920);
+    router.handle(key(SDLK_AC_BACK), *engine, box);
+    EXPECT_FALSE(engine->device().backPressed) << "the desktop platform has no back key";
+
+    engine->device().platform = platform::RunningPlatform::Android;
+    router.handle(key(SDLK_AC_BACK), *engine, box);
+    EXPECT_TRUE(engine->device().backPressed);
+    engine->frame(1.0f / 60);
+    EXPECT_FALSE(engine->device().backPressed);
+}
+
+TEST(LetterboxTest, MapsTheCanvasIntoTheWindowAndBack) {
+    sdl::Letterbox tall(540, 1200);  // bars above and below
+    EXPECT_FLOAT_EQ(tall.scale(), 0.5f);
+    EXPECT_FLOAT_EQ(tall.canvasArea().y, 120);
+    Vec2 topLeft = tall.toPixels(Vec2{-540, 960});
+    EXPECT_FLOAT_EQ(topLeft.x, 0);
+    EXPECT_FLOAT_EQ(topLeft.y, 120);
+    Vec2 back = tall.toCanvas(270, 600);
+    EXPECT_FLOAT_EQ(back.x, 0);
+    EXPECT_FLOAT_EQ(back.y, 0);
+
+    int w, h;
+    sdl::startingWindowSize(1920, 1080, w, h);
+    EXPECT_LE(h, 1080);
+    EXPECT_NEAR(static_cast<float>(w) / h, 1080.f / 1920.f, 0.01f);
+}
+
+}  // namespace
+}  // namespace window_test
