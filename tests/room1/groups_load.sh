@@ -7,9 +7,14 @@ escape=$1 generator=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 printf 'scene room1\nframes 2\n' >"$scratch/run.script"
-for without in closeups inventory,closeups boxes pump trees windows music dialog loading \
-               boxes,pump,trees,windows,music,dialog,loading,closeups,inventory; do
-  content="$scratch/content"
+content="$scratch/content"
+mkdir -p "$content"
+# The game's settings (the ad identifiers among them), starting in the room itself.
+python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); s["startScene"] = "room1"
+json.dump(s, open(sys.argv[2], "w"))' "$(dirname "$0")/../../content/settings.json" \
+  "$content/settings.json"
+for without in closeups inventory,closeups boxes pump trees windows music dialog ads \
+               loading,ads boxes,pump,trees,windows,music,dialog,loading,ads,closeups,inventory; do
   python3 "$generator" --without "$without" --content "$content"
   if ! "$escape" --headless --script "$scratch/run.script" --data-dir "$scratch" \
         --content "$content" >/dev/null; then
