@@ -12,8 +12,10 @@ Usage: make_room1.py [--with GROUP,...] [--without GROUP,...] [--content DIR] [-
 import argparse
 import json
 import os
+import struct
 import subprocess
 import sys
+import zlib
 from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -50,7 +52,7 @@ PICTURES = {
     "room/arrow.png": "F2C94C", "room/back.png": "C9A227", "room/spot.png": "E0E0E0",
     "room/door.png": "9B6B43", "room/exit.png": "2E8B57", "room/button.png": "3A6EA5",
     "room/close.png": "B03A2E", "room/bar.png": "2B2B2B", "room/slot.png": "555555",
-    "room/frame.png": "FFD700", "room/overlay_1.png": "D0D0D0", "room/overlay_2.png": "A0A0A0",
+    "room/overlay_1.png": "D0D0D0", "room/overlay_2.png": "A0A0A0",
     "room/look.png": "7FB3D5", "room/changed.png": "8E44AD", "room/switch.png": "E67E22",
     "room/ball.png": "ECF0F1", "room/leaf.png": "27AE60", "room/window.png": "F4F1EA",
     "room/notice.png": "E08A1E", "room/cover.png": "000000", "room/icon.png": "FFFFFF",
@@ -66,6 +68,9 @@ SYMBOL_COLOURS = ["1ABC9C", "2ECC71", "3498DB", "9B59B6", "34495E",
 for symbols in ["letter", "colour", "digit"]:
     for s, colour in enumerate(SYMBOL_COLOURS):
         PICTURES["room/%s_%d.png" % (symbols, s)] = colour
+
+# Pictures drawn as a border only, so that what lies under them shows through.
+OUTLINES = {"room/frame.png": "FFD700"}
 
 MUSIC = "room/bgm.wav"
 
@@ -656,13 +661,35 @@ def used_files(scene):
     return pictures, sounds
 
 
+def rgb(colour):
+    return [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def outline_png(side, colour, border):
+    """A square RGBA picture: `border` pixels of colour around a transparent middle."""
+    def pixel(x, y):
+        edge = min(x, y, side - 1 - x, side - 1 - y) < border
+        return bytes(rgb(colour) + [255]) if edge else b"\0\0\0\0"
+    raw = b"".join(b"\0" + b"".join(pixel(x, y) for x in range(side)) for y in range(side))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 def write_pictures(content, pictures):
     for name in sorted(pictures):
         path = os.path.join(content, "pictures", name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        colour = PICTURES[name]
         with open(path, "wb") as f:
-            f.write(png(16, 16, [int(colour[i:i + 2], 16) for i in (0, 2, 4)]))
+            if name in OUTLINES:
+                f.write(outline_png(16, OUTLINES[name], 2))
+            else:
+                f.write(png(16, 16, rgb(PICTURES[name])))
 
 
 def write_sounds(content, sounds):
