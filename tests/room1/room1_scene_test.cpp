@@ -189,14 +189,15 @@ TEST_P(Room1Windows, AnOpenWindowCoversTheRoomAndCanBeClosed) {
     EXPECT_TRUE(closable) << w.window << " has no control bound to " << w.closeHandler;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, Room1Windows,
-    ::testing::Values(WindowCase{"Storywindow", "CloseStory", 1}, WindowCase{"Howto", "HowToCL", 1},
-                      WindowCase{"MenuWindow", "MenuCL", 4}, WindowCase{"SNSwindow", "SNSClose", 5},
-                      WindowCase{"HINTwindow", "HINTClose", 2},
-                      WindowCase{"BgmWindow", "CloseBgmWindow", 4},
-                      WindowCase{"End1", "PushNo", 2}),
-    [](const auto& info) { return std::string(info.param.window); });
+INSTANTIATE_TEST_SUITE_P(Windows, Room1Windows,
+                         ::testing::Values(WindowCase{"Storywindow", "CloseStory", 1},
+                                           WindowCase{"Howto", "HowToCL", 1},
+                                           WindowCase{"MenuWindow", "MenuCL", 4},
+                                           WindowCase{"SNSwindow", "SNSClose", 5},
+                                           WindowCase{"HINTwindow", "HINTClose", 2},
+                                           WindowCase{"BgmWindow", "CloseBgmWindow", 4},
+                                           WindowCase{"End1", "PushNo", 2}),
+                         [](const auto& info) { return std::string(info.param.window); });
 
 // A first visit: the loading cover lies over everything until it lifts, then the story window
 // is on top, with the how-to window under it.
