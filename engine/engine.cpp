@@ -58,6 +58,10 @@ Engine::~Engine() {
     commitStore();
     sceneRoot_->markDestroyed();
     keptRoot_->markDestroyed();
+    // Free the components while this engine is still the current one: their destructors may
+    // reach its services (a playing audio source stops its sound).
+    sceneRoot_.reset();
+    keptRoot_.reset();
     std::erase(engines(), this);
 }
 
