@@ -6,8 +6,8 @@
 #include "platform/widgets.h"
 #include "puzzles/puzzle_services.h"
 #include "state/flag_manager.h"
-#include "ui/audio_manager.h"
 #include "state/flags.h"
+#include "ui/audio_manager.h"
 
 namespace {
 

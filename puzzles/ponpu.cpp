@@ -4,8 +4,8 @@
 #include "platform/log.h"
 #include "puzzles/puzzle_services.h"
 #include "state/flag_manager.h"
-#include "ui/audio_manager.h"
 #include "state/flags.h"
+#include "ui/audio_manager.h"
 
 namespace {
 constexpr int kSolvedView = 113;

@@ -5,7 +5,6 @@
 #include "platform/kinds.h"
 #include "puzzles/puzzle_services.h"
 #include "state/flag_manager.h"
-#include "ui/audio_manager.h"
 #include "state/flags.h"
 
 namespace {

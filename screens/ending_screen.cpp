@@ -5,9 +5,9 @@
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "screens/fade_manager.h"
-#include "ui/network_check.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
+#include "ui/network_check.h"
 
 namespace {
 constexpr float kCoverSeconds = 6;
@@ -43,8 +43,7 @@ void MoveEnd::AppGame() {
 void EndSystem::start() {
     auto* music = object().get<platform::AudioSource>();
     if (!music) return;
-    FlagManager* flags = FlagManager::Instance();
-    if (flags && flags->flags[flag::kMusicOff])
+    if (gameFlag(flag::kMusicOff))
         music->stop();
     else
         music->play();
