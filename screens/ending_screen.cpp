@@ -24,7 +24,11 @@ void MoveEnd::update() {
 }
 
 // The game flags stay as the finished game left them: the title's continue opens that game.
+// The button stays on screen during the fade; a second tap must not start a second
+// transition, which would load the title again half a second after the first.
 void MoveEnd::OnTitle() {
+    if (leavingForTitle) return;
+    leavingForTitle = true;
     if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
     hideCurrentTopBanner();
     hideCurrentBottomBanner();
