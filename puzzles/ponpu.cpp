@@ -44,8 +44,12 @@ void Ponpu::BallUp() {
         Flap1();
 }
 
-void Ponpu::Flap1() { push(BALL1, rb2d1); }
-void Ponpu::Flap2() { push(BALL2, rb2d2); }
+void Ponpu::Flap1() {
+    push(BALL1, rb2d1);
+}
+void Ponpu::Flap2() {
+    push(BALL2, rb2d2);
+}
 
 // The push replaces the whole velocity: a falling or drifting ball goes straight up.
 void Ponpu::push(const platform::ObjectRef& ball, const Body& body) {
