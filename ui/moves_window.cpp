@@ -11,7 +11,7 @@
 
 namespace {
 constexpr platform::Vec2 kShown{0, 0};
-constexpr float kMenuSlideSeconds = 0.8f;
+constexpr float kSlideSeconds = 0.8f;         // every window's slide in and out
 constexpr float kHowToFirstSlideSeconds = 1;  // the how-to window comes in slower at room start
 constexpr int kSavedSound = 0;
 constexpr int kNoFlag = -1;
@@ -20,14 +20,14 @@ constexpr int kNoFlag = -1;
 const std::vector<MovesWindow::Window>& MovesWindow::windows() {
     // clang-format off
     static const std::vector<Window> table{
-        // rectangle               parked       slide              open        close
-        {&MovesWindow::Howto,      {-3000, 0}, kMenuSlideSeconds, "HowToOP",  "HowToCL",
+        // rectangle               parked      slide              open        close
+        {&MovesWindow::Howto,      {-3000, 0}, kSlideSeconds,     "HowToOP",  "HowToCL",
          flag::kHowToClosed, false},
-        {&MovesWindow::MenuWindow, {3000, 0},  kMenuSlideSeconds, "MenuOP",   "MenuCL",
+        {&MovesWindow::MenuWindow, {3000, 0},  kSlideSeconds,     "MenuOP",   "MenuCL",
          kNoFlag, true},  // closing the menu hides the saved notice
-        {&MovesWindow::SNSwindow,  {-6000, 0}, kMenuSlideSeconds, "SNSOpen",  "SNSClose",
+        {&MovesWindow::SNSwindow,  {-6000, 0}, kSlideSeconds,     "SNSOpen",  "SNSClose",
          kNoFlag, false},
-        {&MovesWindow::HINTwindow, {-9000, 0}, kMenuSlideSeconds, "HINTOpen", "HINTClose",
+        {&MovesWindow::HINTwindow, {-9000, 0}, kSlideSeconds,     "HINTOpen", "HINTClose",
          kNoFlag, false},
         // The story only opens by itself at room start, and closes at once.
         {&MovesWindow::Storywindow, {-7500, 0}, 0,                "",         "CloseStory",
