@@ -37,6 +37,7 @@ struct Engine::Timer {
 struct Engine::Routine {
     ComponentRef<Component> owner;
     std::function<bool()> step;
+    long startedInFrame;  // its first step ran in that frame; the next one waits a frame
 };
 
 struct Engine::Tween {
@@ -58,6 +59,10 @@ Engine::~Engine() {
     commitStore();
     sceneRoot_->markDestroyed();
     keptRoot_->markDestroyed();
+    // Free the components while this engine is still the current one: their destructors may
+    // reach its services (a playing audio source stops its sound).
+    sceneRoot_.reset();
+    keptRoot_.reset();
     std::erase(engines(), this);
 }
 
@@ -262,13 +267,15 @@ void Engine::destroyLater(Component& component, float delay) {
 void Engine::startRoutine(Component& owner, std::function<bool()> step) {
     bool more = true;
     dispatch([&] { more = step(); });
-    if (more) routines_.push_back({&owner, std::move(step)});
+    if (more) routines_.push_back({&owner, std::move(step), frames_});
 }
 
 void Engine::stepRoutines() {
-    size_t count = routines_.size();  // routines started during this pass wait a frame
+    // A routine started in this frame (by a tap, an update, a delayed call or another
+    // routine) has had this frame's step already: a fade begun in a frame draws it clear.
+    size_t count = routines_.size();  // the vector may grow while routines run
     for (size_t i = 0; i < count; i++) {
-        if (!routines_[i].owner.get()) continue;
+        if (!routines_[i].owner.get() || routines_[i].startedInFrame == frames_) continue;
         bool more = true;
         auto step = routines_[i].step;  // the vector may grow while it runs
         dispatch([&] { more = step(); });

@@ -47,15 +47,18 @@ void Dropdown::pick(int position) {
 
 namespace {
 // Audio sources are told apart by the device through a number of their own.
-int sourceId(const AudioSource* source) {
-    static std::map<const AudioSource*, int> ids;
+int nextSourceId() {
     static int next = 1;
-    auto [it, fresh] = ids.try_emplace(source, next);
-    if (fresh) next++;
-    return it->second;
+    return next++;
 }
 engine::AudioDevice& device() { return engine::Engine::current().backend().audio(); }
 }  // namespace
+
+AudioSource::AudioSource() : id_(nextSourceId()) {}
+
+AudioSource::~AudioSource() {
+    if (playing_ && engine::Engine::hasCurrent()) device().stop(id_);
+}
 
 void AudioSource::start() {
     if (playOnStart) play();
@@ -63,21 +66,21 @@ void AudioSource::start() {
 
 void AudioSource::play() {
     playing_ = true;
-    if (!clip.name.empty()) device().play(sourceId(this), clip, loop, volume);
+    if (!clip.name.empty()) device().play(id_, clip, loop, volume);
 }
 
 void AudioSource::stop() {
     playing_ = false;
-    device().stop(sourceId(this));
+    device().stop(id_);
 }
 
 void AudioSource::setVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
-    device().setVolume(sourceId(this), volume);
+    device().setVolume(id_, volume);
 }
 
 void AudioSource::playOneShot(const Clip& oneShot) {
-    if (!oneShot.name.empty()) device().playOneShot(sourceId(this), oneShot, volume);
+    if (!oneShot.name.empty()) device().playOneShot(id_, oneShot, volume);
 }
 
 }  // namespace platform

@@ -13,6 +13,9 @@ public:
     bool playOnStart = false;
     float volume = 1;
 
+    AudioSource();
+    // A source that goes with its scene stops what it plays: music does not outlive it.
+    ~AudioSource() override;
     void start() override;
     void play();
     void stop();
@@ -23,6 +26,7 @@ public:
 
 private:
     bool playing_ = false;
+    int id_;  // this source's channel on the audio device, never reused
 };
 
 }  // namespace platform

@@ -36,8 +36,8 @@ public:
     // Calls one of this component's own handlers by its registered name after `delay` s.
     // Pending calls are dropped when the component is destroyed.
     void invoke(const std::string& handler, float delay);
-    // Runs `step` once now and then once per frame, after the frame's updates, for as long
-    // as it returns true. The routine ends with its component.
+    // Runs `step` once now and then once in each later frame, after the frame's updates, for
+    // as long as it returns true. The routine ends with its component.
     void startRoutine(std::function<bool()> step);
 
     // Engine use.

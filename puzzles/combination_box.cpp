@@ -6,8 +6,8 @@
 #include "platform/widgets.h"
 #include "puzzles/puzzle_services.h"
 #include "state/flag_manager.h"
-#include "ui/audio_manager.h"
 #include "state/flags.h"
+#include "ui/audio_manager.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ void CombinationBox::ChangeButtonNumber(int buttonNo) {
         if (auto* image = button->get<platform::Image>()) image->picture = boxPicture.at(symbol);
 }
 
-bool CombinationBox::answerMatches() const { return buttonNumber == answer; }
+bool CombinationBox::answerMatches() const {
+    return buttonNumber == answer;
+}
 
 void CombinationBox::AnswerButton() {
     if (answerMatches() && gameFlag(member_.enablingFlag)) {

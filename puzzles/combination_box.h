@@ -20,7 +20,7 @@ struct BoxMember {
 // the answer and the enabling flag is set. Nothing of it is saved: every scene start
 // begins at symbol 0.
 class CombinationBox : public platform::Component {
-public:
+  public:
     platform::ObjectRef PanelRooms;
     std::vector<platform::ObjectRef> boxButton;  // one per position; its Image shows the symbol
     std::vector<platform::Picture> boxPicture;   // the picture of each of the ten symbols
@@ -34,10 +34,10 @@ public:
     const std::vector<int>& symbols() const { return buttonNumber; }
     const BoxMember& member() const { return member_; }
 
-protected:
+  protected:
     explicit CombinationBox(const BoxMember& member);
 
-private:
+  private:
     void ChangeButtonNumber(int buttonNo);
     bool answerMatches() const;
 
@@ -48,26 +48,48 @@ private:
 // The four boxes. The constants name the symbols for content authors: a box's answer in the
 // scene file is written with their values.
 class EndBoxAnswer : public CombinationBox {
-public:
+  public:
     enum Letter { EIJI0, EIJI1, EIJI2, EIJI3, EIJI4, EIJI5, EIJI6, EIJI7, EIJI8, EIJI9 };
     EndBoxAnswer();
 };
 
 class KitchenBox1Answer : public CombinationBox {
-public:
+  public:
     enum Colour { COLOR0, COLOR1, COLOR2, COLOR3, COLOR4, COLOR5, COLOR6, COLOR7, COLOR8, COLOR9 };
     KitchenBox1Answer();
 };
 
 class KitchenBox2Answer : public CombinationBox {
-public:
-    enum Digit { NUMBER0, NUMBER1, NUMBER2, NUMBER3, NUMBER4, NUMBER5, NUMBER6, NUMBER7, NUMBER8, NUMBER9 };
+  public:
+    enum Digit {
+        NUMBER0,
+        NUMBER1,
+        NUMBER2,
+        NUMBER3,
+        NUMBER4,
+        NUMBER5,
+        NUMBER6,
+        NUMBER7,
+        NUMBER8,
+        NUMBER9
+    };
     KitchenBox2Answer();
 };
 
 class TvBoxAnswer : public CombinationBox {
-public:
-    enum Digit { NUMBER0, NUMBER1, NUMBER2, NUMBER3, NUMBER4, NUMBER5, NUMBER6, NUMBER7, NUMBER8, NUMBER9 };
+  public:
+    enum Digit {
+        NUMBER0,
+        NUMBER1,
+        NUMBER2,
+        NUMBER3,
+        NUMBER4,
+        NUMBER5,
+        NUMBER6,
+        NUMBER7,
+        NUMBER8,
+        NUMBER9
+    };
     TvBoxAnswer();
 };
 

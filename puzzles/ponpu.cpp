@@ -4,8 +4,8 @@
 #include "platform/log.h"
 #include "puzzles/puzzle_services.h"
 #include "state/flag_manager.h"
-#include "ui/audio_manager.h"
 #include "state/flags.h"
+#include "ui/audio_manager.h"
 
 namespace {
 constexpr int kSolvedView = 113;
@@ -44,8 +44,12 @@ void Ponpu::BallUp() {
         Flap1();
 }
 
-void Ponpu::Flap1() { push(BALL1, rb2d1); }
-void Ponpu::Flap2() { push(BALL2, rb2d2); }
+void Ponpu::Flap1() {
+    push(BALL1, rb2d1);
+}
+void Ponpu::Flap2() {
+    push(BALL2, rb2d2);
+}
 
 // The push replaces the whole velocity: a falling or drifting ball goes straight up.
 void Ponpu::push(const platform::ObjectRef& ball, const Body& body) {

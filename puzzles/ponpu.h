@@ -9,7 +9,7 @@
 // above the success height at once. Solved, it shows view 113 and removes itself, so it
 // fires once per scene.
 class Ponpu : public platform::Component {
-public:
+  public:
     platform::ObjectRef BALL1;
     platform::ObjectRef BALL2;
     platform::ObjectRef PanelRooms;
@@ -24,7 +24,7 @@ public:
     void Flap1();
     void Flap2();
 
-private:
+  private:
     using Body = platform::ComponentRef<platform::PhysicsBody>;
 
     void push(const platform::ObjectRef& ball, const Body& body);

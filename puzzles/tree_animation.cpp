@@ -5,7 +5,6 @@
 #include "platform/kinds.h"
 #include "puzzles/puzzle_services.h"
 #include "state/flag_manager.h"
-#include "ui/audio_manager.h"
 #include "state/flags.h"
 
 namespace {
@@ -19,7 +18,9 @@ constexpr std::array<float, kStepCount> kStepDelays{2, 4, 6, 8, 10, 12, 14, 16, 
 const TreeMember kTree1{"TreeAmime1", flag::kTree1Request, flag::kTree1Played};
 const TreeMember kTree2{"TreeAmime2", flag::kTree2Request, flag::kTree2Played};
 
-std::string stepName(int step) { return "m" + std::to_string(step); }
+std::string stepName(int step) {
+    return "m" + std::to_string(step);
+}
 
 }  // namespace
 
@@ -47,7 +48,9 @@ void TreeAnimation::hideObject(int number) {
     if (platform::Object* o = (this->*kObjects.at(number - 1)).get()) o->setShown(false);
 }
 
-void TreeAnimation::showFinalView() { puzzles::showRoomView(PanelRooms, kFinalView); }
+void TreeAnimation::showFinalView() {
+    puzzles::showRoomView(PanelRooms, kFinalView);
+}
 
 void TreeAnimation::showAllObjects() {
     for (auto member : kObjects)

@@ -16,7 +16,7 @@ struct TreeMember {
 // strip jumps to view 98 at 16 s and the objects come back at 17 s. The steps are delayed
 // calls of this component's own handlers "m1".."m9", so they end with the scene.
 class TreeAnimation : public platform::Component {
-public:
+  public:
     static constexpr int kObjectCount = 7;
 
     platform::ObjectRef PanelRooms;
@@ -31,22 +31,22 @@ public:
 
     static const std::array<platform::ObjectRef TreeAnimation::*, kObjectCount> kObjects;
 
-protected:
+  protected:
     explicit TreeAnimation(const TreeMember& member) : member_(member) {}
 
-private:
+  private:
     void startRun();
 
     const TreeMember& member_;
 };
 
 class TreeAmime1 : public TreeAnimation {
-public:
+  public:
     TreeAmime1();
 };
 
 class TreeAmime2 : public TreeAnimation {
-public:
+  public:
     TreeAmime2();
 };
 

@@ -5,9 +5,9 @@
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "screens/fade_manager.h"
-#include "ui/network_check.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
+#include "ui/network_check.h"
 
 namespace {
 constexpr float kCoverSeconds = 6;
@@ -24,7 +24,11 @@ void MoveEnd::update() {
 }
 
 // The game flags stay as the finished game left them: the title's continue opens that game.
+// The button stays on screen during the fade; a second tap must not start a second
+// transition, which would load the title again half a second after the first.
 void MoveEnd::OnTitle() {
+    if (leavingForTitle) return;
+    leavingForTitle = true;
     if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
     hideCurrentTopBanner();
     hideCurrentBottomBanner();
@@ -43,8 +47,7 @@ void MoveEnd::AppGame() {
 void EndSystem::start() {
     auto* music = object().get<platform::AudioSource>();
     if (!music) return;
-    FlagManager* flags = FlagManager::Instance();
-    if (flags && flags->flags[flag::kMusicOff])
+    if (gameFlag(flag::kMusicOff))
         music->stop();
     else
         music->play();

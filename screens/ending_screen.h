@@ -17,6 +17,9 @@ class MoveEnd : public platform::Component {
     void OnFollow();
     void OnReview();
     void AppGame();
+
+  private:
+    bool leavingForTitle = false;  // the title button has started the one way back
 };
 
 // Plays the ending music from the audio source on its own object, unless music is off.

@@ -1,7 +1,6 @@
 #include "screens/fade_manager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/clock.h"
 #include "platform/object.h"

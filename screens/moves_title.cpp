@@ -1,11 +1,11 @@
 #include "screens/moves_title.h"
 
 #include "screens/fade_manager.h"
-#include "ui/network_check.h"
 #include "screens/privacy_policy.h"
 #include "state/flag_manager.h"
 #include "state/persistence.h"
 #include "ui/audio_manager.h"
+#include "ui/network_check.h"
 
 namespace {
 constexpr float kLoadingCoverSeconds = 9;
@@ -58,5 +58,5 @@ void MovesTitle::enterRoom(float interval) {
 
 void MovesTitle::resetFlagsWithSound() {
     if (FlagManager* flags = FlagManager::Instance()) flags->ResetFlags();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(kStartSound);
+    playSoundEffect(kStartSound);
 }

@@ -5,19 +5,12 @@
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
-namespace {
-bool offline() {
-    FlagManager* flags = FlagManager::Instance();
-    return flags && flags->flags[flag::kNoNetwork];
-}
-}  // namespace
-
 void NowNetwork::start() {
     nextTime = platform::timeSinceStart();
 }
 
 void NowNetwork::update() {
-    if (!(platform::timeSinceStart() > nextTime) || !offline()) return;
+    if (!(platform::timeSinceStart() > nextTime) || !gameFlag(flag::kNoNetwork)) return;
     if (platform::Object* blinking = platform::findObject("on1"))
         if (auto* picture = blinking->get<platform::Image>()) picture->drawn = !picture->drawn;
     nextTime += interval;

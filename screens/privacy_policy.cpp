@@ -5,5 +5,6 @@
 
 void openPrivacyPolicy() {
     bool japanese = platform::deviceLanguage() == platform::Language::Japanese;
-    platform::openUrl(platform::setting(japanese ? "link.privacyPolicyJa" : "link.privacyPolicyEn"));
+    platform::openUrl(
+        platform::setting(japanese ? "link.privacyPolicyJa" : "link.privacyPolicyEn"));
 }

@@ -18,5 +18,5 @@ void Seane_move::FlagReset() {
 }
 
 void Se_go::Sego() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(noSE);
+    playSoundEffect(noSE);
 }

@@ -1,15 +1,11 @@
 #include "ui/bgm_manager.h"
 
 #include "platform/log.h"
-#include "platform/tween.h"
 #include "platform/widgets.h"
+#include "state/flag_manager.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
-#include "state/flag_manager.h"
-
-namespace {
-constexpr int kWindowSound = 35;
-}
+#include "ui/window_slide.h"
 
 platform::AudioSource* BgmManager::music() {
     platform::AudioSource* source = BgmSource ? BgmSource->get<platform::AudioSource>() : nullptr;
@@ -57,18 +53,10 @@ void BgmManager::click_slider() {
 
 void BgmManager::OpenBgmWindow() {
     playSoundEffect(kWindowSound);
-    slideWindow(kWindowShown);
+    slideWindow(BgmWindow, kWindowShown, kWindowSlideSeconds);
 }
 
 void BgmManager::CloseBgmWindow() {
     playSoundEffect(kWindowSound);
-    slideWindow(kWindowParked);
-}
-
-// Like the room's windows: the newest slide takes over from one still running.
-void BgmManager::slideWindow(platform::Vec2 target) {
-    platform::Object* window = BgmWindow.get();
-    if (!window) return;
-    platform::stopSlides(*window);
-    platform::slide(*window, target, kWindowSlideSeconds);
+    slideWindow(BgmWindow, kWindowParked, kWindowSlideSeconds);
 }

@@ -31,7 +31,6 @@ class BgmManager : public SingletonComponent<BgmManager> {
 
   private:
     platform::Slider* volumeSlider() const;
-    void slideWindow(platform::Vec2 target);
 
     bool reportedNoSource_ = false;
 };

@@ -2,18 +2,17 @@
 
 #include "platform/device.h"
 #include "platform/settings.h"
-#include "platform/tween.h"
+#include "state/flag_manager.h"
 #include "state/flags.h"
 #include "state/persistence.h"
 #include "ui/audio_manager.h"
-#include "state/flag_manager.h"
 #include "ui/network_check.h"
+#include "ui/window_slide.h"
 
 namespace {
 constexpr platform::Vec2 kShown{0, 0};
-constexpr float kMenuSlideSeconds = 0.8f;
+constexpr float kSlideSeconds = 0.8f;         // every window's slide in and out
 constexpr float kHowToFirstSlideSeconds = 1;  // the how-to window comes in slower at room start
-constexpr int kWindowSound = 35;
 constexpr int kSavedSound = 0;
 constexpr int kNoFlag = -1;
 }  // namespace
@@ -21,14 +20,14 @@ constexpr int kNoFlag = -1;
 const std::vector<MovesWindow::Window>& MovesWindow::windows() {
     // clang-format off
     static const std::vector<Window> table{
-        // rectangle               parked       slide              open        close
-        {&MovesWindow::Howto,      {-3000, 0}, kMenuSlideSeconds, "HowToOP",  "HowToCL",
+        // rectangle               parked      slide              open        close
+        {&MovesWindow::Howto,      {-3000, 0}, kSlideSeconds,     "HowToOP",  "HowToCL",
          flag::kHowToClosed, false},
-        {&MovesWindow::MenuWindow, {3000, 0},  kMenuSlideSeconds, "MenuOP",   "MenuCL",
+        {&MovesWindow::MenuWindow, {3000, 0},  kSlideSeconds,     "MenuOP",   "MenuCL",
          kNoFlag, true},  // closing the menu hides the saved notice
-        {&MovesWindow::SNSwindow,  {-6000, 0}, kMenuSlideSeconds, "SNSOpen",  "SNSClose",
+        {&MovesWindow::SNSwindow,  {-6000, 0}, kSlideSeconds,     "SNSOpen",  "SNSClose",
          kNoFlag, false},
-        {&MovesWindow::HINTwindow, {-9000, 0}, kMenuSlideSeconds, "HINTOpen", "HINTClose",
+        {&MovesWindow::HINTwindow, {-9000, 0}, kSlideSeconds,     "HINTOpen", "HINTClose",
          kNoFlag, false},
         // The story only opens by itself at room start, and closes at once.
         {&MovesWindow::Storywindow, {-7500, 0}, 0,                "",         "CloseStory",
@@ -56,8 +55,8 @@ const std::vector<MovesWindow::Link>& MovesWindow::links() {
 void MovesWindow::start() {
     if (NetworkWindow) NetworkWindow->setShown(false);
     showNotice(false);
-    if (!gameFlag(flag::kHowToClosed)) slideTo(Howto, kShown, kHowToFirstSlideSeconds);
-    if (!gameFlag(flag::kStoryClosed)) slideTo(Storywindow, kShown, 0);
+    if (!gameFlag(flag::kHowToClosed)) slideWindow(Howto, kShown, kHowToFirstSlideSeconds);
+    if (!gameFlag(flag::kStoryClosed)) slideWindow(Storywindow, kShown, 0);
 }
 
 void MovesWindow::update() {
@@ -66,14 +65,14 @@ void MovesWindow::update() {
 
 void MovesWindow::open(const Window& window) {
     playSoundEffect(kWindowSound);
-    slideTo(this->*window.rect, kShown, window.slideSeconds);
+    slideWindow(this->*window.rect, kShown, window.slideSeconds);
 }
 
 void MovesWindow::close(const Window& window) {
     if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
     if (window.closingHidesNotice) showNotice(false);
     playSoundEffect(kWindowSound);
-    slideTo(this->*window.rect, window.parked, window.slideSeconds);
+    slideWindow(this->*window.rect, window.parked, window.slideSeconds);
 }
 
 void MovesWindow::openLink(const Link& link) {
@@ -86,16 +85,6 @@ void MovesWindow::Save() {
     saveGameFlags();
     playSoundEffect(kSavedSound);
     showNotice(true);
-}
-
-// The newest slide of a window takes over from one still running: otherwise the how-to
-// window, closed during its 1 s slide at room start, would come back when the 0.8 s close
-// slide ended first.
-void MovesWindow::slideTo(const platform::ObjectRef& rect, platform::Vec2 target, float seconds) {
-    platform::Object* window = rect.get();
-    if (!window) return;
-    platform::stopSlides(*window);
-    platform::slide(*window, target, seconds);
 }
 
 void MovesWindow::showNotice(bool shown) {

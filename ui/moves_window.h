@@ -49,6 +49,5 @@ class MovesWindow : public platform::Component {
     void Save();
 
   private:
-    void slideTo(const platform::ObjectRef& rect, platform::Vec2 target, float seconds);
     void showNotice(bool shown);
 };

@@ -1,8 +1,8 @@
 #include "ui/network_check.h"
 
 #include "platform/device.h"
-#include "state/flags.h"
 #include "state/flag_manager.h"
+#include "state/flags.h"
 
 void checkNetwork(const platform::ObjectRef& notice) {
     bool offline = !platform::networkReachable();

@@ -22,7 +22,7 @@ struct BoxCase {
 };
 
 const std::vector<BoxCase> kBoxes{
-    {"EndBoxAnswer", 4, 86, {3, 1, 4, 1}, -39000},             // view 27
+    {"EndBoxAnswer", 4, 86, {3, 1, 4, 1}, -39000},              // view 27
     {"KitchenBox1Answer", 6, 113, {2, 7, 1, 8, 2, 8}, -93000},  // view 63
     {"KitchenBox2Answer", 6, 114, {0, 0, 9, 9, 0, 5}, -99000},  // view 67
     {"TvBoxAnswer", 3, 107, {1, 2, 0}, -27000},                 // view 19
@@ -30,10 +30,14 @@ const std::vector<BoxCase> kBoxes{
 
 struct BoxRoom : PuzzleRoom {
     const BoxCase& box;
-    explicit BoxRoom(const BoxCase& b) : PuzzleRoom("puzzle_boxes"), box(b) { engine.frame(1.0f / 60); }
+    explicit BoxRoom(const BoxCase& b) : PuzzleRoom("puzzle_boxes"), box(b) {
+        engine.frame(1.0f / 60);
+    }
 
     std::string handler(const std::string& name) { return std::string(box.kind) + "." + name; }
-    void push(int position, int times) { tap(handler("PushBotton" + std::to_string(position + 1)), times); }
+    void push(int position, int times) {
+        tap(handler("PushBotton" + std::to_string(position + 1)), times);
+    }
     void enterAnswer() {
         for (int k = 0; k < box.positions; k++) push(k, box.answer[k]);
     }
@@ -42,8 +46,8 @@ struct BoxRoom : PuzzleRoom {
         return *dynamic_cast<CombinationBox*>(object("Boxes").getByKind(box.kind));
     }
     std::string picture(int position) {
-        std::string path = std::string("Canvas/Controls/") + box.kind + "/Button" +
-                           std::to_string(position + 1);
+        std::string path =
+            std::string("Canvas/Controls/") + box.kind + "/Button" + std::to_string(position + 1);
         return object(path).get<platform::Image>()->picture.name;
     }
 };
@@ -59,7 +63,8 @@ TEST_P(EveryBox, RightAnswerWithItsFlagShowsTheSuccessView) {
     room.check();
     EXPECT_EQ(room.panelX(), GetParam().successX);
     EXPECT_EQ(room.object("Canvas/Frame/PanelRooms").localPosition().y, 0);
-    std::vector<int> expected(std::accumulate(GetParam().answer.begin(), GetParam().answer.end(), 0), kStep);
+    std::vector<int> expected(
+        std::accumulate(GetParam().answer.begin(), GetParam().answer.end(), 0), kStep);
     expected.push_back(kRight);
     EXPECT_EQ(room.sounds(), expected);
     EXPECT_EQ(room.flags(), before) << "solving a box records nothing";
@@ -120,7 +125,8 @@ TEST_P(EveryBox, HasOnePushHandlerPerPosition) {
     BoxRoom room(GetParam());
     const platform::KindInfo* kind = room.component().kind();
     for (int k = 1; k <= 6; k++)
-        EXPECT_EQ(kind->hasHandler("PushBotton" + std::to_string(k)), k <= GetParam().positions) << k;
+        EXPECT_EQ(kind->hasHandler("PushBotton" + std::to_string(k)), k <= GetParam().positions)
+            << k;
     EXPECT_TRUE(kind->hasHandler("AnswerButton"));
 }
 
@@ -160,9 +166,11 @@ class BadBoxContent : public ::testing::TestWithParam<BadBox> {};
 
 TEST_P(BadBoxContent, IsRefusedByTheLoader) {
     FixtureEngine fixture("puzzle_boxes");
-    std::string text = R"({"objects": [{"name": "Box", "components": [)" + std::string(GetParam().component) + "]}]}";
+    std::string text = R"({"objects": [{"name": "Box", "components": [)" +
+                       std::string(GetParam().component) + "]}]}";
     try {
-        engine::parseScene(fixture.engine.content(), "scenes/bad.json", nlohmann::json::parse(text));
+        engine::parseScene(fixture.engine.content(), "scenes/bad.json",
+                           nlohmann::json::parse(text));
         FAIL() << "accepted " << text;
     } catch (const engine::LoadError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().field), std::string::npos) << e.what();
@@ -173,11 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadBoxContent,
     ::testing::Values(
         BadBox{"TooShort", R"({"kind": "TvBoxAnswer", "answer": [1, 2]})", "TvBoxAnswer.answer"},
-        BadBox{"TooLong", R"({"kind": "EndBoxAnswer", "answer": [1, 2, 3, 4, 5]})", "EndBoxAnswer.answer"},
+        BadBox{"TooLong", R"({"kind": "EndBoxAnswer", "answer": [1, 2, 3, 4, 5]})",
+               "EndBoxAnswer.answer"},
         BadBox{"Missing", R"({"kind": "KitchenBox1Answer"})", "KitchenBox1Answer.answer"},
-        BadBox{"SymbolTen", R"({"kind": "KitchenBox2Answer", "answer": [0, 0, 0, 0, 0, 10]})", "answer"},
+        BadBox{"SymbolTen", R"({"kind": "KitchenBox2Answer", "answer": [0, 0, 0, 0, 0, 10]})",
+               "answer"},
         BadBox{"Negative", R"({"kind": "TvBoxAnswer", "answer": [0, -1, 0]})", "answer"},
-        BadBox{"NinePictures", R"({"kind": "TvBoxAnswer", "answer": [0, 0, 0], "boxPicture": ["puzzles/symbol0.png", "puzzles/symbol1.png", "puzzles/symbol2.png", "puzzles/symbol3.png", "puzzles/symbol4.png", "puzzles/symbol5.png", "puzzles/symbol6.png", "puzzles/symbol7.png", "puzzles/symbol8.png"]})", "boxPicture"}),
+        BadBox{
+            "NinePictures",
+            R"({"kind": "TvBoxAnswer", "answer": [0, 0, 0], "boxPicture": ["puzzles/symbol0.png", "puzzles/symbol1.png", "puzzles/symbol2.png", "puzzles/symbol3.png", "puzzles/symbol4.png", "puzzles/symbol5.png", "puzzles/symbol6.png", "puzzles/symbol7.png", "puzzles/symbol8.png"]})",
+            "boxPicture"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

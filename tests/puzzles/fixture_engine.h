@@ -1,27 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "app/engine_setup.h"
-#include "app/game_kinds.h"
-#include "backends/headless/headless_backend.h"
-#include "engine/engine.h"
-#include "engine/sqlite_store.h"
+#include "tests/headless_engine.h"
 
-// A headless engine on the test fixtures with every kind and engine module, as the app
-// makes it, holding one loaded scene.
-struct FixtureEngine {
-    headless::HeadlessBackend backend;
-    engine::Engine engine;
-
-    explicit FixtureEngine(const std::string& scene)
-        : engine(engine::Content(FIXTURE_CONTENT_DIR), std::make_unique<engine::MemoryStore>(),
-                 backend) {
-        registerGameKinds();
-        setUpEngine(engine);
+// A headless engine on the test fixtures holding one loaded scene.
+struct FixtureEngine : HeadlessEngine {
+    explicit FixtureEngine(const std::string& scene) : HeadlessEngine(FIXTURE_CONTENT_DIR) {
         std::string error;
         if (!engine.loadSceneNow(scene, &error)) throw std::runtime_error(error);
     }

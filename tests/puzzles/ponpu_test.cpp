@@ -13,7 +13,9 @@ constexpr float kView113 = -168000;
 
 struct PumpRoom : PuzzleRoom {
     PumpRoom() : PuzzleRoom("puzzle_pump") { engine.frame(1.0f / 60); }
-    platform::Object& ball(int n) { return object("Canvas/Frame/PanelRooms/PumpView/Ball" + std::to_string(n)); }
+    platform::Object& ball(int n) {
+        return object("Canvas/Frame/PanelRooms/PumpView/Ball" + std::to_string(n));
+    }
     platform::PhysicsBody& body(int n) { return *platform::physicsBody(ball(n)); }
     Ponpu* pump() { return dynamic_cast<Ponpu*>(object("Pump").getByKind("Ponpu")); }
     void placeBall(int n, float height) {
@@ -38,8 +40,8 @@ TEST(Ponpu, BallAtOrAboveMaxHeightGetsNothing) {
         float height;
         bool pushed;
     };
-    for (Case c : {Case{kMaxHeight + 50, false}, Case{kMaxHeight, false},
-                   Case{kMaxHeight - 0.01f, true}}) {
+    for (Case c :
+         {Case{kMaxHeight + 50, false}, Case{kMaxHeight, false}, Case{kMaxHeight - 0.01f, true}}) {
         PumpRoom room;
         room.placeBall(2, c.height);
         room.body(2).setVelocity({0, -120});

@@ -23,8 +23,8 @@ struct TreeRoom : PuzzleRoom {
     std::string shown(int tree) {
         std::string out;
         for (int k = 1; k <= 7; k++) {
-            std::string path = "Canvas/Frame/PanelRooms/View1/Tree" + std::to_string(tree) +
-                               "/T" + std::to_string(tree) + "Object" + std::to_string(k);
+            std::string path = "Canvas/Frame/PanelRooms/View1/Tree" + std::to_string(tree) + "/T" +
+                               std::to_string(tree) + "Object" + std::to_string(k);
             out += object(path).shown() ? '1' : '0';
         }
         return out;
@@ -54,12 +54,11 @@ TEST_P(EveryTree, OneRequestPlaysOneRun) {
         float panelX;
     };
     double now = 0;
-    for (Moment m : {Moment{1.75, "1111111", 0}, Moment{2, "0111111", 0},
-                     Moment{4, "0011111", 0}, Moment{6, "0001111", 0}, Moment{8, "0000111", 0},
-                     Moment{10, "0000011", 0}, Moment{12, "0000001", 0},
-                     Moment{14, "0000000", 0}, Moment{15.75, "0000000", 0},
-                     Moment{16, "0000000", kView98}, Moment{16.75, "0000000", kView98},
-                     Moment{17, "1111111", kView98}}) {
+    for (Moment m : {Moment{1.75, "1111111", 0}, Moment{2, "0111111", 0}, Moment{4, "0011111", 0},
+                     Moment{6, "0001111", 0}, Moment{8, "0000111", 0}, Moment{10, "0000011", 0},
+                     Moment{12, "0000001", 0}, Moment{14, "0000000", 0},
+                     Moment{15.75, "0000000", 0}, Moment{16, "0000000", kView98},
+                     Moment{16.75, "0000000", kView98}, Moment{17, "1111111", kView98}}) {
         room.advance(m.at - now);
         now = m.at;
         EXPECT_EQ(room.shown(t.tree), m.shown) << "at " << m.at << " s";
@@ -119,8 +118,9 @@ TEST_P(EveryTree, StepsAreDroppedWhenTheSceneEnds) {
     EXPECT_TRUE(room.engine.errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, EveryTree, ::testing::ValuesIn(kTrees),
-                         [](const auto& info) { return "TreeAmime" + std::to_string(info.param.tree); });
+INSTANTIATE_TEST_SUITE_P(Members, EveryTree, ::testing::ValuesIn(kTrees), [](const auto& info) {
+    return "TreeAmime" + std::to_string(info.param.tree);
+});
 
 TEST(TreeAnimation, BothRunAtOnceAndBothEndAtView98) {
     TreeRoom room;

@@ -91,6 +91,22 @@ TEST_F(EndingTest, BackToTheTitleKeepsTheFlags) {
     EXPECT_TRUE(FlagManager::Instance()->flags[80]);
 }
 
+// A second tap during the fade starts no second transition: the title is loaded once.
+TEST_F(EndingTest, TheTitleButtonFadesOnceHoweverOftenItIsTapped) {
+    enter("ending1");
+    s.engine.dispatch([&] { s.find<MoveEnd>()->OnTitle(); });
+    s.seconds(0.5f);
+    s.engine.dispatch([&] { s.find<MoveEnd>()->OnTitle(); });
+    s.seconds(2.55f);
+    ASSERT_EQ(s.engine.sceneName(), "titel");
+    platform::Object* logo = s.engine.findObject("Canvas/Logo");
+    logo->setShown(false);  // a mark that a second load of the title would undo
+    s.seconds(1);
+    EXPECT_FALSE(s.engine.findObject("Canvas/Logo")->shown());
+    s.seconds(2.5f);
+    EXPECT_FALSE(FadeManager::Instance()->fading());
+}
+
 TEST_F(EndingTest, SceneNextFadesOnceAndGoes) {
     enter("ending2");
     Seane_move* move = s.find<Seane_move>();

@@ -182,4 +182,26 @@ TEST_F(FadeTest, UnknownSceneIsRefusedAndTheFadeStillEnds) {
     EXPECT_NE(s.engine.errors().back().find("no_such_scene"), std::string::npos);
 }
 
+// A fade started by a delayed call, inside a frame (the splash's Go1), not between frames.
+TEST(FadeFromInsideAFrame, TheCallFrameIsClearAndTheNextFrameLoads) {
+    ScreenEngine s{GAME_CONTENT_DIR};
+    s.load("splash");
+    const float dt = 1.0f / 60;
+    int frame = 0;
+    while (!FadeManager::Instance()->fading() && frame < 300) {
+        s.frames(1, dt);
+        frame++;
+    }
+    ASSERT_TRUE(FadeManager::Instance()->fading());
+    EXPECT_NEAR(frame * dt, 2.0f, dt + 1e-4) << "Go1 comes 2 s after the splash starts";
+    EXPECT_EQ(s.engine.sceneName(), "splash") << "the scene waits for the next frame";
+    ASSERT_TRUE(s.overlay().has_value());
+    EXPECT_EQ(*s.overlay(), 0.0f);
+    s.frames(1, dt);
+    EXPECT_EQ(s.engine.sceneName(), "gdpr");
+    ASSERT_TRUE(s.overlay().has_value());
+    EXPECT_EQ(*s.overlay(), 1.0f);
+    s.frames(1, dt);
+    EXPECT_FALSE(s.overlay().has_value());
+}
 }  // namespace

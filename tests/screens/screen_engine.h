@@ -4,26 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "app/engine_setup.h"
-#include "app/game_kinds.h"
-#include "backends/headless/headless_backend.h"
-#include "engine/engine.h"
-#include "engine/sqlite_store.h"
+#include "tests/headless_engine.h"
 
-// An engine on the headless backend over a content folder, with an in-memory store, for the
-// screen tests. Frames run on the simulated clock.
-struct ScreenEngine {
-    explicit ScreenEngine(const std::string& contentDir,
-                          std::unique_ptr<platform::Store> store = nullptr)
-        : engine((registerOnce(), engine::Content(contentDir)),
-                 store ? std::move(store) : std::make_unique<engine::MemoryStore>(), backend) {
-        setUpEngine(engine);
-    }
-
-    static void registerOnce() {
-        static bool done = (registerGameKinds(), true);
-        (void)done;
-    }
+// The screen tests' engine, over the game's content or the fixtures, with an in-memory store
+// unless given another.
+struct ScreenEngine : HeadlessEngine {
+    using HeadlessEngine::HeadlessEngine;
 
     void load(const std::string& scene) {
         std::string error;
@@ -56,7 +42,4 @@ struct ScreenEngine {
             if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
-
-    headless::HeadlessBackend backend;
-    engine::Engine engine;
 };

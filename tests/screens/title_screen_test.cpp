@@ -49,14 +49,13 @@ TEST_F(TitleTest, OfflineLightSwitchesOncePerInterval) {
 TEST_F(TitleTest, OfflineLightCatchesUpAfterALongOnlineTime) {
     s.seconds(5);
     s.engine.device().network = false;
-    s.frames(1);  // the check sets flag 0 after the light's own turn in this frame
     int switches = 0;
-    for (int frame = 0; frame < 4; frame++) {
+    for (int frame = 0; frame < 5; frame++) {
         bool before = blinkDrawn();
         s.frames(1);
         if (blinkDrawn() != before) switches++;
     }
-    EXPECT_EQ(switches, 4);
+    EXPECT_EQ(switches, 5);
 }
 
 TEST_F(TitleTest, OnlineLightStaysAsItIs) {

@@ -24,14 +24,14 @@ class TwoRuns : public ::testing::Test {
     void SetUp() override { fs::create_directories(dir / "data"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs one script; returns what it printed.
-    std::string run(const std::string& script) {
+    // Runs one script, with the given extra options; returns what it printed.
+    std::string run(const std::string& script, const std::string& options = "") {
         fs::path file = dir / "run.script", out = dir / "run.out";
         std::ofstream(file) << script;
-        std::string command = std::string(ESCAPE_BINARY) + " --headless --content '" +
-                              GAME_CONTENT_DIR + "' --data-dir '" + (dir / "data").string() +
-                              "' --script '" + file.string() + "' > '" + out.string() +
-                              "' 2> /dev/null";
+        std::string command = std::string(ESCAPE_BINARY) + " --headless " + options +
+                              " --content '" + GAME_CONTENT_DIR + "' --data-dir '" +
+                              (dir / "data").string() + "' --script '" + file.string() + "' > '" +
+                              out.string() + "' 2> /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << script;
         std::ifstream in(out);
         std::stringstream text;
@@ -102,6 +102,16 @@ TEST_F(TwoRuns, LoadFromTheTitleRestoresTheSave) {
     EXPECT_EQ(run(script), "scene titel\nscene room1\nflags " + flags + "\n");
     EXPECT_EQ(stored(flagKey(30)), 0);
     EXPECT_EQ(stored(flagKey(10)), 5);
+}
+
+// The quit dialog ends the app without a save: the stored game stays as it was saved.
+TEST_F(TwoRuns, QuittingFromTheDialogKeepsTheLastSave) {
+    save({{"gd000", 1}, {flagKey(10), 1}});
+    run("wait 2.1\nset flag 10 0\nset flag 30 1\nkey back\nframes 1\ntap PushYes\nframes 1\n",
+        "--platform android");
+    EXPECT_EQ(stored(flagKey(10)), 1);
+    EXPECT_EQ(stored(flagKey(30)), 0);
+    EXPECT_EQ(stored("gd000"), 1);
 }
 
 }  // namespace

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game_kinds.h"
-#include "backends/headless/headless_backend.h"
-#include "engine/engine.h"
-#include "engine/sqlite_store.h"
 #include "platform/component.h"
 #include "state/flag_manager.h"
+#include "tests/headless_engine.h"
 #include "ui/audio_manager.h"
 
 namespace platform {
@@ -20,12 +17,11 @@ inline void PrintTo(const Vec2& v, std::ostream* os) {
 }
 }  // namespace platform
 
-// A headless engine on the test fixtures, with the game's kinds registered.
-class UiEngine {
+// A headless engine on the test fixtures; no sound played before the test counts.
+class UiEngine : public HeadlessEngine {
   public:
-    explicit UiEngine(
-        std::unique_ptr<platform::Store> store = std::make_unique<engine::MemoryStore>())
-        : engine(registered(FIXTURE_CONTENT_DIR), std::move(store), backend) {
+    explicit UiEngine(std::unique_ptr<platform::Store> store = nullptr)
+        : HeadlessEngine(FIXTURE_CONTENT_DIR, std::move(store)) {
         AudioManager::journal().clear();
     }
 
@@ -59,13 +55,4 @@ class UiEngine {
     }
 
     static constexpr float kDt = 1.0f / 60;
-    headless::HeadlessBackend backend;
-    engine::Engine engine;
-
-  private:
-    static engine::Content registered(const char* dir) {
-        static bool once = (registerGameKinds(), true);
-        (void)once;
-        return engine::Content(dir);
-    }
 };
