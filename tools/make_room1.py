@@ -18,6 +18,7 @@ import sys
 import zlib
 from dataclasses import dataclass, field
 
+sys.dont_write_bytecode = True  # no cache of make_png beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_png import png  # noqa: E402
 
