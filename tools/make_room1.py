@@ -583,7 +583,7 @@ def add_dialog(room):
 
 
 def add_loading(room):
-    # Covers the room while it settles; the opening interstitial hides it too, when it closes.
+    # Covers the room while it settles.
     room.manager("Loading", {"kind": "nowload", "Del_time": 1.5})
     room.covers.append(obj("NowLoading", None, CANVAS, [image("room/cover.png")], [
         caption(Text("Now loading", "読み込み中", "로딩 중", 56), [900, 120], WHITE),
@@ -596,8 +596,9 @@ BANNERS = [("AdsHeader", "escape-banner-top"), ("AdsFooter", "escape-banner-bott
 
 def add_ads(room):
     banners = [{"kind": kind, "Android_Banner": unit} for kind, unit in BANNERS]
+    # The opening interstitial belongs to the title: here, closing it would count as a return
+    # from the background and bring the resume interstitial straight after it.
     room.manager("Ads", *banners,
-                 {"kind": "AdsOP", "nowload": "Canvas/NowLoading"},
                  {"kind": "AdsBG", "Load1": "Canvas/ResumeCover"},
                  {"kind": "AdsVideo"})
     # Shown by the resume interstitial just before it comes up; drawn under the loading cover.
@@ -627,8 +628,7 @@ GROUPS = {
     "music": Group(add_music, ["BgmManager", "Slider", "TextLocalizer"], True),
     "dialog": Group(add_dialog, ["Daiarogu", "TextLocalizer"], True),
     "loading": Group(add_loading, ["nowload", "load_icon", "TextLocalizer"], True),
-    "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsOP", "AdsBG", "AdsVideo"], True,
-                 ["loading"]),
+    "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsBG", "AdsVideo"], True),
 }
 GROUP_ORDER = list(GROUPS)
 REQUIRED = {"services", "views"}
