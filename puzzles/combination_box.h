@@ -59,37 +59,20 @@ class KitchenBox1Answer : public CombinationBox {
     KitchenBox1Answer();
 };
 
+// The two digit boxes share their symbols.
+enum class DigitSymbol {
+    NUMBER0, NUMBER1, NUMBER2, NUMBER3, NUMBER4, NUMBER5, NUMBER6, NUMBER7, NUMBER8, NUMBER9
+};
+
 class KitchenBox2Answer : public CombinationBox {
   public:
-    enum Digit {
-        NUMBER0,
-        NUMBER1,
-        NUMBER2,
-        NUMBER3,
-        NUMBER4,
-        NUMBER5,
-        NUMBER6,
-        NUMBER7,
-        NUMBER8,
-        NUMBER9
-    };
+    using enum DigitSymbol;
     KitchenBox2Answer();
 };
 
 class TvBoxAnswer : public CombinationBox {
   public:
-    enum Digit {
-        NUMBER0,
-        NUMBER1,
-        NUMBER2,
-        NUMBER3,
-        NUMBER4,
-        NUMBER5,
-        NUMBER6,
-        NUMBER7,
-        NUMBER8,
-        NUMBER9
-    };
+    using enum DigitSymbol;
     TvBoxAnswer();
 };
 
