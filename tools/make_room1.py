@@ -57,7 +57,8 @@ PICTURES = {
     "room/look.png": "7FB3D5", "room/changed.png": "8E44AD", "room/switch.png": "E67E22",
     "room/ball.png": "ECF0F1", "room/leaf.png": "27AE60", "room/window.png": "F4F1EA",
     "room/notice.png": "E08A1E", "room/cover.png": "000000", "room/icon.png": "FFFFFF",
-    "room/panel.png": "FFFFFF",
+    "room/panel.png": "FFFFFF", "room/goal.png": "F4F1EA", "room/lamp.png": "FFF176",
+    "room/socket.png": "4A4A3A",
 }
 ICON_COLOURS = ["C0392B", "D35400", "F1C40F", "16A085", "2980B9",
                 "8E44AD", "2C3E50", "7F8C8D", "E84393", "00B894"]
@@ -72,6 +73,35 @@ for symbols in ["letter", "colour", "digit"]:
 
 # Pictures drawn as a border only, so that what lies under them shows through.
 OUTLINES = {"room/frame.png": "FFD700"}
+
+# The letter and digit pictures carry their symbol, so that the player can match the clues.
+GLYPHS = {}  # picture: (background colour, symbol)
+for s, colour in enumerate(SYMBOL_COLOURS):
+    GLYPHS["room/letter_%d.png" % s] = (colour, "ABCDEFGHIJ"[s])
+    GLYPHS["room/digit_%d.png" % s] = (colour, str(s))
+# 5 x 7 pixel shapes of the symbols, one string of five pixels a row, top row first.
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11111", "00010", "00100", "00010", "00001", "10001", "01110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "9": ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
+}
 
 MUSIC = "room/bgm.wav"
 
@@ -106,10 +136,16 @@ def picture(name, pos, size, pic):
     return obj(name, pos, size, [image(pic, blocks_taps=False)])
 
 
+def dark(pic):
+    """Whether a caption on this picture reads better in white than in black."""
+    red, green, blue = rgb(PICTURES.get(pic, "FFFFFF"))
+    return 0.299 * red + 0.587 * green + 0.114 * blue < 140
+
+
 def control(name, pos, size, binding, pic="room/button.png", text=None, children=()):
     kids = list(children)
     if text is not None:
-        kids.append(caption(text, size))
+        kids.append(caption(text, size, WHITE if dark(pic) else None))
     return obj(name, pos, size, [image(pic), {"kind": "Button", "onTap": binding}], kids)
 
 
@@ -234,7 +270,7 @@ SPOTS = [
     Spot(1, "Shelf", "Moves.Idou7qz", [250, -250], "shelf", pic="room/door.png"),  # 24 / 25
     Spot(24, "PickItem3", "Moves.Item3get2qz", [0, -250], "item 3", [140, 140], "room/item03.png"),
     Spot(2, "Hall", "Moves.Idou15qz", [-250, -250], "hall", pic="room/door.png"),  # 75 / 79
-    Spot(75, "Hole", "Moves.Item5use1qz", [0, -250], "use item 5"),  # 77
+    Spot(75, "Hole", "Moves.Item5use1qz", [0, -250], "use item 5", [260, 160]),  # 77
     Spot(77, "Passage", "Moves.Idou16qz", [0, 150], "passage"),  # 77 / 78
     Spot(2, "TvCorner", "Moves.Idou6qz", [250, -250], "TV", pic="room/door.png"),  # 18 / 20
     Spot(3, "Star1", "Moves.StarBotton1qz", [-300, 250], "star 1"),  # 87 / 81
@@ -250,7 +286,7 @@ SPOTS = [
          "room/item07.png"),  # 64
     Spot(20, "PickItem2", "Moves.Item2get1qz", [0, -250], "item 2", [140, 140],
          "room/item02.png"),  # 34
-    Spot(34, "Planter", "Moves.Item2use2qz", [0, -250], "use item 2"),  # 102 / 103
+    Spot(34, "Planter", "Moves.Item2use2qz", [0, -250], "use item 2", [260, 160]),  # 102 / 103
     Spot(62, "PickItem6", "Moves.Item6get2qz", [300, -250], "item 6", [140, 140],
          "room/item06.png"),  # 114
 ]
@@ -265,7 +301,7 @@ def arrows(view):
                 control("ToRight", [ARROW_X, 0], ARROW_SIZE, "Moves." + stage(right),
                         "room/arrow.png", ">")]
     return [control("Back", BACK_POS, BACK_SIZE, "Moves." + stage(LOOP[0]), "room/back.png",
-                    "back")]
+                    Text("back", "戻る", "뒤로"))]
 
 
 def spot_object(spot):
@@ -293,9 +329,11 @@ def add_views(room):
 # ---- close-up cells ----------------------------------------------------------------------------
 # Every cell has a close button and, within its item's cells, arrows to the neighbouring ones.
 CELL_SPOTS = [
-    Spot("ITEM9_1", "UseItem8", "Moves.Item8use1qz", [0, -250], "use item 8", group="closeups"),
+    Spot("ITEM9_1", "UseItem8", "Moves.Item8use1qz", [0, -250], "use item 8", [260, 160],
+         group="closeups"),
     Spot("ITEM10_1", "Lid", "Moves.Idou25qz", [0, -250], "lid", group="closeups"),
-    Spot("ITEM2_2", "UseItem6", "Moves.Item6use1qz", [0, -250], "use item 6", group="closeups"),
+    Spot("ITEM2_2", "UseItem6", "Moves.Item6use1qz", [0, -250], "use item 6", [260, 160],
+         group="closeups"),
 ]
 
 
@@ -327,7 +365,8 @@ def add_closeups(room):
 # go with the icon when the item leaves the bar.
 OVERLAYS = {1: 2, 2: 2, 3: 2, 4: 1, 5: 1, 6: 1, 7: 1, 9: 1, 10: 1}  # item: overlays
 SLOT_STRIDE, SLOT_SIZE = 108, [100, 100]
-LOOK_Y, LOOK_SIZE = -95, [84, 70]
+LOOK_Y, LOOK_SIZE = -95, [100, 70]
+BADGE_POS, BADGE_SIZE = [22, 22], [40, 40]
 # Pictures of the rooms that an item use changes, and the pump switch's picture.
 KESI = [(1, 8, [-300, 0]), (2, 104, [0, 0]), (3, 108, [-200, 0]), (4, 108, [200, 0])]
 PUMP_VIEW = 112
@@ -355,12 +394,15 @@ def overlay_path(n, v):
 
 
 def slot(room, n):
-    overlays = [picture("Icon%d_%d" % (n, v), [0, 0], [72, 72], "room/overlay_%d.png" % v)
+    # A changed item wears a badge in the icon's corner, so that its own colour still tells
+    # which item it is.
+    overlays = [picture("Icon%d_%d" % (n, v), BADGE_POS, BADGE_SIZE, "room/overlay_%d.png" % v)
                 for v in range(OVERLAYS.get(n, 0), 0, -1)]
     inside = overlays + [picture("Waku%d" % n, [0, 0], SLOT_SIZE, "room/frame.png")]
     if room.on("closeups"):
         inside.append(control("Look%d" % n, [0, LOOK_Y], LOOK_SIZE,
-                              "MoveAboutItems.OpenItem%d" % n, "room/look.png", "look"))
+                              "MoveAboutItems.OpenItem%d" % n, "room/look.png",
+                              Text("look", "見る", "보기", 36)))
     icon = obj("Item%d" % n, [0, 0], [84, 84], [image("room/item%02d.png" % n, False)], inside)
     return obj("Slot%d" % n, [slot_x(n), 20], SLOT_SIZE,
                [image("room/slot.png"), {"kind": "Button", "onTap": "ItemWaku.ITEM%02dwaku" % n}],
@@ -382,10 +424,14 @@ def add_inventory(room):
                            [slot(room, n) for n in range(1, 11)]))
     for k, view, pos in KESI:
         room.in_view[view].append(picture("Kesi%d" % k, pos, [200, 200], "room/changed.png"))
+    # The lamp's socket shows where the lamp is while it is off.
     room.in_view[PUMP_VIEW].append(
-        picture("Kesi5", [SWITCH_POS[0] - 150, SWITCH_POS[1]], [80, 80], "room/switch.png"))
+        picture("LampSocket", [SWITCH_POS[0] - 150, SWITCH_POS[1]], [70, 70], "room/socket.png"))
+    room.in_view[PUMP_VIEW].append(
+        picture("Kesi5", [SWITCH_POS[0] - 150, SWITCH_POS[1]], [70, 70], "room/lamp.png"))
     room.in_view[PUMP_VIEW].append(control("PumpSwitch", SWITCH_POS, [200, 100],
-                                           "ImageDel.Del4", "room/switch.png", "switch"))
+                                           "ImageDel.Del4", "room/switch.png",
+                                           Text("switch", "切替", "전환")))
 
 
 # ---- lock boxes --------------------------------------------------------------------------------
@@ -428,6 +474,22 @@ def box_object(box):
     return obj(box.kind, [0, 100], [1000, 400], children=buttons + [check])
 
 
+# What the symbols of each set are called in the box views' instructions.
+SYMBOL_WORDS = {"letter": ("letters", "文字", "글자를"), "colour": ("colours", "色", "색을"),
+                "digit": ("digits", "数字", "숫자를")}
+
+
+def box_instructions(box):
+    en, ja, ko = SYMBOL_WORDS[box.symbols]
+    n = len(box.answer)
+    lines = [Text("Tap a square to change it.", "マスをタップすると変わる。", "칸을 누르면 바뀌어요."),
+             Text("Set the %d %s, then tap open." % (n, en),
+                  "%dつの%sを合わせて「開ける」をタップ。" % (n, ja),
+                  "%d개의 %s 맞추고 열기를 누르세요." % (n, ko))]
+    return obj("Instructions", [0, 330], [1000, 140], children=text_lines(
+        lines, top=33, colour=WHITE))
+
+
 def add_boxes(room):
     components = []
     for box in BOXES:
@@ -437,6 +499,7 @@ def add_boxes(room):
                                          for k in range(1, len(box.answer) + 1)],
                            "boxPicture": ["room/%s_%d.png" % (box.symbols, s) for s in range(10)],
                            "answer": box.answer})
+        room.in_view[box.view].append(box_instructions(box))
         room.in_view[box.view].append(box_object(box))
         room.in_view[box.clue_view].append(
             obj("Clue" + box.kind[:-len("Answer")], [0, 400], [900, 80],
@@ -452,6 +515,14 @@ PUMP_WORLD = {"gravity": [0, -200], "unitsPerMeter": 100}
 PUMP_WALLS = [("Floor", [0, -460], [1000, 40]), ("Lid", [0, 540], [1000, 40]),
               ("WallLeft", [-480, 40], [40, 1000]), ("WallRight", [480, 40], [40, 1000])]
 BALLS = [("Ball1", [-200, -400], 1), ("Ball2", [200, -400], 3)]  # name, start, mass
+PUMP_INSTRUCTIONS = [
+    Text("Lift both balls above the line at once.", "2つのボールを同時に線より上へ上げよう。",
+         "두 공을 동시에 선 위로 올리세요.", 36),
+    Text("pump pushes a ball up; switch swaps balls.", "ポンプで押し上げ、切替でボールを替える。",
+         "펌프로 공을 올리고, 전환으로 바꿔요.", 36),
+    Text("Lamp lit: left ball. Lamp off: right ball.", "ランプが点くと左、消えると右のボール。",
+         "램프가 켜지면 왼쪽, 꺼지면 오른쪽 공.", 36),
+]
 
 
 def add_pump(room):
@@ -467,7 +538,11 @@ def add_pump(room):
                      {"kind": "CircleCollider", "friction": 0}])
                 for name, pos, mass in BALLS)
     kids.append(control("PumpControl", [-330, -500], [200, 100], "Ponpu.BallUp",
-                        "room/button.png", "pump"))
+                        "room/button.png", Text("pump", "ポンプ", "펌프")))
+    # A ball counts once its centre is above okHeight: the line marks it.
+    kids.append(picture("Goal", [0, PUMP["okHeight"]], [880, 6], "room/goal.png"))
+    kids.append(obj("Instructions", [0, 360], [1000, 150], children=text_lines(
+        PUMP_INSTRUCTIONS, top=50, stride=50, size=[1000, 50], colour=WHITE)))
 
 
 # ---- tree animations ---------------------------------------------------------------------------
@@ -483,6 +558,9 @@ def add_trees(room):
         leaves = [picture("Leaf%d" % i, [-360 + 120 * (i - 1), 0], [100, 100], "room/leaf.png")
                   for i in range(1, 8)]
         room.in_view[view].append(obj("Tree", [0, 150], [1000, 200], children=leaves))
+        room.in_view[view].append(obj("Instructions", [0, 360], [1000, 66], label(
+            Text("Watch the leaves closely.", "葉をよく見ていよう。", "잎을 잘 지켜보세요."),
+            WHITE)))
     room.manager("Trees", *components)
 
 
@@ -494,29 +572,73 @@ class Window:
     parked: list
     title: Text
     controls: list  # (name, handler, text)
+    body: list = field(default_factory=list)  # lines of text between the title and controls
 
 
 MENU = "MovesWindow."
+CLOSE = Text("close", "閉じる", "닫기")
+STORY = [
+    Text("You wake up in a room you do not know.", "目が覚めると、知らない部屋にいた。",
+         "눈을 떠 보니 낯선 방 안이었다."),
+    Text("The door is locked and nobody answers.", "扉には鍵がかかり、誰も答えない。",
+         "문은 잠겨 있고 아무도 대답하지 않는다."),
+    Text("Search the room, open its locks", "部屋を調べて鍵を開け、",
+         "방을 살펴 자물쇠를 열고"),
+    Text("and find your way out.", "ここから脱出しよう。", "이곳을 빠져나가자."),
+]
+HOW_TO = [
+    Text("Tap the arrows to look around the room.", "矢印をタップして部屋を見回そう。",
+         "화살표를 눌러 방을 둘러보세요."),
+    Text("Tap a door or a thing to look closer;", "扉や物をタップすると近くで見られる。",
+         "문이나 물건을 누르면 가까이 봐요."),
+    Text("back takes you to the room again.", "「戻る」で部屋に戻る。",
+         "뒤로를 누르면 방으로 돌아가요."),
+    Text("What you pick up goes into the bar.", "拾った物は下のバーに入る。",
+         "주운 물건은 아래 바에 들어가요."),
+    Text("Tap an item there to select it, then", "バーのアイテムをタップして選び、",
+         "바의 아이템을 눌러 고른 다음"),
+    Text("tap the place where it should go.", "使いたい場所をタップしよう。",
+         "사용할 곳을 누르세요."),
+    Text("Tap look under an item to examine it.", "アイテムの下の「見る」で詳しく見る。",
+         "아이템 아래 보기로 자세히 봐요."),
+    Text("Your game is kept only when you", "ゲームはメニューでセーブした時だけ",
+         "게임은 메뉴에서 저장해야만"),
+    Text("save it in the menu.", "記録される。", "기록돼요."),
+]
+HINTS = [
+    Text("Each lock has its code written in the", "どの鍵も、答えは部屋のどこかに",
+         "자물쇠의 답은 모두 방 어딘가에"),
+    Text("room: read the walls of every view.", "書いてある。壁をよく見よう。",
+         "적혀 있어요. 벽을 잘 보세요."),
+    Text("Some items work on other items:", "アイテムに使えるアイテムもある。",
+         "다른 아이템에 쓰는 아이템도 있어요."),
+    Text("select one and tap the other's close-up.", "選んでから別のアイテムの拡大図をタップ。",
+         "하나를 고르고 다른 아이템 확대를 눌러요."),
+    Text("The pump needs both balls up at once.", "ポンプは2つのボールを同時に上げる。",
+         "펌프는 두 공을 동시에 올려야 해요."),
+    Text("Watch the leaves of the trees closely.", "木の葉をよく見ておこう。",
+         "나무의 잎을 잘 지켜보세요."),
+]
 WINDOWS = [
     Window("Howto", [-3000, 0], Text("How to play", "遊び方", "플레이 방법", 64),
-           [("HowToClose", MENU + "HowToCL", Text("close", "閉じる", "닫기"))]),
+           [("HowToClose", MENU + "HowToCL", CLOSE)], HOW_TO),
     # Drawn over the how-to window: both open on a first visit and the story is read first.
     Window("Storywindow", [-7500, 0], Text("The story", "ストーリー", "스토리", 64),
-           [("StoryClose", MENU + "CloseStory", Text("start", "はじめる", "시작"))]),
+           [("StoryClose", MENU + "CloseStory", Text("start", "はじめる", "시작"))], STORY),
     Window("MenuWindow", [3000, 0], Text("Menu", "メニュー", "메뉴", 64),
            [("SaveButton", MENU + "Save", Text("save", "セーブ", "저장")),
             ("SnsButton", MENU + "SNSOpen", Text("follow", "フォロー", "팔로우")),
             ("HintButton", MENU + "HINTOpen", Text("hints", "ヒント", "힌트")),
-            ("MenuClose", MENU + "MenuCL", Text("close", "閉じる", "닫기"))]),
+            ("MenuClose", MENU + "MenuCL", CLOSE)]),
     Window("SNSwindow", [-6000, 0], Text("Follow us", "フォロー", "팔로우", 64),
-           [("Forum", MENU + "OnBBSgoto", "forum"),
+           [("Forum", MENU + "OnBBSgoto", Text("forum", "掲示板", "게시판")),
             ("Twitter", MENU + "FollowTwitter", "twitter"),
             ("Facebook", MENU + "FollowFacebook", "facebook"),
             ("Games", MENU + "GamesApp", Text("more games", "他のゲーム", "다른 게임")),
-            ("SnsClose", MENU + "SNSClose", Text("close", "閉じる", "닫기"))]),
+            ("SnsClose", MENU + "SNSClose", CLOSE)]),
     Window("HINTwindow", [-9000, 0], Text("Hints", "ヒント", "힌트", 64),
            [("HintVideo", MENU + "HintYoutube", Text("hint video", "ヒント動画", "힌트 동영상")),
-            ("HintClose", MENU + "HINTClose", Text("close", "閉じる", "닫기"))]),
+            ("HintClose", MENU + "HINTClose", CLOSE)], HINTS),
 ]
 TOOLBAR_CONTROLS = [  # name, x, handler, text, group
     ("HowToButton", -420, MENU + "HowToOP", Text("how to", "遊び方", "방법"), "windows"),
@@ -527,10 +649,21 @@ TOOLBAR_CONTROLS = [  # name, x, handler, text, group
 CONTROL_SIZE = [300, 120]
 
 
-def window_object(name, parked, title, controls, extra=()):
-    kids = [obj("Title", [0, 700], [900, 120], label(title))]
+LINE_TOP, LINE_STRIDE, LINE_SIZE = 580, 66, [1000, 66]
+
+
+def text_lines(lines, top=LINE_TOP, stride=LINE_STRIDE, size=LINE_SIZE, colour=None):
+    """One label a line: the engine wraps only text of one font, and a line of its own keeps
+    each translation's width checkable."""
+    return [obj("Line%d" % (i + 1), [0, top - stride * i], size, label(line, colour))
+            for i, line in enumerate(lines)]
+
+
+def window_object(name, parked, title, controls, extra=(), body=()):
+    kids = [obj("Title", [0, 700], [900, 120], label(title))] + text_lines(body)
+    first = LINE_TOP - LINE_STRIDE * (len(body) - 1) - 160 if body else 400
     for i, (cname, binding, text) in enumerate(controls):
-        kids.append(control(cname, [0, 400 - 200 * i], CONTROL_SIZE, binding, text=text))
+        kids.append(control(cname, [0, first - 200 * i], CONTROL_SIZE, binding, text=text))
     return obj(name, parked, CANVAS, [image("room/window.png")], kids + list(extra))
 
 
@@ -552,7 +685,10 @@ def add_windows(room):
         if w.name == "MenuWindow":
             extra.append(obj("Seikou", [0, 560], [500, 100], [image("room/notice.png", False)],
                              [caption(Text("saved", "セーブしました", "저장했습니다"), [500, 100])]))
-        room.layers.append(window_object(w.name, w.parked, w.title, w.controls, extra))
+            extra.append(obj("SaveNote", [0, -420], [1000, 66], label(
+                Text("Load on the title goes back to your save.", "タイトルの「ロード」でセーブから再開。",
+                     "타이틀의 불러오기로 저장한 곳부터 해요.", 36))))
+        room.layers.append(window_object(w.name, w.parked, w.title, w.controls, extra, w.body))
 
 
 # ---- music -------------------------------------------------------------------------------------
@@ -563,20 +699,26 @@ def add_music(room):
     volume = obj("Volume", [0, -100], [800, 100],
                  [image("room/slot.png"),
                   {"kind": "Slider", "onChange": "BgmManager.click_slider"}])
+    volume_label = obj("VolumeLabel", [0, 10], [800, 80],
+                       label(Text("volume: drag to change", "音量（ドラッグで変更）",
+                                  "음량 (끌어서 조절)")))
     close = control("BgmClose", [0, -400], CONTROL_SIZE, "BgmManager.CloseBgmWindow",
-                    text=Text("close", "閉じる", "닫기"))
+                    text=CLOSE)
     switches = [("MusicOn", "BgmManager.BgmPlay", Text("on", "オン", "켜기")),
                 ("MusicOff", "BgmManager.BgmStop", Text("off", "オフ", "끄기"))]
     room.layers.append(window_object("BgmWindow", [-4500, 0], Text("Music", "音楽", "음악", 64),
-                                     switches, [volume, close]))
+                                     switches, [volume_label, volume, close]))
 
 
 # ---- the quit dialog and the loading cover ----------------------------------------------------
 def add_dialog(room):
     room.manager("Dialog", {"kind": "Daiarogu", "End1": "Canvas/End1"})
     panel = obj("Panel", [0, 0], [800, 500], [image("room/panel.png")], [
-        obj("Question", [0, 120], [700, 120],
+        obj("Question", [0, 150], [700, 100],
             label(Text("End the game?", "ゲームを終了しますか？", "게임을 종료하시겠습니까?", 48))),
+        obj("Warning", [0, 55], [760, 70],
+            label(Text("What you have not saved is lost.", "セーブしていない進行は失われます。",
+                       "저장하지 않은 진행은 사라져요.", 36))),
         control("Yes", [-190, -110], [300, 130], "Daiarogu.PushYes", text=Text("yes", "はい", "예")),
         control("No", [190, -110], [300, 130], "Daiarogu.PushNo", text=Text("no", "いいえ", "아니요"))])
     room.dialogs.append(obj("End1", [4500, 0], CANVAS, [image("room/cover.png")], [panel]))
@@ -666,11 +808,8 @@ def rgb(colour):
     return [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
 
 
-def outline_png(side, colour, border):
-    """A square RGBA picture: `border` pixels of colour around a transparent middle."""
-    def pixel(x, y):
-        edge = min(x, y, side - 1 - x, side - 1 - y) < border
-        return bytes(rgb(colour) + [255]) if edge else b"\0\0\0\0"
+def rgba_png(side, pixel):
+    """A square RGBA picture; pixel(x, y) gives the four bytes of each pixel."""
     raw = b"".join(b"\0" + b"".join(pixel(x, y) for x in range(side)) for y in range(side))
 
     def chunk(kind, data):
@@ -682,6 +821,28 @@ def outline_png(side, colour, border):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def outline_png(side, colour, border):
+    """A square picture: `border` pixels of colour around a transparent middle."""
+    def pixel(x, y):
+        edge = min(x, y, side - 1 - x, side - 1 - y) < border
+        return bytes(rgb(colour) + [255]) if edge else b"\0\0\0\0"
+    return rgba_png(side, pixel)
+
+
+def glyph_png(colour, symbol, scale=3):
+    """A square of colour with the symbol's shape in black or white, whichever stands out."""
+    rows = FONT[symbol]
+    side = 9 * scale  # the 5 x 7 shape with a margin of two pixels on each side
+    background = rgb(colour)
+    ink = [0, 0, 0] if sum(background) > 3 * 140 else [255, 255, 255]
+
+    def pixel(x, y):
+        gx, gy = x // scale - 2, y // scale - 1
+        on = 0 <= gx < 5 and 0 <= gy < 7 and rows[gy][gx] == "1"
+        return bytes((ink if on else background) + [255])
+    return rgba_png(side, pixel)
+
+
 def write_pictures(content, pictures):
     for name in sorted(pictures):
         path = os.path.join(content, "pictures", name)
@@ -689,6 +850,8 @@ def write_pictures(content, pictures):
         with open(path, "wb") as f:
             if name in OUTLINES:
                 f.write(outline_png(16, OUTLINES[name], 2))
+            elif name in GLYPHS:
+                f.write(glyph_png(*GLYPHS[name]))
             else:
                 f.write(png(16, 16, rgb(PICTURES[name])))
 

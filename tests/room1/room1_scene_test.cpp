@@ -214,7 +214,10 @@ TEST(Room1Scene, AFirstVisitOpensTheStoryOverTheHowToOnceTheCoverLifts) {
     EXPECT_EQ(s.engine.hitTest(*s.engine.visiblePoint(*story)), story);
     auto howToPoint = s.engine.visiblePoint(*howTo);
     ASSERT_TRUE(howToPoint);  // slid in over the first second
-    EXPECT_EQ(s.engine.hitTest(*howToPoint), story) << "the story lies over the how-to";
+    platform::Object* top = s.engine.hitTest(*howToPoint);
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(inside(*top, *s.engine.findObject("Storywindow")))
+        << "the story lies over the how-to, but " << top->path() << " takes its tap";
 }
 
 // A label that carries translations must have them: an empty text replaces the label's text.
