@@ -266,9 +266,9 @@ class Spot:
 # the views the rule leads to. Further spots are further rows.
 SPOTS = [
     Spot(1, "Corner", "Moves.Idou3qz", [-250, -250], "corner", pic="room/door.png"),  # 6 / 7
-    Spot(6, "PickItem5", "Moves.Item5get1qz", [0, -250], "item 5", [140, 140], "room/item05.png"),
+    Spot(6, "PickItem5", "Moves.Item5get1qz", [0, -250], "item 5", [160, 160], "room/item05.png"),
     Spot(1, "Shelf", "Moves.Idou7qz", [250, -250], "shelf", pic="room/door.png"),  # 24 / 25
-    Spot(24, "PickItem3", "Moves.Item3get2qz", [0, -250], "item 3", [140, 140], "room/item03.png"),
+    Spot(24, "PickItem3", "Moves.Item3get2qz", [0, -250], "item 3", [160, 160], "room/item03.png"),
     Spot(2, "Hall", "Moves.Idou15qz", [-250, -250], "hall", pic="room/door.png"),  # 75 / 79
     Spot(75, "Hole", "Moves.Item5use1qz", [0, -250], "use item 5", [260, 160]),  # 77
     Spot(77, "Passage", "Moves.Idou16qz", [0, 150], "passage"),  # 77 / 78
@@ -282,12 +282,12 @@ SPOTS = [
     Spot(4, "EndBoxRoom", "Moves." + stage(26), [0, -20], "box", pic="room/door.png"),
     Spot(4, "Exit1", "Moves.GameEnding1", [-250, -250], "exit 1", pic="room/exit.png"),
     Spot(4, "Exit2", "Moves.GameEnding2", [250, -250], "exit 2", pic="room/exit.png"),
-    Spot(18, "PickItem7", "Moves.Item7get1qz", [300, -250], "item 7", [140, 140],
+    Spot(18, "PickItem7", "Moves.Item7get1qz", [300, -250], "item 7", [160, 160],
          "room/item07.png"),  # 64
-    Spot(20, "PickItem2", "Moves.Item2get1qz", [0, -250], "item 2", [140, 140],
+    Spot(20, "PickItem2", "Moves.Item2get1qz", [0, -250], "item 2", [160, 160],
          "room/item02.png"),  # 34
     Spot(34, "Planter", "Moves.Item2use2qz", [0, -250], "use item 2", [260, 160]),  # 102 / 103
-    Spot(62, "PickItem6", "Moves.Item6get2qz", [300, -250], "item 6", [140, 140],
+    Spot(62, "PickItem6", "Moves.Item6get2qz", [300, -250], "item 6", [160, 160],
          "room/item06.png"),  # 114
 ]
 
@@ -344,8 +344,8 @@ def add_closeups(room):
         for j in range(1, count + 1):
             kids = room.in_cell["ITEM%d_%d" % (group, j)]
             kids.append(obj("Name", [0, 500], [600, 100],
-                            [{"kind": "Label", "text": "ITEM%d_%d" % (group, j), "fontSize": 56,
-                              "color": WHITE}]))
+                            [{"kind": "Label", "text": "item %d (%d/%d)" % (group, j, count),
+                              "fontSize": 56, "color": WHITE}]))
             kids.append(control("Close", [0, -500], [220, 100], "MoveAboutItems.ITEM_CLOSE",
                                 "room/close.png", Text("close", "閉じる", "닫기")))
             if j > 1:
