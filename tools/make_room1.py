@@ -51,7 +51,7 @@ PICTURES = {
     "room/view_4.png": "7F5A6A", "room/view_5.png": "6A6A5A",
     "room/background.png": "202020", "room/closeup.png": "404040",
     "room/arrow.png": "F2C94C", "room/back.png": "C9A227", "room/spot.png": "E0E0E0",
-    "room/door.png": "9B6B43", "room/exit.png": "2E8B57", "room/button.png": "3A6EA5",
+    "room/door.png": "4E342E", "room/exit.png": "2E8B57", "room/button.png": "3A6EA5",
     "room/close.png": "B03A2E", "room/bar.png": "2B2B2B", "room/slot.png": "555555",
     "room/overlay_1.png": "D0D0D0", "room/overlay_2.png": "A0A0A0",
     "room/look.png": "7FB3D5", "room/changed.png": "8E44AD", "room/switch.png": "E67E22",
