@@ -644,7 +644,7 @@ TOOLBAR_CONTROLS = [  # name, x, handler, text, group
     ("HowToButton", -420, MENU + "HowToOP", Text("how to", "遊び方", "방법"), "windows"),
     ("MenuButton", -210, MENU + "MenuOP", Text("menu", "メニュー", "메뉴"), "windows"),
     ("MusicButton", 210, "BgmManager.OpenBgmWindow", Text("music", "音楽", "음악"), "music"),
-    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("watch ad", "広告を見る", "광고 보기", 36),
+    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("watch ad", "広告を見る", "광고 보기", 32),
      "ads"),
 ]
 CONTROL_SIZE = [300, 120]
