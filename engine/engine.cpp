@@ -396,6 +396,8 @@ Object* Engine::tap(Vec2 point) {
         dispatch([&] { slider->setValue(v); });
     } else if (auto* dropdown = target->get<platform::Dropdown>()) {
         dropdown->open = !dropdown->open;
+        // A list opens at the picked option, not wherever it was last scrolled to.
+        if (dropdown->open) dropdown->scroll = dropdown->value;
     }
     return target;
 }

@@ -90,11 +90,12 @@ void addPopup(engine::Engine& engine, std::vector<DrawItem>& out) {
         if (!option.picture.name.empty()) out.push_back(picture(icon, clip, option.picture.name, {}));
         platform::Label label;
         label.text = option.text;
-        label.fontSize = std::max(1, static_cast<int>(h * 0.5f));
+        label.fontSize = std::max(1, static_cast<int>(h * 0.4f));
         label.color = kListTextColor;
         label.align = "left";
         Rect textRect{{row.rect.center.x + h / 2, row.rect.center.y}, {row.rect.size.x - h * 1.2f, h}};
-        out.push_back(text(textRect, clip, label));
+        // A long name wraps within its row and is cut there, never over its neighbours.
+        out.push_back(text(textRect, intersection(clip, row.rect).value_or(row.rect), label));
     }
 }
 }  // namespace

@@ -57,7 +57,7 @@ void InputRouter::pressList(engine::Engine& engine, Object& control, Vec2 p) {
     auto& dropdown = *control.get<platform::Dropdown>();
     if (layoutPopup(control, dropdown).area.contains(p)) {
         list_ = &control;
-        pressScroll_ = dropdown.scroll;
+        pressScroll_ = clampedScroll(dropdown, dropdown.scroll);
         return;
     }
     // A press off the list closes it; on the drop-down itself the tap closes it as well.
@@ -108,7 +108,7 @@ void InputRouter::wheel(engine::Engine& engine, int rowsDown) {
     Object* control = openDropdown(engine);
     if (!control) return;
     auto& dropdown = *control->get<platform::Dropdown>();
-    dropdown.scroll = clampedScroll(dropdown, dropdown.scroll + rowsDown);
+    dropdown.scroll = clampedScroll(dropdown, clampedScroll(dropdown, dropdown.scroll) + rowsDown);
 }
 
 void InputRouter::backKey(engine::Engine& engine) {

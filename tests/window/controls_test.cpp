@@ -90,6 +90,19 @@ TEST_F(ControlsTest, DropdownListScrollsByWheelAndDragWithinItsOptions) {
     EXPECT_EQ(Probe::lastPick, 7);
 }
 
+TEST_F(ControlsTest, TheListOpensAtThePickedOptionAndScrollsOnFromThere) {
+    dropdown->pick(8);
+    tapAt({0, 700});
+    auto layout = sdl::layoutPopup(object("Canvas/Country"), *dropdown);
+    EXPECT_EQ(layout.rows.front().option, 4) << "ten options, six rows: 8 is shown from 4 on";
+    router.wheel(*engine, -1);
+    EXPECT_EQ(dropdown->scroll, 3);
+    tapAt({150, 0});
+    dropdown->pick(1);
+    tapAt({0, 700});
+    EXPECT_EQ(sdl::layoutPopup(object("Canvas/Country"), *dropdown).rows.front().option, 1);
+}
+
 TEST_F(ControlsTest, APressOffTheOpenListClosesItAndReachesNothingBelow) {
     tapAt({0, 700});
     tapAt({150, 0});  // over the Upper button
