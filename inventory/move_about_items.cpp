@@ -27,11 +27,7 @@ bool holdsExactly(const std::vector<bool>& flags, int item, int v) {
 }
 }  // namespace
 
-void MoveAboutItems::moveItemPanel(platform::Vec2 position) {
-    if (platform::Object* panel = PanelItems.get()) panel->setLocalPosition(position);
-}
-
-void MoveAboutItems::showCell(int cell) { moveItemPanel(views::cellPosition(cell)); }
+void MoveAboutItems::showCell(int cell) { views::showCell(PanelItems, cell); }
 
 // The used-up flag is not looked at: an item spent with its selection left set still opens.
 void MoveAboutItems::openItem(int item) {
@@ -45,7 +41,8 @@ void MoveAboutItems::openItem(int item) {
 }
 
 void MoveAboutItems::ITEM_CLOSE() {
-    moveItemPanel(views::closedCellPosition());
+    if (platform::Object* panel = PanelItems.get())
+        panel->setLocalPosition(views::closedCellPosition());
     if (FlagManager* store = FlagManager::Instance())
         for (int item = 1; item <= flag::kItemCount; item++)
             store->flags[flag::selected(item)] = false;

@@ -4,7 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/widgets.h"
-#include "puzzles/puzzle_services.h"
+#include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
@@ -60,7 +60,7 @@ bool CombinationBox::answerMatches() const {
 void CombinationBox::AnswerButton() {
     if (answerMatches() && gameFlag(member_.enablingFlag)) {
         playSoundEffect(kRightSound);
-        puzzles::showRoomView(PanelRooms, member_.successView);
+        views::showRoomView(PanelRooms, member_.successView);
     } else {
         playSoundEffect(kWrongSound);
     }

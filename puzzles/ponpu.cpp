@@ -2,7 +2,7 @@
 
 #include "platform/kinds.h"
 #include "platform/log.h"
-#include "puzzles/puzzle_services.h"
+#include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
@@ -32,7 +32,7 @@ bool Ponpu::isAbove(const platform::ObjectRef& ball, float height) const {
 
 void Ponpu::update() {
     if (!isAbove(BALL1, okHeight) || !isAbove(BALL2, okHeight)) return;
-    puzzles::showRoomView(PanelRooms, kSolvedView);
+    views::showRoomView(PanelRooms, kSolvedView);
     playSoundEffect(kSolvedSound);
     destroy();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/kinds.h"
-#include "puzzles/puzzle_services.h"
+#include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
@@ -49,7 +49,7 @@ void TreeAnimation::hideObject(int number) {
 }
 
 void TreeAnimation::showFinalView() {
-    puzzles::showRoomView(PanelRooms, kFinalView);
+    views::showRoomView(PanelRooms, kFinalView);
 }
 
 void TreeAnimation::showAllObjects() {

@@ -5,15 +5,8 @@
 #include "room/view_strip.h"
 #include "ui/audio_manager.h"
 
-void Moves::showRoom(int view) {
-    if (platform::Object* panel = PanelRooms.get())
-        panel->setLocalPosition(views::roomViewPosition(view));
-}
-
-void Moves::showCell(int cell) {
-    if (platform::Object* panel = PanelItems.get())
-        panel->setLocalPosition(views::cellPosition(cell));
-}
+void Moves::showRoom(int view) { views::showRoomView(PanelRooms, view); }
+void Moves::showCell(int cell) { views::showCell(PanelItems, cell); }
 
 void Moves::playSound(int number) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(number);

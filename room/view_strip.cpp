@@ -14,6 +14,19 @@ platform::Vec2 roomViewPosition(int view) { return {kStride * (1 - view), 0}; }
 platform::Vec2 cellPosition(int cell) { return {kStride * cell, 0}; }
 platform::Vec2 closedCellPosition() { return {-kStride, 0}; }
 
+namespace {
+void place(const platform::ObjectRef& panel, platform::Vec2 position) {
+    if (platform::Object* o = panel.get()) o->setLocalPosition(position);
+}
+}  // namespace
+
+void showRoomView(const platform::ObjectRef& panelRooms, int view) {
+    place(panelRooms, roomViewPosition(view));
+}
+void showCell(const platform::ObjectRef& panelItems, int cell) {
+    place(panelItems, cellPosition(cell));
+}
+
 int cellIndex(int group, int view) {
     int k = 0;
     for (int g = 1; g < group; g++) k += kCellsPerGroup[g];
