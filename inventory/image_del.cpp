@@ -32,7 +32,7 @@ void ImageDel::update() {
 
 void ImageDel::Del4() {
     flipPumpSwitch();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(kSwitchSound);
+    playSoundEffect(kSwitchSound);
 }
 
 void ImageDel::flipPumpSwitch() {

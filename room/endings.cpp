@@ -1,6 +1,7 @@
 #include "ads/banners.h"
 #include "room/moves.h"
 #include "screens/fade_manager.h"
+#include "ui/audio_manager.h"
 
 namespace {
 constexpr float kFadeToEndingSeconds = 2;
@@ -12,7 +13,7 @@ constexpr int kLeavingSound = 14;
 void Moves::leaveFor(const std::string& endingScene) {
     if (FadeManager* fade = FadeManager::Instance())
         fade->LoadLevel(endingScene, kFadeToEndingSeconds);
-    playSound(kLeavingSound);
+    playSoundEffect(kLeavingSound);
     // Hidden, not destroyed: the banner handles live on across scenes.
     hideCurrentTopBanner();
     hideCurrentBottomBanner();

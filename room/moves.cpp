@@ -3,14 +3,9 @@
 #include "platform/kinds.h"
 #include "room/rule_runner.h"
 #include "room/view_strip.h"
-#include "ui/audio_manager.h"
 
 void Moves::showRoom(int view) { views::showRoomView(PanelRooms, view); }
 void Moves::showCell(int cell) { views::showCell(PanelItems, cell); }
-
-void Moves::playSound(int number) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(number);
-}
 
 namespace {
 void addRules(platform::Kind<Moves>& kind, const std::vector<rules::Rule>& table) {
