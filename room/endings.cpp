@@ -11,8 +11,7 @@ constexpr int kLeavingSound = 14;
 // The ending is chosen by the control tapped, never by the flags. Nothing is saved: the
 // finished game stays in memory, the store keeps what the last save wrote.
 void Moves::leaveFor(const std::string& endingScene) {
-    if (FadeManager* fade = FadeManager::Instance())
-        fade->LoadLevel(endingScene, kFadeToEndingSeconds);
+    fadeTo(endingScene, kFadeToEndingSeconds);
     playSoundEffect(kLeavingSound);
     // Hidden, not destroyed: the banner handles live on across scenes.
     hideCurrentTopBanner();

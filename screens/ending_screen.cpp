@@ -29,7 +29,7 @@ void MoveEnd::update() {
 void MoveEnd::OnTitle() {
     if (leavingForTitle) return;
     leavingForTitle = true;
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
+    fadeTo("titel", kFadeToTitle);
     hideCurrentTopBanner();
     hideCurrentBottomBanner();
 }

@@ -19,6 +19,10 @@ float fadeRatio(float time, float interval) {
     return std::clamp(time / interval, 0.0f, 1.0f);
 }
 
+void fadeTo(const std::string& scene, float interval) {
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(scene, interval);
+}
+
 void FadeManager::awake() {
     // A later scene's copy removes only itself: whatever shares its object stays.
     keepFirstCopy(*this, Duplicate::OwnComponent);

@@ -63,5 +63,5 @@ void gdprSystem::Save() {
 // TANK covers the screen, so nothing here can be tapped again during the fade.
 void gdprSystem::leaveForTitle() {
     Save();
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
+    fadeTo("titel", kFadeToTitle);
 }

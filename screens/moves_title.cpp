@@ -53,7 +53,7 @@ void MovesTitle::Load() {
 // Every handler that leaves destroys this controller right after, so that no second tap on
 // the title can start another transition during the fade.
 void MovesTitle::enterRoom(float interval) {
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("room1", interval);
+    fadeTo("room1", interval);
 }
 
 void MovesTitle::resetFlagsWithSound() {

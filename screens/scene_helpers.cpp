@@ -9,7 +9,7 @@ constexpr float kFade = 1.5f;
 }
 
 void Seane_move::SceneNext() {
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(nextScene, kFade);
+    fadeTo(nextScene, kFade);
     destroy();
 }
 

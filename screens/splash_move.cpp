@@ -17,5 +17,5 @@ void splashMove::start() {
 void splashMove::Go1() {
     GdManager* consent = GdManager::Instance();
     bool passed = consent && consent->flags[consent::kCountryConfirmed];
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(passed ? "titel" : "gdpr", 0);
+    fadeTo(passed ? "titel" : "gdpr", 0);
 }
