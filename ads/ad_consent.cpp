@@ -3,10 +3,7 @@
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
-bool nonPersonalisedAds() {
-    GdManager* consentStore = GdManager::Instance();
-    return consentStore && consentStore->flags[consent::kAgreedNonPersonalised];
-}
+bool nonPersonalisedAds() { return consentFlag(consent::kAgreedNonPersonalised); }
 
 platform::AdRequest buildAdRequest(bool nonPersonalised) {
     platform::AdRequest request;

@@ -16,10 +16,6 @@ void show(const platform::ObjectRef& ref, bool shown) {
     if (platform::Object* o = ref.get()) o->setShown(shown);
 }
 
-void setConsentFlag(int index) {
-    if (GdManager* consent = GdManager::Instance()) consent->flags[index] = true;
-}
-
 std::string labelText(const platform::ObjectRef& ref) {
     platform::Object* o = ref.get();
     platform::Label* label = o ? o->get<platform::Label>() : nullptr;
@@ -29,17 +25,17 @@ std::string labelText(const platform::ObjectRef& ref) {
 
 void gdprSystem::Selectbutton() {
     if (needsAdConsent(labelText(KUNI))) {
-        setConsentFlag(consent::kCountryConfirmed);
+        setConsentFlag(consent::kCountryConfirmed, true);
         show(GDAD, true);
         return;
     }
     show(TANK, true);
-    setConsentFlag(consent::kCountryConfirmed);
+    setConsentFlag(consent::kCountryConfirmed, true);
     leaveForTitle();
 }
 
 void gdprSystem::YesButton() {
-    setConsentFlag(consent::kAgreedNonPersonalised);
+    setConsentFlag(consent::kAgreedNonPersonalised, true);
     show(TANK, true);
     leaveForTitle();
 }

@@ -15,7 +15,6 @@ void splashMove::start() {
 }
 
 void splashMove::Go1() {
-    GdManager* consent = GdManager::Instance();
-    bool passed = consent && consent->flags[consent::kCountryConfirmed];
+    bool passed = consentFlag(consent::kCountryConfirmed);
     fadeTo(passed ? "titel" : "gdpr", 0);
 }

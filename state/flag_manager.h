@@ -26,8 +26,10 @@ public:
 
 // One flag at a time, for components that read or write single flags. Without a live store
 // (Instance has logged it) every flag reads false and writes go nowhere; an index outside
-// 0..255 reads false and is not written.
+// the store (0..255, 0..1) reads false and is not written.
 bool gameFlag(int index);
 void setGameFlag(int index, bool value);
+bool consentFlag(int index);
+void setConsentFlag(int index, bool value);
 
 void registerStateKinds();
