@@ -2,12 +2,6 @@
 
 #include "platform/kinds.h"
 
-void FlagManager::awake() { keepFirstCopy(*this, Duplicate::WholeObject); }
-void FlagManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
-
-void GdManager::awake() { keepFirstCopy(*this, Duplicate::WholeObject); }
-void GdManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
-
 void registerStateKinds() {
     platform::registerKind(
         platform::Kind<FlagManager>("FlagManager").handler("ResetFlags", &FlagManager::ResetFlags));
