@@ -59,5 +59,5 @@ void AdsBG::requestInterstitial(bool nonPersonalised) {
 }
 
 void AdsBG::setCoverShown(bool shown) {
-    if (platform::Object* cover = Load1.get()) cover->setShown(shown);
+    platform::setShown(Load1, shown);
 }

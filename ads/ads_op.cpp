@@ -28,5 +28,5 @@ void AdsOP::opads() {
 }
 
 void AdsOP::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventArgs&) {
-    if (platform::Object* cover = nowload.get()) cover->setShown(false);
+    platform::setShown(nowload, false);
 }

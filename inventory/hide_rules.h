@@ -22,7 +22,7 @@ void applyHideRules(const T& self, const std::vector<bool>& flags,
         bool all = true;
         for (int f : rule.whenAllSet) all = all && flags[f];
         if (!all) continue;
-        for (auto member : rule.hide) setShown(self.*member, false);
+        for (auto member : rule.hide) platform::setShown(self.*member, false);
     }
 }
 

@@ -40,7 +40,7 @@ void ImageDel::flipPumpSwitch() {
     if (!store) return;
     bool onBall2 = !store->flags[flag::kPumpOnBall2];
     store->flags[flag::kPumpOnBall2] = onBall2;
-    pictures::setShown(Kesi5, !onBall2);
+    platform::setShown(Kesi5, !onBall2);
 }
 
 void registerImageDelKind() {

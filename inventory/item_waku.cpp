@@ -21,7 +21,7 @@ std::string slotHandler(int item) {
 const platform::ObjectRef& ItemWaku::frame(int item) const { return this->*kFrames[item - 1]; }
 
 void ItemWaku::start() {
-    for (int n = 1; n <= flag::kItemCount; n++) pictures::setShown(frame(n), false);
+    for (int n = 1; n <= flag::kItemCount; n++) platform::setShown(frame(n), false);
 }
 
 void ItemWaku::tapSlot(int item) {
@@ -40,12 +40,12 @@ void ItemWaku::tapSlot(int item) {
 // most one item is ever selected.
 void ItemWaku::select(std::vector<bool>& flags, int item) {
     for (int n = 1; n <= flag::kItemCount; n++) flags[flag::selected(n)] = n == item;
-    for (int n = 1; n <= flag::kItemCount; n++) pictures::setShown(frame(n), n == item);
+    for (int n = 1; n <= flag::kItemCount; n++) platform::setShown(frame(n), n == item);
 }
 
 void ItemWaku::deselect(std::vector<bool>& flags, int item) {
     flags[flag::selected(item)] = false;
-    pictures::setShown(frame(item), false);
+    platform::setShown(frame(item), false);
 }
 
 void registerItemWakuKind() {

@@ -46,7 +46,7 @@ void MoveAboutItems::ITEM_CLOSE() {
     if (FlagManager* store = FlagManager::Instance())
         for (int item = 1; item <= flag::kItemCount; item++)
             store->flags[flag::selected(item)] = false;
-    for (auto member : kFrames) pictures::setShown(this->*member, false);
+    for (auto member : kFrames) platform::setShown(this->*member, false);
 }
 
 void registerCloseUpKinds() {

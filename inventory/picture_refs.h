@@ -20,9 +20,4 @@ void addNumberedFields(platform::Kind<T>& kind, const std::string& prefix,
     for (std::size_t i = 0; i < N; i++) kind.field(prefix + std::to_string(i + 1), members[i]);
 }
 
-// A reference the scene left empty, or whose object is gone, is skipped.
-inline void setShown(const platform::ObjectRef& ref, bool shown) {
-    if (platform::Object* o = ref.get()) o->setShown(shown);
-}
-
 }  // namespace pictures

@@ -97,6 +97,12 @@ private:
     std::weak_ptr<Object> ref_;
 };
 
+// Shows or hides what `ref` names; a reference the scene left empty, or whose object is gone,
+// is skipped, so optional parts of a scene need no check of their own.
+inline void setShown(const ObjectRef& ref, bool shown) {
+    if (Object* o = ref.get()) o->setShown(shown);
+}
+
 }  // namespace platform
 
 #include "platform/component.h"

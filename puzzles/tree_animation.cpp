@@ -45,7 +45,7 @@ void TreeAnimation::startRun() {
 }
 
 void TreeAnimation::hideObject(int number) {
-    if (platform::Object* o = (this->*kObjects.at(number - 1)).get()) o->setShown(false);
+    platform::setShown(this->*kObjects.at(number - 1), false);
 }
 
 void TreeAnimation::showFinalView() {
@@ -53,8 +53,7 @@ void TreeAnimation::showFinalView() {
 }
 
 void TreeAnimation::showAllObjects() {
-    for (auto member : kObjects)
-        if (platform::Object* o = (this->*member).get()) o->setShown(true);
+    for (auto member : kObjects) platform::setShown(this->*member, true);
 }
 
 namespace {

@@ -12,10 +12,6 @@
 namespace {
 constexpr float kFadeToTitle = 3;
 
-void show(const platform::ObjectRef& ref, bool shown) {
-    if (platform::Object* o = ref.get()) o->setShown(shown);
-}
-
 std::string labelText(const platform::ObjectRef& ref) {
     platform::Object* o = ref.get();
     platform::Label* label = o ? o->get<platform::Label>() : nullptr;
@@ -26,28 +22,28 @@ std::string labelText(const platform::ObjectRef& ref) {
 void gdprSystem::Selectbutton() {
     if (needsAdConsent(labelText(KUNI))) {
         setConsentFlag(consent::kCountryConfirmed, true);
-        show(GDAD, true);
+        platform::setShown(GDAD, true);
         return;
     }
-    show(TANK, true);
+    platform::setShown(TANK, true);
     setConsentFlag(consent::kCountryConfirmed, true);
     leaveForTitle();
 }
 
 void gdprSystem::YesButton() {
     setConsentFlag(consent::kAgreedNonPersonalised, true);
-    show(TANK, true);
+    platform::setShown(TANK, true);
     leaveForTitle();
 }
 
 void gdprSystem::NoButton() {
-    show(APPEND, true);
+    platform::setShown(APPEND, true);
 }
 void gdprSystem::AppYes() {
     platform::quitApp();
 }
 void gdprSystem::AppNo() {
-    show(APPEND, false);
+    platform::setShown(APPEND, false);
 }
 void gdprSystem::PrivacyPolicyPUSH() {
     openPrivacyPolicy();

@@ -12,8 +12,7 @@ void nowload::start() {
 
 void nowload::update() {
     time += platform::deltaTime();
-    if (Del_time < time)
-        if (platform::Object* picture = loadingImg.get()) picture->setShown(false);
+    if (Del_time < time) platform::setShown(loadingImg, false);
 }
 
 void load_icon::start() {

@@ -15,7 +15,7 @@ constexpr int kStartSound = 2;
 }  // namespace
 
 void MovesTitle::start() {
-    if (platform::Object* notice = NetworkWindow.get()) notice->setShown(false);
+    platform::setShown(NetworkWindow, false);
     if (platform::Object* cover = NowLoding1.get()) cover->destroy(kLoadingCoverSeconds);
 }
 
