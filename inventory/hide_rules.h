@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "inventory/picture_refs.h"
+#include "platform/object.h"
 
 // "Hide these pictures once all these flags are true": the shape shared by the icon overlays
 // and the changed room pictures. Such rules only ever hide; a picture comes back only with a

@@ -1,11 +1,11 @@
 #include "inventory/icon_show_del.h"
 
-#include "inventory/picture_refs.h"
+#include "platform/numbered.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
 namespace {
-const pictures::Members<IconShowDel, flag::kItemCount> kIcons{
+const platform::NumberedRefs<IconShowDel, flag::kItemCount> kIcons{
     &IconShowDel::Item1, &IconShowDel::Item2, &IconShowDel::Item3, &IconShowDel::Item4,
     &IconShowDel::Item5, &IconShowDel::Item6, &IconShowDel::Item7, &IconShowDel::Item8,
     &IconShowDel::Item9, &IconShowDel::Item10};
@@ -21,6 +21,6 @@ void IconShowDel::update() {
 
 void registerIconShowDelKind() {
     platform::Kind<IconShowDel> kind("IconShowDel");
-    pictures::addNumberedFields(kind, "Item", kIcons);
+    platform::addNumberedFields(kind, "Item", kIcons);
     platform::registerKind(std::move(kind));
 }

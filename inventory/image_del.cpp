@@ -1,6 +1,7 @@
 #include "inventory/image_del.h"
 
 #include "inventory/hide_rules.h"
+#include "platform/numbered.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
@@ -8,7 +9,7 @@
 namespace {
 constexpr int kSwitchSound = 30;
 
-const pictures::Members<ImageDel, 5> kPictures{&ImageDel::Kesi1, &ImageDel::Kesi2,
+const platform::NumberedRefs<ImageDel, 5> kPictures{&ImageDel::Kesi1, &ImageDel::Kesi2,
                                                &ImageDel::Kesi3, &ImageDel::Kesi4,
                                                &ImageDel::Kesi5};
 
@@ -45,7 +46,7 @@ void ImageDel::flipPumpSwitch() {
 
 void registerImageDelKind() {
     platform::Kind<ImageDel> kind("ImageDel");
-    pictures::addNumberedFields(kind, "Kesi", kPictures);
+    platform::addNumberedFields(kind, "Kesi", kPictures);
     kind.handler("Del4", &ImageDel::Del4);
     platform::registerKind(std::move(kind));
 }

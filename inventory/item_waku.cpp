@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "inventory/picture_refs.h"
+#include "platform/numbered.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
 namespace {
-const pictures::Members<ItemWaku, flag::kItemCount> kFrames{
+const platform::NumberedRefs<ItemWaku, flag::kItemCount> kFrames{
     &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
     &ItemWaku::Waku6, &ItemWaku::Waku7, &ItemWaku::Waku8, &ItemWaku::Waku9, &ItemWaku::Waku10};
 
@@ -50,7 +50,7 @@ void ItemWaku::deselect(std::vector<bool>& flags, int item) {
 
 void registerItemWakuKind() {
     platform::Kind<ItemWaku> kind("ItemWaku");
-    pictures::addNumberedFields(kind, "Waku", kFrames);
+    platform::addNumberedFields(kind, "Waku", kFrames);
     for (int item = 1; item <= flag::kItemCount; item++)
         kind.handler(slotHandler(item), [item](ItemWaku& w) { w.tapSlot(item); });
     platform::registerKind(std::move(kind));

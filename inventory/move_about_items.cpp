@@ -1,12 +1,12 @@
 #include "inventory/move_about_items.h"
 
-#include "inventory/picture_refs.h"
+#include "platform/numbered.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
 namespace {
-const pictures::Members<MoveAboutItems, flag::kItemCount> kFrames{
+const platform::NumberedRefs<MoveAboutItems, flag::kItemCount> kFrames{
     &MoveAboutItems::Waku1, &MoveAboutItems::Waku2, &MoveAboutItems::Waku3,
     &MoveAboutItems::Waku4, &MoveAboutItems::Waku5, &MoveAboutItems::Waku6,
     &MoveAboutItems::Waku7, &MoveAboutItems::Waku8, &MoveAboutItems::Waku9,
@@ -52,7 +52,7 @@ void MoveAboutItems::ITEM_CLOSE() {
 void registerCloseUpKinds() {
     platform::Kind<MoveAboutItems> kind("MoveAboutItems");
     kind.field("PanelItems", &MoveAboutItems::PanelItems);
-    pictures::addNumberedFields(kind, "Waku", kFrames);
+    platform::addNumberedFields(kind, "Waku", kFrames);
     for (int cell = 0; cell < views::kCellCount; cell++)
         kind.handler(views::cellHandler(cell), [cell](MoveAboutItems& m) { m.showCell(cell); });
     for (int item = 1; item <= flag::kItemCount; item++)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/kinds.h"
+#include "platform/numbered.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
@@ -24,10 +25,9 @@ std::string stepName(int step) {
 
 }  // namespace
 
-const std::array<platform::ObjectRef TreeAnimation::*, TreeAnimation::kObjectCount>
-    TreeAnimation::kObjects{&TreeAnimation::mo1, &TreeAnimation::mo2, &TreeAnimation::mo3,
-                            &TreeAnimation::mo4, &TreeAnimation::mo5, &TreeAnimation::mo6,
-                            &TreeAnimation::mo7};
+const platform::NumberedRefs<TreeAnimation, TreeAnimation::kObjectCount> TreeAnimation::kObjects{
+    &TreeAnimation::mo1, &TreeAnimation::mo2, &TreeAnimation::mo3, &TreeAnimation::mo4,
+    &TreeAnimation::mo5, &TreeAnimation::mo6, &TreeAnimation::mo7};
 
 TreeAmime1::TreeAmime1() : TreeAnimation(kTree1) {}
 TreeAmime2::TreeAmime2() : TreeAnimation(kTree2) {}
@@ -62,11 +62,9 @@ template <class Tree>
 void registerTree(const TreeMember& m) {
     platform::Kind<Tree> kind(m.kind);
     kind.field("PanelRooms", static_cast<platform::ObjectRef Tree::*>(&Tree::PanelRooms));
-    for (int k = 1; k <= TreeAnimation::kObjectCount; k++) {
-        kind.field("mo" + std::to_string(k),
-                   static_cast<platform::ObjectRef Tree::*>(TreeAnimation::kObjects[k - 1]));
+    platform::addNumberedFields(kind, "mo", TreeAnimation::kObjects);
+    for (int k = 1; k <= TreeAnimation::kObjectCount; k++)
         kind.handler(stepName(k), [k](Tree& tree) { tree.hideObject(k); });
-    }
     kind.handler(stepName(8), &Tree::showFinalView);
     kind.handler(stepName(9), &Tree::showAllObjects);
     platform::registerKind(std::move(kind));
