@@ -1,7 +1,5 @@
 #include "inventory/item_waku.h"
 
-#include <cstdio>
-
 #include "platform/numbered.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
@@ -10,12 +8,6 @@ namespace {
 const platform::NumberedRefs<ItemWaku, flag::kItemCount> kFrames{
     &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
     &ItemWaku::Waku6, &ItemWaku::Waku7, &ItemWaku::Waku8, &ItemWaku::Waku9, &ItemWaku::Waku10};
-
-std::string slotHandler(int item) {
-    char name[16];
-    std::snprintf(name, sizeof name, "ITEM%02dwaku", item);
-    return name;
-}
 }  // namespace
 
 const platform::ObjectRef& ItemWaku::frame(int item) const { return this->*kFrames[item - 1]; }
@@ -52,6 +44,6 @@ void registerItemWakuKind() {
     platform::Kind<ItemWaku> kind("ItemWaku");
     platform::addNumberedFields(kind, "Waku", kFrames);
     for (int item = 1; item <= flag::kItemCount; item++)
-        kind.handler(slotHandler(item), [item](ItemWaku& w) { w.tapSlot(item); });
+        kind.handler(platform::numberedName("ITEM", item, 2, "waku"), [item](ItemWaku& w) { w.tapSlot(item); });
     platform::registerKind(std::move(kind));
 }

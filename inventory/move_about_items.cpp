@@ -56,7 +56,7 @@ void registerCloseUpKinds() {
     for (int cell = 0; cell < views::kCellCount; cell++)
         kind.handler(views::cellHandler(cell), [cell](MoveAboutItems& m) { m.showCell(cell); });
     for (int item = 1; item <= flag::kItemCount; item++)
-        kind.handler("OpenItem" + std::to_string(item),
+        kind.handler(platform::numberedName("OpenItem", item),
                      [item](MoveAboutItems& m) { m.openItem(item); });
     kind.handler("ITEM_CLOSE", &MoveAboutItems::ITEM_CLOSE);
     platform::registerKind(std::move(kind));

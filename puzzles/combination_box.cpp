@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/numbered.h"
 #include "platform/widgets.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
@@ -87,7 +88,7 @@ void registerBox(const BoxMember& m) {
         .field("boxPicture", static_cast<std::vector<platform::Picture> Box::*>(&Box::boxPicture))
         .field("answer", static_cast<std::vector<int> Box::*>(&Box::answer));
     for (int k = 0; k < m.positions; k++)
-        kind.handler("PushBotton" + std::to_string(k + 1), [k](Box& box) { box.PushBotton(k); });
+        kind.handler(platform::numberedName("PushBotton", k + 1), [k](Box& box) { box.PushBotton(k); });
     kind.handler("AnswerButton", &Box::AnswerButton);
     kind.check([&m](const Box& box) { return checkBox(m, box); });
     platform::registerKind(std::move(kind));

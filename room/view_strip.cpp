@@ -1,7 +1,8 @@
 #include "room/view_strip.h"
 
 #include <array>
-#include <cstdio>
+
+#include "platform/numbered.h"
 
 namespace views {
 
@@ -33,16 +34,12 @@ int cellIndex(int group, int view) {
     return k + view - 1;
 }
 
-std::string roomViewHandler(int view) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "STAGE%02d", view);
-    return buffer;
-}
+std::string roomViewHandler(int view) { return platform::numberedName("STAGE", view, 2); }
 
 std::string cellHandler(int cell) {
     for (int group = 1; group <= kGroupCount; group++) {
         if (cell < kCellsPerGroup[group])
-            return "ITEM" + std::to_string(group) + "_" + std::to_string(cell + 1);
+            return platform::numberedName("ITEM" + std::to_string(group) + "_", cell + 1);
         cell -= kCellsPerGroup[group];
     }
     return "";
