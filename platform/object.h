@@ -126,4 +126,12 @@ std::vector<T*> Object::getAll() const {
     return out;
 }
 
+// The live T on the object `ref` names; nullptr when the reference is empty or the object
+// carries none.
+template <class T>
+T* componentOn(const ObjectRef& ref) {
+    Object* o = ref.get();
+    return o ? o->get<T>() : nullptr;
+}
+
 }  // namespace platform

@@ -50,8 +50,8 @@ void CombinationBox::ChangeButtonNumber(int buttonNo) {
     int& symbol = buttonNumber.at(buttonNo);
     symbol = symbol + 1 > kSymbolCount - 1 ? 0 : symbol + 1;
     if (buttonNo >= static_cast<int>(boxButton.size())) return;
-    if (platform::Object* button = boxButton[buttonNo].get())
-        if (auto* image = button->get<platform::Image>()) image->picture = boxPicture.at(symbol);
+    if (auto* image = platform::componentOn<platform::Image>(boxButton[buttonNo]))
+        image->picture = boxPicture.at(symbol);
 }
 
 bool CombinationBox::answerMatches() const {

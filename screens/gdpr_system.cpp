@@ -13,8 +13,7 @@ namespace {
 constexpr float kFadeToTitle = 3;
 
 std::string labelText(const platform::ObjectRef& ref) {
-    platform::Object* o = ref.get();
-    platform::Label* label = o ? o->get<platform::Label>() : nullptr;
+    platform::Label* label = platform::componentOn<platform::Label>(ref);
     return label ? label->text : std::string();
 }
 }  // namespace

@@ -8,7 +8,7 @@
 #include "ui/window_slide.h"
 
 platform::AudioSource* BgmManager::music() {
-    platform::AudioSource* source = BgmSource ? BgmSource->get<platform::AudioSource>() : nullptr;
+    auto* source = platform::componentOn<platform::AudioSource>(BgmSource);
     if (!source && !reportedNoSource_) {
         reportedNoSource_ = true;
         platform::logError("BgmManager: BgmSource carries no AudioSource");
@@ -17,7 +17,7 @@ platform::AudioSource* BgmManager::music() {
 }
 
 platform::Slider* BgmManager::volumeSlider() const {
-    return slider3 ? slider3->get<platform::Slider>() : nullptr;
+    return platform::componentOn<platform::Slider>(slider3);
 }
 
 // The slider shows the scene's own volume, and the remembered on/off choice is applied again:
