@@ -40,10 +40,7 @@ void AdsBG::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventA
 }
 
 void AdsBG::requestInConsentForm() {
-    if (nonPersonalisedAds())
-        GdRequestInterstitial2();
-    else
-        RequestInterstitial2();
+    requestInterstitial(nonPersonalisedAds());
 }
 
 void AdsBG::RequestInterstitial2() {

@@ -4,10 +4,7 @@
 #include "platform/settings.h"
 
 void AdsOP::awake() {
-    if (nonPersonalisedAds())
-        GdRequestInterstitial();
-    else
-        RequestInterstitial();
+    requestInterstitial(nonPersonalisedAds());
     invoke("opads", kShowDelay);
 }
 
