@@ -14,7 +14,6 @@ void Moves::leaveFor(const std::string& endingScene) {
     fadeTo(endingScene, kFadeToEndingSeconds);
     playSoundEffect(kLeavingSound);
     // Hidden, not destroyed: the banner handles live on across scenes.
-    hideCurrentTopBanner();
-    hideCurrentBottomBanner();
+    hideCurrentBanners();
     destroy();
 }

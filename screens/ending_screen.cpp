@@ -30,8 +30,7 @@ void MoveEnd::OnTitle() {
     if (leavingForTitle) return;
     leavingForTitle = true;
     fadeTo("titel", kFadeToTitle);
-    hideCurrentTopBanner();
-    hideCurrentBottomBanner();
+    hideCurrentBanners();
 }
 
 void MoveEnd::OnFollow() {
