@@ -57,6 +57,6 @@ void MovesTitle::enterRoom(float interval) {
 }
 
 void MovesTitle::resetFlagsWithSound() {
-    if (FlagManager* flags = FlagManager::Instance()) flags->ResetFlags();
+    resetGameFlags();
     playSoundEffect(kStartSound);
 }

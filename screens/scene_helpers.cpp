@@ -14,7 +14,7 @@ void Seane_move::SceneNext() {
 }
 
 void Seane_move::FlagReset() {
-    if (FlagManager* flags = FlagManager::Instance()) flags->ResetFlags();
+    resetGameFlags();
 }
 
 void Se_go::Sego() {

@@ -27,6 +27,7 @@ class GdManager : public FlagStore<GdManager, 2> {};
 // the store (0..255, 0..1) reads false and is not written.
 bool gameFlag(int index);
 void setGameFlag(int index, bool value);
+void resetGameFlags();  // every game flag false: a new game
 bool consentFlag(int index);
 void setConsentFlag(int index, bool value);
 
