@@ -2,7 +2,6 @@
 
 #include "ads/ad_consent.h"
 #include "ads/banners.h"
-#include "platform/settings.h"
 
 void AdsBG::awake() {
     setVideoAdMark(false);
@@ -51,8 +50,7 @@ void AdsBG::GdRequestInterstitial2() {
 }
 
 void AdsBG::requestInterstitial(bool nonPersonalised) {
-    interstitial.request(platform::setting(kAdUnitIdSetting), nonPersonalised,
-                         closedHandlerOf(*this));
+    interstitial.requestFor(*this, nonPersonalised);
 }
 
 void AdsBG::setCoverShown(bool shown) {

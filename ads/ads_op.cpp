@@ -1,7 +1,6 @@
 #include "ads/ads_op.h"
 
 #include "ads/ad_consent.h"
-#include "platform/settings.h"
 
 void AdsOP::awake() {
     requestInterstitial(nonPersonalisedAds());
@@ -16,8 +15,7 @@ void AdsOP::GdRequestInterstitial() {
 }
 
 void AdsOP::requestInterstitial(bool nonPersonalised) {
-    interstitial.request(platform::setting(kAdUnitIdSetting), nonPersonalised,
-                         closedHandlerOf(*this));
+    interstitial.requestFor(*this, nonPersonalised);
 }
 
 void AdsOP::opads() {
