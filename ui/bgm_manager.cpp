@@ -4,7 +4,6 @@
 #include "platform/widgets.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
-#include "ui/audio_manager.h"
 #include "ui/window_slide.h"
 
 platform::AudioSource* BgmManager::music() {
@@ -52,11 +51,9 @@ void BgmManager::click_slider() {
 }
 
 void BgmManager::OpenBgmWindow() {
-    playSoundEffect(kWindowSound);
-    slideWindow(BgmWindow, kWindowShown, kWindowSlideSeconds);
+    slideWindowWithSound(BgmWindow, kWindowShown, kWindowSlideSeconds);
 }
 
 void BgmManager::CloseBgmWindow() {
-    playSoundEffect(kWindowSound);
-    slideWindow(BgmWindow, kWindowParked, kWindowSlideSeconds);
+    slideWindowWithSound(BgmWindow, kWindowParked, kWindowSlideSeconds);
 }

@@ -64,15 +64,13 @@ void MovesWindow::update() {
 }
 
 void MovesWindow::open(const Window& window) {
-    playSoundEffect(kWindowSound);
-    slideWindow(this->*window.rect, kShown, window.slideSeconds);
+    slideWindowWithSound(this->*window.rect, kShown, window.slideSeconds);
 }
 
 void MovesWindow::close(const Window& window) {
     if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
     if (window.closingHidesNotice) showNotice(false);
-    playSoundEffect(kWindowSound);
-    slideWindow(this->*window.rect, window.parked, window.slideSeconds);
+    slideWindowWithSound(this->*window.rect, window.parked, window.slideSeconds);
 }
 
 void MovesWindow::openLink(const Link& link) {
