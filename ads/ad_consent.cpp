@@ -3,7 +3,9 @@
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
-bool nonPersonalisedAds() { return consentFlag(consent::kAgreedNonPersonalised); }
+bool nonPersonalisedAds() {
+    return consentFlag(consent::kAgreedNonPersonalised);
+}
 
 platform::AdRequest buildAdRequest(bool nonPersonalised) {
     platform::AdRequest request;

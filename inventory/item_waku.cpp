@@ -44,6 +44,7 @@ void registerItemWakuKind() {
     platform::Kind<ItemWaku> kind("ItemWaku");
     platform::addNumberedFields(kind, "Waku", kFrames);
     for (int item = 1; item <= flag::kItemCount; item++)
-        kind.handler(platform::numberedName("ITEM", item, 2, "waku"), [item](ItemWaku& w) { w.tapSlot(item); });
+        kind.handler(platform::numberedName("ITEM", item, 2, "waku"),
+                     [item](ItemWaku& w) { w.tapSlot(item); });
     platform::registerKind(std::move(kind));
 }

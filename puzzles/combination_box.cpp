@@ -88,7 +88,8 @@ void registerBox(const BoxMember& m) {
         .field("boxPicture", static_cast<std::vector<platform::Picture> Box::*>(&Box::boxPicture))
         .field("answer", static_cast<std::vector<int> Box::*>(&Box::answer));
     for (int k = 0; k < m.positions; k++)
-        kind.handler(platform::numberedName("PushBotton", k + 1), [k](Box& box) { box.PushBotton(k); });
+        kind.handler(platform::numberedName("PushBotton", k + 1),
+                     [k](Box& box) { box.PushBotton(k); });
     kind.handler("AnswerButton", &Box::AnswerButton);
     kind.check([&m](const Box& box) { return checkBox(m, box); });
     platform::registerKind(std::move(kind));

@@ -19,7 +19,9 @@ constexpr std::array<float, kStepCount> kStepDelays{2, 4, 6, 8, 10, 12, 14, 16, 
 const TreeMember kTree1{"TreeAmime1", flag::kTree1Request, flag::kTree1Played};
 const TreeMember kTree2{"TreeAmime2", flag::kTree2Request, flag::kTree2Played};
 
-std::string stepName(int step) { return platform::numberedName("m", step); }
+std::string stepName(int step) {
+    return platform::numberedName("m", step);
+}
 
 }  // namespace
 

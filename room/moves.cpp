@@ -4,8 +4,12 @@
 #include "room/rule_runner.h"
 #include "room/view_strip.h"
 
-void Moves::showRoom(int view) { views::showRoomView(PanelRooms, view); }
-void Moves::showCell(int cell) { views::showCell(PanelItems, cell); }
+void Moves::showRoom(int view) {
+    views::showRoomView(PanelRooms, view);
+}
+void Moves::showCell(int cell) {
+    views::showCell(PanelItems, cell);
+}
 
 namespace {
 void addRules(platform::Kind<Moves>& kind, const std::vector<rules::Rule>& table) {

@@ -34,7 +34,9 @@ int cellIndex(int group, int view) {
     return k + view - 1;
 }
 
-std::string roomViewHandler(int view) { return platform::numberedName("STAGE", view, 2); }
+std::string roomViewHandler(int view) {
+    return platform::numberedName("STAGE", view, 2);
+}
 
 std::string cellHandler(int cell) {
     for (int group = 1; group <= kGroupCount; group++) {

@@ -14,8 +14,7 @@ void slideWindow(const platform::ObjectRef& window, platform::Vec2 target, float
     platform::slide(*rect, target, seconds);
 }
 
-void slideWindowWithSound(const platform::ObjectRef& window, platform::Vec2 target,
-                          float seconds) {
+void slideWindowWithSound(const platform::ObjectRef& window, platform::Vec2 target, float seconds) {
     playSoundEffect(kWindowSound);
     slideWindow(window, target, seconds);
 }

@@ -10,5 +10,4 @@ void slideWindow(const platform::ObjectRef& window, platform::Vec2 target, float
 
 // A window the player opens or closes: every one of them, the music window included, plays
 // the window sound as it starts to slide.
-void slideWindowWithSound(const platform::ObjectRef& window, platform::Vec2 target,
-                          float seconds);
+void slideWindowWithSound(const platform::ObjectRef& window, platform::Vec2 target, float seconds);

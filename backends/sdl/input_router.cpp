@@ -136,7 +136,8 @@ void InputRouter::handle(const SDL_Event& event, engine::Engine& engine, const L
                 move(engine, mouse(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (leftMouseButton(event.button)) release(engine, mouse(event.button.x, event.button.y));
+            if (leftMouseButton(event.button))
+                release(engine, mouse(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
             press(engine, finger(event.tfinger.x, event.tfinger.y));
