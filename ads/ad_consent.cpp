@@ -4,8 +4,7 @@
 #include "state/flags.h"
 
 bool nonPersonalisedAds() {
-    GdManager* consentStore = GdManager::Instance();
-    return consentStore && consentStore->flags[consent::kAgreedNonPersonalised];
+    return consentFlag(consent::kAgreedNonPersonalised);
 }
 
 platform::AdRequest buildAdRequest(bool nonPersonalised) {

@@ -18,12 +18,7 @@ class AdsBanner : public platform::Component {
     // One per class, empty until a component of the class first starts.
     static inline std::shared_ptr<platform::BannerView> bannerView;
 
-    void start() override {
-        if (nonPersonalisedAds())
-            GdRequestBanner();
-        else
-            RequestBanner();
-    }
+    void start() override { requestBanner(buildAdRequest(nonPersonalisedAds())); }
 
     // A class without a live banner ignores these.
     static void showCurrent() {
@@ -43,10 +38,6 @@ class AdsBanner : public platform::Component {
     }
 
   private:
-    // RequestBanner1 / GdRequestBanner1 of the top banner, ...2 of the bottom one.
-    void RequestBanner() { requestBanner(buildAdRequest(false)); }
-    void GdRequestBanner() { requestBanner(buildAdRequest(true)); }
-
     // The banner held before is destroyed: once replaced, nothing could reach it to hide it,
     // and it would stay on screen over every later scene.
     void requestBanner(const platform::AdRequest& request) {

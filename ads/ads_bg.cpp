@@ -2,7 +2,6 @@
 
 #include "ads/ad_consent.h"
 #include "ads/banners.h"
-#include "platform/settings.h"
 
 void AdsBG::awake() {
     setVideoAdMark(false);
@@ -40,10 +39,7 @@ void AdsBG::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventA
 }
 
 void AdsBG::requestInConsentForm() {
-    if (nonPersonalisedAds())
-        GdRequestInterstitial2();
-    else
-        RequestInterstitial2();
+    requestInterstitial(nonPersonalisedAds());
 }
 
 void AdsBG::RequestInterstitial2() {
@@ -54,10 +50,9 @@ void AdsBG::GdRequestInterstitial2() {
 }
 
 void AdsBG::requestInterstitial(bool nonPersonalised) {
-    interstitial.request(platform::setting(kAdUnitIdSetting), nonPersonalised,
-                         closedHandlerOf(*this));
+    interstitial.requestFor(*this, nonPersonalised);
 }
 
 void AdsBG::setCoverShown(bool shown) {
-    if (platform::Object* cover = Load1.get()) cover->setShown(shown);
+    platform::setShown(Load1, shown);
 }

@@ -1,13 +1,9 @@
 #include "ads/ads_op.h"
 
 #include "ads/ad_consent.h"
-#include "platform/settings.h"
 
 void AdsOP::awake() {
-    if (nonPersonalisedAds())
-        GdRequestInterstitial();
-    else
-        RequestInterstitial();
+    requestInterstitial(nonPersonalisedAds());
     invoke("opads", kShowDelay);
 }
 
@@ -19,8 +15,7 @@ void AdsOP::GdRequestInterstitial() {
 }
 
 void AdsOP::requestInterstitial(bool nonPersonalised) {
-    interstitial.request(platform::setting(kAdUnitIdSetting), nonPersonalised,
-                         closedHandlerOf(*this));
+    interstitial.requestFor(*this, nonPersonalised);
 }
 
 void AdsOP::opads() {
@@ -28,5 +23,5 @@ void AdsOP::opads() {
 }
 
 void AdsOP::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventArgs&) {
-    if (platform::Object* cover = nowload.get()) cover->setShown(false);
+    platform::setShown(nowload, false);
 }

@@ -11,3 +11,7 @@ void hideCurrentBottomBanner() {
 void showCurrentBottomBanner() {
     AdsFooter::showCurrent();
 }
+void hideCurrentBanners() {
+    hideCurrentTopBanner();
+    hideCurrentBottomBanner();
+}

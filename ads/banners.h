@@ -5,3 +5,5 @@
 void hideCurrentTopBanner();
 void hideCurrentBottomBanner();
 void showCurrentBottomBanner();
+// Both at once: the ways out of the room and of the ending hide them together.
+void hideCurrentBanners();

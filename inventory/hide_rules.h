@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "inventory/picture_refs.h"
+#include "platform/object.h"
 
 // "Hide these pictures once all these flags are true": the shape shared by the icon overlays
 // and the changed room pictures. Such rules only ever hide; a picture comes back only with a
@@ -22,7 +22,7 @@ void applyHideRules(const T& self, const std::vector<bool>& flags,
         bool all = true;
         for (int f : rule.whenAllSet) all = all && flags[f];
         if (!all) continue;
-        for (auto member : rule.hide) setShown(self.*member, false);
+        for (auto member : rule.hide) platform::setShown(self.*member, false);
     }
 }
 

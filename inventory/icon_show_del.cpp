@@ -1,11 +1,11 @@
 #include "inventory/icon_show_del.h"
 
-#include "inventory/picture_refs.h"
+#include "platform/numbered.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
 namespace {
-const pictures::Members<IconShowDel, flag::kItemCount> kIcons{
+const platform::NumberedRefs<IconShowDel, flag::kItemCount> kIcons{
     &IconShowDel::Item1, &IconShowDel::Item2, &IconShowDel::Item3, &IconShowDel::Item4,
     &IconShowDel::Item5, &IconShowDel::Item6, &IconShowDel::Item7, &IconShowDel::Item8,
     &IconShowDel::Item9, &IconShowDel::Item10};
@@ -16,11 +16,11 @@ void IconShowDel::update() {
     if (!store) return;
     const auto& flags = store->flags;
     for (int n = 1; n <= flag::kItemCount; n++)
-        pictures::setShown(this->*kIcons[n - 1], flags[flag::taken(n)] && !flags[flag::usedUp(n)]);
+        platform::setShown(this->*kIcons[n - 1], flags[flag::taken(n)] && !flags[flag::usedUp(n)]);
 }
 
 void registerIconShowDelKind() {
     platform::Kind<IconShowDel> kind("IconShowDel");
-    pictures::addNumberedFields(kind, "Item", kIcons);
+    platform::addNumberedFields(kind, "Item", kIcons);
     platform::registerKind(std::move(kind));
 }

@@ -1,6 +1,7 @@
 #include "inventory/image_del.h"
 
 #include "inventory/hide_rules.h"
+#include "platform/numbered.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
@@ -8,7 +9,7 @@
 namespace {
 constexpr int kSwitchSound = 30;
 
-const pictures::Members<ImageDel, 5> kPictures{&ImageDel::Kesi1, &ImageDel::Kesi2,
+const platform::NumberedRefs<ImageDel, 5> kPictures{&ImageDel::Kesi1, &ImageDel::Kesi2,
                                                &ImageDel::Kesi3, &ImageDel::Kesi4,
                                                &ImageDel::Kesi5};
 
@@ -32,7 +33,7 @@ void ImageDel::update() {
 
 void ImageDel::Del4() {
     flipPumpSwitch();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(kSwitchSound);
+    playSoundEffect(kSwitchSound);
 }
 
 void ImageDel::flipPumpSwitch() {
@@ -40,12 +41,12 @@ void ImageDel::flipPumpSwitch() {
     if (!store) return;
     bool onBall2 = !store->flags[flag::kPumpOnBall2];
     store->flags[flag::kPumpOnBall2] = onBall2;
-    pictures::setShown(Kesi5, !onBall2);
+    platform::setShown(Kesi5, !onBall2);
 }
 
 void registerImageDelKind() {
     platform::Kind<ImageDel> kind("ImageDel");
-    pictures::addNumberedFields(kind, "Kesi", kPictures);
+    platform::addNumberedFields(kind, "Kesi", kPictures);
     kind.handler("Del4", &ImageDel::Del4);
     platform::registerKind(std::move(kind));
 }

@@ -1,27 +1,19 @@
 #include "inventory/item_waku.h"
 
-#include <cstdio>
-
-#include "inventory/picture_refs.h"
+#include "platform/numbered.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
 namespace {
-const pictures::Members<ItemWaku, flag::kItemCount> kFrames{
+const platform::NumberedRefs<ItemWaku, flag::kItemCount> kFrames{
     &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
     &ItemWaku::Waku6, &ItemWaku::Waku7, &ItemWaku::Waku8, &ItemWaku::Waku9, &ItemWaku::Waku10};
-
-std::string slotHandler(int item) {
-    char name[16];
-    std::snprintf(name, sizeof name, "ITEM%02dwaku", item);
-    return name;
-}
 }  // namespace
 
 const platform::ObjectRef& ItemWaku::frame(int item) const { return this->*kFrames[item - 1]; }
 
 void ItemWaku::start() {
-    for (int n = 1; n <= flag::kItemCount; n++) pictures::setShown(frame(n), false);
+    for (int n = 1; n <= flag::kItemCount; n++) platform::setShown(frame(n), false);
 }
 
 void ItemWaku::tapSlot(int item) {
@@ -40,18 +32,19 @@ void ItemWaku::tapSlot(int item) {
 // most one item is ever selected.
 void ItemWaku::select(std::vector<bool>& flags, int item) {
     for (int n = 1; n <= flag::kItemCount; n++) flags[flag::selected(n)] = n == item;
-    for (int n = 1; n <= flag::kItemCount; n++) pictures::setShown(frame(n), n == item);
+    for (int n = 1; n <= flag::kItemCount; n++) platform::setShown(frame(n), n == item);
 }
 
 void ItemWaku::deselect(std::vector<bool>& flags, int item) {
     flags[flag::selected(item)] = false;
-    pictures::setShown(frame(item), false);
+    platform::setShown(frame(item), false);
 }
 
 void registerItemWakuKind() {
     platform::Kind<ItemWaku> kind("ItemWaku");
-    pictures::addNumberedFields(kind, "Waku", kFrames);
+    platform::addNumberedFields(kind, "Waku", kFrames);
     for (int item = 1; item <= flag::kItemCount; item++)
-        kind.handler(slotHandler(item), [item](ItemWaku& w) { w.tapSlot(item); });
+        kind.handler(platform::numberedName("ITEM", item, 2, "waku"),
+                     [item](ItemWaku& w) { w.tapSlot(item); });
     platform::registerKind(std::move(kind));
 }

@@ -1,12 +1,12 @@
 #include "inventory/move_about_items.h"
 
-#include "inventory/picture_refs.h"
+#include "platform/numbered.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
 namespace {
-const pictures::Members<MoveAboutItems, flag::kItemCount> kFrames{
+const platform::NumberedRefs<MoveAboutItems, flag::kItemCount> kFrames{
     &MoveAboutItems::Waku1, &MoveAboutItems::Waku2, &MoveAboutItems::Waku3,
     &MoveAboutItems::Waku4, &MoveAboutItems::Waku5, &MoveAboutItems::Waku6,
     &MoveAboutItems::Waku7, &MoveAboutItems::Waku8, &MoveAboutItems::Waku9,
@@ -27,11 +27,7 @@ bool holdsExactly(const std::vector<bool>& flags, int item, int v) {
 }
 }  // namespace
 
-void MoveAboutItems::moveItemPanel(platform::Vec2 position) {
-    if (platform::Object* panel = PanelItems.get()) panel->setLocalPosition(position);
-}
-
-void MoveAboutItems::showCell(int cell) { moveItemPanel(views::cellPosition(cell)); }
+void MoveAboutItems::showCell(int cell) { views::showCell(PanelItems, cell); }
 
 // The used-up flag is not looked at: an item spent with its selection left set still opens.
 void MoveAboutItems::openItem(int item) {
@@ -45,21 +41,22 @@ void MoveAboutItems::openItem(int item) {
 }
 
 void MoveAboutItems::ITEM_CLOSE() {
-    moveItemPanel(views::closedCellPosition());
+    if (platform::Object* panel = PanelItems.get())
+        panel->setLocalPosition(views::closedCellPosition());
     if (FlagManager* store = FlagManager::Instance())
         for (int item = 1; item <= flag::kItemCount; item++)
             store->flags[flag::selected(item)] = false;
-    for (auto member : kFrames) pictures::setShown(this->*member, false);
+    for (auto member : kFrames) platform::setShown(this->*member, false);
 }
 
 void registerCloseUpKinds() {
     platform::Kind<MoveAboutItems> kind("MoveAboutItems");
     kind.field("PanelItems", &MoveAboutItems::PanelItems);
-    pictures::addNumberedFields(kind, "Waku", kFrames);
+    platform::addNumberedFields(kind, "Waku", kFrames);
     for (int cell = 0; cell < views::kCellCount; cell++)
         kind.handler(views::cellHandler(cell), [cell](MoveAboutItems& m) { m.showCell(cell); });
     for (int item = 1; item <= flag::kItemCount; item++)
-        kind.handler("OpenItem" + std::to_string(item),
+        kind.handler(platform::numberedName("OpenItem", item),
                      [item](MoveAboutItems& m) { m.openItem(item); });
     kind.handler("ITEM_CLOSE", &MoveAboutItems::ITEM_CLOSE);
     platform::registerKind(std::move(kind));

@@ -15,9 +15,6 @@ public:
     // OpenItem1..OpenItem10: item n's close-up, if item n is the selected one.
     void openItem(int item);
     void ITEM_CLOSE();
-
-private:
-    void moveItemPanel(platform::Vec2 position);
 };
 
 void registerCloseUpKinds();

@@ -97,6 +97,12 @@ private:
     std::weak_ptr<Object> ref_;
 };
 
+// Shows or hides what `ref` names; a reference the scene left empty, or whose object is gone,
+// is skipped, so optional parts of a scene need no check of their own.
+inline void setShown(const ObjectRef& ref, bool shown) {
+    if (Object* o = ref.get()) o->setShown(shown);
+}
+
 }  // namespace platform
 
 #include "platform/component.h"
@@ -118,6 +124,14 @@ std::vector<T*> Object::getAll() const {
         if (!c->destroyed())
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
+}
+
+// The live T on the object `ref` names; nullptr when the reference is empty or the object
+// carries none.
+template <class T>
+T* componentOn(const ObjectRef& ref) {
+    Object* o = ref.get();
+    return o ? o->get<T>() : nullptr;
 }
 
 }  // namespace platform

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/numbered.h"
 #include "platform/widgets.h"
-#include "puzzles/puzzle_services.h"
+#include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
@@ -49,8 +50,8 @@ void CombinationBox::ChangeButtonNumber(int buttonNo) {
     int& symbol = buttonNumber.at(buttonNo);
     symbol = symbol + 1 > kSymbolCount - 1 ? 0 : symbol + 1;
     if (buttonNo >= static_cast<int>(boxButton.size())) return;
-    if (platform::Object* button = boxButton[buttonNo].get())
-        if (auto* image = button->get<platform::Image>()) image->picture = boxPicture.at(symbol);
+    if (auto* image = platform::componentOn<platform::Image>(boxButton[buttonNo]))
+        image->picture = boxPicture.at(symbol);
 }
 
 bool CombinationBox::answerMatches() const {
@@ -60,7 +61,7 @@ bool CombinationBox::answerMatches() const {
 void CombinationBox::AnswerButton() {
     if (answerMatches() && gameFlag(member_.enablingFlag)) {
         playSoundEffect(kRightSound);
-        puzzles::showRoomView(PanelRooms, member_.successView);
+        views::showRoomView(PanelRooms, member_.successView);
     } else {
         playSoundEffect(kWrongSound);
     }
@@ -87,7 +88,8 @@ void registerBox(const BoxMember& m) {
         .field("boxPicture", static_cast<std::vector<platform::Picture> Box::*>(&Box::boxPicture))
         .field("answer", static_cast<std::vector<int> Box::*>(&Box::answer));
     for (int k = 0; k < m.positions; k++)
-        kind.handler("PushBotton" + std::to_string(k + 1), [k](Box& box) { box.PushBotton(k); });
+        kind.handler(platform::numberedName("PushBotton", k + 1),
+                     [k](Box& box) { box.PushBotton(k); });
     kind.handler("AnswerButton", &Box::AnswerButton);
     kind.check([&m](const Box& box) { return checkBox(m, box); });
     platform::registerKind(std::move(kind));

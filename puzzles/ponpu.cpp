@@ -2,7 +2,7 @@
 
 #include "platform/kinds.h"
 #include "platform/log.h"
-#include "puzzles/puzzle_services.h"
+#include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "ui/audio_manager.h"
@@ -18,11 +18,11 @@ platform::PhysicsBody* bodyOf(const platform::ObjectRef& ball) {
 }  // namespace
 
 void Ponpu::start() {
-    rb2d1 = bodyOf(BALL1);
-    rb2d2 = bodyOf(BALL2);
+    ball1Body = bodyOf(BALL1);
+    ball2Body = bodyOf(BALL2);
     // Content fault: without a body the pump cannot move that ball, and says why once.
-    if (!rb2d1) platform::logError("Ponpu: BALL1 carries no physics body");
-    if (!rb2d2) platform::logError("Ponpu: BALL2 carries no physics body");
+    if (!ball1Body) platform::logError("Ponpu: BALL1 carries no physics body");
+    if (!ball2Body) platform::logError("Ponpu: BALL2 carries no physics body");
 }
 
 // A ball's height is its object's local y, read fresh: the physics world has written it.
@@ -32,7 +32,7 @@ bool Ponpu::isAbove(const platform::ObjectRef& ball, float height) const {
 
 void Ponpu::update() {
     if (!isAbove(BALL1, okHeight) || !isAbove(BALL2, okHeight)) return;
-    puzzles::showRoomView(PanelRooms, kSolvedView);
+    views::showRoomView(PanelRooms, kSolvedView);
     playSoundEffect(kSolvedSound);
     destroy();
 }
@@ -45,10 +45,10 @@ void Ponpu::BallUp() {
 }
 
 void Ponpu::Flap1() {
-    push(BALL1, rb2d1);
+    push(BALL1, ball1Body);
 }
 void Ponpu::Flap2() {
-    push(BALL2, rb2d2);
+    push(BALL2, ball2Body);
 }
 
 // The push replaces the whole velocity: a falling or drifting ball goes straight up.

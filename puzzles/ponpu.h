@@ -30,8 +30,8 @@ class Ponpu : public platform::Component {
     void push(const platform::ObjectRef& ball, const Body& body);
     bool isAbove(const platform::ObjectRef& ball, float height) const;
 
-    Body rb2d1;
-    Body rb2d2;
+    Body ball1Body;
+    Body ball2Body;
 };
 
 void registerPumpKinds();

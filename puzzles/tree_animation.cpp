@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/kinds.h"
-#include "puzzles/puzzle_services.h"
+#include "platform/numbered.h"
+#include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 
@@ -19,15 +20,14 @@ const TreeMember kTree1{"TreeAmime1", flag::kTree1Request, flag::kTree1Played};
 const TreeMember kTree2{"TreeAmime2", flag::kTree2Request, flag::kTree2Played};
 
 std::string stepName(int step) {
-    return "m" + std::to_string(step);
+    return platform::numberedName("m", step);
 }
 
 }  // namespace
 
-const std::array<platform::ObjectRef TreeAnimation::*, TreeAnimation::kObjectCount>
-    TreeAnimation::kObjects{&TreeAnimation::mo1, &TreeAnimation::mo2, &TreeAnimation::mo3,
-                            &TreeAnimation::mo4, &TreeAnimation::mo5, &TreeAnimation::mo6,
-                            &TreeAnimation::mo7};
+const platform::NumberedRefs<TreeAnimation, TreeAnimation::kObjectCount> TreeAnimation::kObjects{
+    &TreeAnimation::mo1, &TreeAnimation::mo2, &TreeAnimation::mo3, &TreeAnimation::mo4,
+    &TreeAnimation::mo5, &TreeAnimation::mo6, &TreeAnimation::mo7};
 
 TreeAmime1::TreeAmime1() : TreeAnimation(kTree1) {}
 TreeAmime2::TreeAmime2() : TreeAnimation(kTree2) {}
@@ -45,16 +45,15 @@ void TreeAnimation::startRun() {
 }
 
 void TreeAnimation::hideObject(int number) {
-    if (platform::Object* o = (this->*kObjects.at(number - 1)).get()) o->setShown(false);
+    platform::setShown(this->*kObjects.at(number - 1), false);
 }
 
 void TreeAnimation::showFinalView() {
-    puzzles::showRoomView(PanelRooms, kFinalView);
+    views::showRoomView(PanelRooms, kFinalView);
 }
 
 void TreeAnimation::showAllObjects() {
-    for (auto member : kObjects)
-        if (platform::Object* o = (this->*member).get()) o->setShown(true);
+    for (auto member : kObjects) platform::setShown(this->*member, true);
 }
 
 namespace {
@@ -63,11 +62,9 @@ template <class Tree>
 void registerTree(const TreeMember& m) {
     platform::Kind<Tree> kind(m.kind);
     kind.field("PanelRooms", static_cast<platform::ObjectRef Tree::*>(&Tree::PanelRooms));
-    for (int k = 1; k <= TreeAnimation::kObjectCount; k++) {
-        kind.field("mo" + std::to_string(k),
-                   static_cast<platform::ObjectRef Tree::*>(TreeAnimation::kObjects[k - 1]));
+    platform::addNumberedFields(kind, "mo", TreeAnimation::kObjects);
+    for (int k = 1; k <= TreeAnimation::kObjectCount; k++)
         kind.handler(stepName(k), [k](Tree& tree) { tree.hideObject(k); });
-    }
     kind.handler(stepName(8), &Tree::showFinalView);
     kind.handler(stepName(9), &Tree::showAllObjects);
     platform::registerKind(std::move(kind));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "platform/component.h"
+#include "platform/numbered.h"
 #include "platform/object.h"
 
 // What sets one tree animation apart from the other.
@@ -29,7 +28,7 @@ class TreeAnimation : public platform::Component {
     void showFinalView();         // m8
     void showAllObjects();        // m9
 
-    static const std::array<platform::ObjectRef TreeAnimation::*, kObjectCount> kObjects;
+    static const platform::NumberedRefs<TreeAnimation, kObjectCount> kObjects;
 
   protected:
     explicit TreeAnimation(const TreeMember& member) : member_(member) {}

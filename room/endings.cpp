@@ -1,6 +1,7 @@
 #include "ads/banners.h"
 #include "room/moves.h"
 #include "screens/fade_manager.h"
+#include "ui/audio_manager.h"
 
 namespace {
 constexpr float kFadeToEndingSeconds = 2;
@@ -10,11 +11,9 @@ constexpr int kLeavingSound = 14;
 // The ending is chosen by the control tapped, never by the flags. Nothing is saved: the
 // finished game stays in memory, the store keeps what the last save wrote.
 void Moves::leaveFor(const std::string& endingScene) {
-    if (FadeManager* fade = FadeManager::Instance())
-        fade->LoadLevel(endingScene, kFadeToEndingSeconds);
-    playSound(kLeavingSound);
+    fadeTo(endingScene, kFadeToEndingSeconds);
+    playSoundEffect(kLeavingSound);
     // Hidden, not destroyed: the banner handles live on across scenes.
-    hideCurrentTopBanner();
-    hideCurrentBottomBanner();
+    hideCurrentBanners();
     destroy();
 }

@@ -3,20 +3,12 @@
 #include "platform/kinds.h"
 #include "room/rule_runner.h"
 #include "room/view_strip.h"
-#include "ui/audio_manager.h"
 
 void Moves::showRoom(int view) {
-    if (platform::Object* panel = PanelRooms.get())
-        panel->setLocalPosition(views::roomViewPosition(view));
+    views::showRoomView(PanelRooms, view);
 }
-
 void Moves::showCell(int cell) {
-    if (platform::Object* panel = PanelItems.get())
-        panel->setLocalPosition(views::cellPosition(cell));
-}
-
-void Moves::playSound(int number) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(number);
+    views::showCell(PanelItems, cell);
 }
 
 namespace {

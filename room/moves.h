@@ -15,7 +15,6 @@ public:
 
     void showRoom(int view);
     void showCell(int cell);
-    void playSound(int number);
 
     // Starts the fade to an ending and takes this controller away, so that no tap acts on
     // the room while the screen darkens.

@@ -2,6 +2,7 @@
 
 #include "room/moves.h"
 #include "state/flag_manager.h"
+#include "ui/audio_manager.h"
 
 namespace rules {
 
@@ -16,7 +17,7 @@ void apply(Moves& moves, std::vector<bool>& flags, const Effect& effect) {
     switch (effect.what) {
         case Do::Set: flags[effect.number] = true; break;
         case Do::Clear: flags[effect.number] = false; break;
-        case Do::Sound: moves.playSound(effect.number); break;
+        case Do::Sound: playSoundEffect(effect.number); break;
         case Do::View: moves.showRoom(effect.number); break;
         case Do::Cell: moves.showCell(effect.number); break;
     }

@@ -1,7 +1,8 @@
 #include "room/view_strip.h"
 
 #include <array>
-#include <cstdio>
+
+#include "platform/numbered.h"
 
 namespace views {
 
@@ -14,6 +15,19 @@ platform::Vec2 roomViewPosition(int view) { return {kStride * (1 - view), 0}; }
 platform::Vec2 cellPosition(int cell) { return {kStride * cell, 0}; }
 platform::Vec2 closedCellPosition() { return {-kStride, 0}; }
 
+namespace {
+void place(const platform::ObjectRef& panel, platform::Vec2 position) {
+    if (platform::Object* o = panel.get()) o->setLocalPosition(position);
+}
+}  // namespace
+
+void showRoomView(const platform::ObjectRef& panelRooms, int view) {
+    place(panelRooms, roomViewPosition(view));
+}
+void showCell(const platform::ObjectRef& panelItems, int cell) {
+    place(panelItems, cellPosition(cell));
+}
+
 int cellIndex(int group, int view) {
     int k = 0;
     for (int g = 1; g < group; g++) k += kCellsPerGroup[g];
@@ -21,15 +35,13 @@ int cellIndex(int group, int view) {
 }
 
 std::string roomViewHandler(int view) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "STAGE%02d", view);
-    return buffer;
+    return platform::numberedName("STAGE", view, 2);
 }
 
 std::string cellHandler(int cell) {
     for (int group = 1; group <= kGroupCount; group++) {
         if (cell < kCellsPerGroup[group])
-            return "ITEM" + std::to_string(group) + "_" + std::to_string(cell + 1);
+            return platform::numberedName("ITEM" + std::to_string(group) + "_", cell + 1);
         cell -= kCellsPerGroup[group];
     }
     return "";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/object.h"
 
 // The room views sit side by side on PanelRooms and the close-ups on PanelItems, one stride
 // apart; a view is shown by moving its panel so that the view stands in the frame.
@@ -18,6 +19,12 @@ platform::Vec2 roomViewPosition(int view);
 // Close-up cell k (0..35): PanelItems at (1500 k, 0). Closed: (-1500, 0).
 platform::Vec2 cellPosition(int cell);
 platform::Vec2 closedCellPosition();
+
+// Moves the panel so that room view `view` (or close-up cell `cell`) stands in the frame; a
+// panel the scene left empty is skipped. The room controller and the puzzles move PanelRooms,
+// the controller and the close-up viewer PanelItems.
+void showRoomView(const platform::ObjectRef& panelRooms, int view);
+void showCell(const platform::ObjectRef& panelItems, int cell);
 
 // Cell k of group i, view j (both from 1): ITEM1_1 is 0, ITEM10_7 is 35.
 int cellIndex(int group, int view);

@@ -3,16 +3,8 @@
 #include "platform/countries.h"
 #include "platform/widgets.h"
 
-namespace {
-template <class T>
-T* part(const platform::ObjectRef& ref) {
-    platform::Object* o = ref.get();
-    return o ? o->get<T>() : nullptr;
-}
-}  // namespace
-
 void Example::start() {
-    auto* list = part<platform::Dropdown>(CountryList);
+    auto* list = platform::componentOn<platform::Dropdown>(CountryList);
     if (!list) return;
     list->clearOptions();
     list->onChange = {"Example", "OnCountriesListChange"};
@@ -26,7 +18,7 @@ void Example::OnCountriesListChange(int flagIndex) {
     const auto& all = platform::countries();
     if (flagIndex < 0 || flagIndex >= static_cast<int>(all.size())) return;
     const platform::Country& country = all[flagIndex];
-    if (auto* image = part<platform::Image>(Flag)) image->picture = country.flag;
-    if (auto* label = part<platform::Label>(CountryName))
+    if (auto* image = platform::componentOn<platform::Image>(Flag)) image->picture = country.flag;
+    if (auto* label = platform::componentOn<platform::Label>(CountryName))
         label->text = country.name + ", " + country.code;
 }

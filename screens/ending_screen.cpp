@@ -29,9 +29,8 @@ void MoveEnd::update() {
 void MoveEnd::OnTitle() {
     if (leavingForTitle) return;
     leavingForTitle = true;
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
-    hideCurrentTopBanner();
-    hideCurrentBottomBanner();
+    fadeTo("titel", kFadeToTitle);
+    hideCurrentBanners();
 }
 
 void MoveEnd::OnFollow() {

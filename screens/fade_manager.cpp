@@ -19,6 +19,10 @@ float fadeRatio(float time, float interval) {
     return std::clamp(time / interval, 0.0f, 1.0f);
 }
 
+void fadeTo(const std::string& scene, float interval) {
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(scene, interval);
+}
+
 void FadeManager::awake() {
     // A later scene's copy removes only itself: whatever shares its object stays.
     keepFirstCopy(*this, Duplicate::OwnComponent);
@@ -53,26 +57,25 @@ std::function<bool()> FadeManager::TransScene(const std::string& scene, float in
     auto state = std::make_shared<State>(State{scene, interval});
     return [this, state]() {
         State& s = *state;
+        // This frame of the phase, while its time is within the interval.
+        auto phaseFrame = [&](float from, float to) {
+            if (!(s.time <= s.interval)) return false;
+            fadeAlpha = lerp(from, to, fadeRatio(s.time, s.interval));
+            s.time += platform::deltaTime();
+            return true;
+        };
         if (s.step == Step::NotStarted) {
             isFading = true;
             s.time = 0;
             s.step = Step::Darkening;
         }
         if (s.step == Step::Darkening) {
-            if (s.time <= s.interval) {
-                fadeAlpha = lerp(0, 1, fadeRatio(s.time, s.interval));
-                s.time += platform::deltaTime();
-                return true;
-            }
+            if (phaseFrame(0, 1)) return true;
             platform::loadScene(s.scene);
             s.time = 0;
             s.step = Step::Brightening;
         }
-        if (s.time <= s.interval) {
-            fadeAlpha = lerp(1, 0, fadeRatio(s.time, s.interval));
-            s.time += platform::deltaTime();
-            return true;
-        }
+        if (phaseFrame(1, 0)) return true;
         isFading = false;
         return false;
     };

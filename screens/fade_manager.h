@@ -31,6 +31,9 @@ class FadeManager : public SingletonComponent<FadeManager> {
     bool isFading = false;
 };
 
+// LoadLevel on the live FadeManager; nothing (after the lookup's log line) without one.
+void fadeTo(const std::string& scene, float interval);
+
 // Position of `time` within a phase of `interval` seconds, 0..1. A phase of no length is at
 // its start (the fade never divides 0 by 0): with interval 0 the frame of the call is clear
 // and the frame of the load is black.

@@ -12,46 +12,37 @@
 namespace {
 constexpr float kFadeToTitle = 3;
 
-void show(const platform::ObjectRef& ref, bool shown) {
-    if (platform::Object* o = ref.get()) o->setShown(shown);
-}
-
-void setConsentFlag(int index) {
-    if (GdManager* consent = GdManager::Instance()) consent->flags[index] = true;
-}
-
 std::string labelText(const platform::ObjectRef& ref) {
-    platform::Object* o = ref.get();
-    platform::Label* label = o ? o->get<platform::Label>() : nullptr;
+    platform::Label* label = platform::componentOn<platform::Label>(ref);
     return label ? label->text : std::string();
 }
 }  // namespace
 
 void gdprSystem::Selectbutton() {
     if (needsAdConsent(labelText(KUNI))) {
-        setConsentFlag(consent::kCountryConfirmed);
-        show(GDAD, true);
+        setConsentFlag(consent::kCountryConfirmed, true);
+        platform::setShown(GDAD, true);
         return;
     }
-    show(TANK, true);
-    setConsentFlag(consent::kCountryConfirmed);
+    platform::setShown(TANK, true);
+    setConsentFlag(consent::kCountryConfirmed, true);
     leaveForTitle();
 }
 
 void gdprSystem::YesButton() {
-    setConsentFlag(consent::kAgreedNonPersonalised);
-    show(TANK, true);
+    setConsentFlag(consent::kAgreedNonPersonalised, true);
+    platform::setShown(TANK, true);
     leaveForTitle();
 }
 
 void gdprSystem::NoButton() {
-    show(APPEND, true);
+    platform::setShown(APPEND, true);
 }
 void gdprSystem::AppYes() {
     platform::quitApp();
 }
 void gdprSystem::AppNo() {
-    show(APPEND, false);
+    platform::setShown(APPEND, false);
 }
 void gdprSystem::PrivacyPolicyPUSH() {
     openPrivacyPolicy();
@@ -63,5 +54,5 @@ void gdprSystem::Save() {
 // TANK covers the screen, so nothing here can be tapped again during the fade.
 void gdprSystem::leaveForTitle() {
     Save();
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("titel", kFadeToTitle);
+    fadeTo("titel", kFadeToTitle);
 }

@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 
 namespace {
-constexpr int kIconDegreesPerSecond = 80;
+constexpr float kIconDegreesPerSecond = 80;
 }
 
 void nowload::start() {
@@ -12,16 +12,10 @@ void nowload::start() {
 
 void nowload::update() {
     time += platform::deltaTime();
-    if (Del_time < time)
-        if (platform::Object* picture = loadingImg.get()) picture->setShown(false);
-}
-
-void load_icon::start() {
-    rotateAngle = 0;
-    rotateSpeed = kIconDegreesPerSecond;
+    if (Del_time < time) platform::setShown(loadingImg, false);
 }
 
 void load_icon::update() {
-    rotateAngle += platform::deltaTime() * static_cast<float>(rotateSpeed);
+    rotateAngle += platform::deltaTime() * kIconDegreesPerSecond;
     object().setRotation(rotateAngle);
 }

@@ -19,10 +19,8 @@ class nowload : public platform::Component {
 // A loading icon that turns counter-clockwise at 80 degrees a second.
 class load_icon : public platform::Component {
   public:
-    void start() override;
     void update() override;
 
   private:
     float rotateAngle = 0;
-    int rotateSpeed = 0;
 };

@@ -15,7 +15,7 @@ constexpr int kStartSound = 2;
 }  // namespace
 
 void MovesTitle::start() {
-    if (platform::Object* notice = NetworkWindow.get()) notice->setShown(false);
+    platform::setShown(NetworkWindow, false);
     if (platform::Object* cover = NowLoding1.get()) cover->destroy(kLoadingCoverSeconds);
 }
 
@@ -53,10 +53,10 @@ void MovesTitle::Load() {
 // Every handler that leaves destroys this controller right after, so that no second tap on
 // the title can start another transition during the fade.
 void MovesTitle::enterRoom(float interval) {
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel("room1", interval);
+    fadeTo("room1", interval);
 }
 
 void MovesTitle::resetFlagsWithSound() {
-    if (FlagManager* flags = FlagManager::Instance()) flags->ResetFlags();
+    resetGameFlags();
     playSoundEffect(kStartSound);
 }

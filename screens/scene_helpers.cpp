@@ -9,12 +9,12 @@ constexpr float kFade = 1.5f;
 }
 
 void Seane_move::SceneNext() {
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(nextScene, kFade);
+    fadeTo(nextScene, kFade);
     destroy();
 }
 
 void Seane_move::FlagReset() {
-    if (FlagManager* flags = FlagManager::Instance()) flags->ResetFlags();
+    resetGameFlags();
 }
 
 void Se_go::Sego() {

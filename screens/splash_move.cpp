@@ -15,7 +15,6 @@ void splashMove::start() {
 }
 
 void splashMove::Go1() {
-    GdManager* consent = GdManager::Instance();
-    bool passed = consent && consent->flags[consent::kCountryConfirmed];
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(passed ? "titel" : "gdpr", 0);
+    bool passed = consentFlag(consent::kCountryConfirmed);
+    fadeTo(passed ? "titel" : "gdpr", 0);
 }

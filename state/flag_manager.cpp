@@ -2,12 +2,6 @@
 
 #include "platform/kinds.h"
 
-void FlagManager::awake() { keepFirstCopy(*this, Duplicate::WholeObject); }
-void FlagManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
-
-void GdManager::awake() { keepFirstCopy(*this, Duplicate::WholeObject); }
-void GdManager::ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
-
 void registerStateKinds() {
     platform::registerKind(
         platform::Kind<FlagManager>("FlagManager").handler("ResetFlags", &FlagManager::ResetFlags));
@@ -15,12 +9,24 @@ void registerStateKinds() {
         platform::Kind<GdManager>("GdManager").handler("ResetFlags", &GdManager::ResetFlags));
 }
 
-bool gameFlag(int index) {
-    FlagManager* store = FlagManager::Instance();
-    return store && index >= 0 && index < FlagManager::kCount && store->flags[index];
+namespace {
+template <class Store>
+bool readFlag(int index) {
+    Store* store = Store::Instance();
+    return store && index >= 0 && index < Store::kCount && store->flags[index];
 }
 
-void setGameFlag(int index, bool value) {
-    FlagManager* store = FlagManager::Instance();
-    if (store && index >= 0 && index < FlagManager::kCount) store->flags[index] = value;
+template <class Store>
+void writeFlag(int index, bool value) {
+    Store* store = Store::Instance();
+    if (store && index >= 0 && index < Store::kCount) store->flags[index] = value;
 }
+}  // namespace
+
+bool gameFlag(int index) { return readFlag<FlagManager>(index); }
+void setGameFlag(int index, bool value) { writeFlag<FlagManager>(index, value); }
+void resetGameFlags() {
+    if (FlagManager* store = FlagManager::Instance()) store->ResetFlags();
+}
+bool consentFlag(int index) { return readFlag<GdManager>(index); }
+void setConsentFlag(int index, bool value) { writeFlag<GdManager>(index, value); }

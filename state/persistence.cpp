@@ -1,16 +1,11 @@
 #include "state/persistence.h"
 
-#include <cstdio>
-
+#include "platform/numbered.h"
 #include "platform/store.h"
 #include "state/flag_manager.h"
 
 namespace {
-std::string paddedKey(const char* prefix, int index) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%s%03d", prefix, index);
-    return buffer;
-}
+constexpr int kKeyDigits = 3;
 
 template <class Manager>
 void save(std::string (*key)(int)) {
@@ -29,8 +24,8 @@ void load(std::string (*key)(int)) {
 }
 }  // namespace
 
-std::string flagKey(int index) { return paddedKey("flag", index); }
-std::string consentKey(int index) { return paddedKey("gd", index); }
+std::string flagKey(int index) { return platform::numberedName("flag", index, kKeyDigits); }
+std::string consentKey(int index) { return platform::numberedName("gd", index, kKeyDigits); }
 
 void saveGameFlags() { save<FlagManager>(flagKey); }
 void loadGameFlags() { load<FlagManager>(flagKey); }

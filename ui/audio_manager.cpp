@@ -13,7 +13,7 @@ void AudioManager::PlaySE(int soundNumber) {
     if (!se) return;
     bool known = soundNumber >= 0 && soundNumber < static_cast<int>(clip.size()) &&
                  !clip[soundNumber].name.empty();
-    platform::AudioSource* source = SeSource ? SeSource->get<platform::AudioSource>() : nullptr;
+    auto* source = platform::componentOn<platform::AudioSource>(SeSource);
     if (!known || !source) {
         // Content promises every number the game plays; say once which one it lacks.
         std::string number = std::to_string(soundNumber);

@@ -26,7 +26,4 @@ class AudioManager : public SingletonComponent<AudioManager> {
 // PlaySE on the scene's live AudioManager; nothing (after the lookup's log line) without one.
 void playSoundEffect(int soundNumber);
 
-// Every window of the room, the music window included, opens and closes with this effect.
-inline constexpr int kWindowSound = 35;
-
 void registerSoundKinds();

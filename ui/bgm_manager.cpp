@@ -4,11 +4,10 @@
 #include "platform/widgets.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
-#include "ui/audio_manager.h"
 #include "ui/window_slide.h"
 
 platform::AudioSource* BgmManager::music() {
-    platform::AudioSource* source = BgmSource ? BgmSource->get<platform::AudioSource>() : nullptr;
+    auto* source = platform::componentOn<platform::AudioSource>(BgmSource);
     if (!source && !reportedNoSource_) {
         reportedNoSource_ = true;
         platform::logError("BgmManager: BgmSource carries no AudioSource");
@@ -17,7 +16,7 @@ platform::AudioSource* BgmManager::music() {
 }
 
 platform::Slider* BgmManager::volumeSlider() const {
-    return slider3 ? slider3->get<platform::Slider>() : nullptr;
+    return platform::componentOn<platform::Slider>(slider3);
 }
 
 // The slider shows the scene's own volume, and the remembered on/off choice is applied again:
@@ -52,11 +51,9 @@ void BgmManager::click_slider() {
 }
 
 void BgmManager::OpenBgmWindow() {
-    playSoundEffect(kWindowSound);
-    slideWindow(BgmWindow, kWindowShown, kWindowSlideSeconds);
+    slideWindowWithSound(BgmWindow, kWindowShown, kWindowSlideSeconds);
 }
 
 void BgmManager::CloseBgmWindow() {
-    playSoundEffect(kWindowSound);
-    slideWindow(BgmWindow, kWindowParked, kWindowSlideSeconds);
+    slideWindowWithSound(BgmWindow, kWindowParked, kWindowSlideSeconds);
 }

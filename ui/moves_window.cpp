@@ -53,7 +53,7 @@ const std::vector<MovesWindow::Link>& MovesWindow::links() {
 // A first visit shows the story at once and slides the how-to in; once the player has closed
 // them (flags 147, 148, kept by a save) they stay away.
 void MovesWindow::start() {
-    if (NetworkWindow) NetworkWindow->setShown(false);
+    platform::setShown(NetworkWindow, false);
     showNotice(false);
     if (!gameFlag(flag::kHowToClosed)) slideWindow(Howto, kShown, kHowToFirstSlideSeconds);
     if (!gameFlag(flag::kStoryClosed)) slideWindow(Storywindow, kShown, 0);
@@ -64,15 +64,13 @@ void MovesWindow::update() {
 }
 
 void MovesWindow::open(const Window& window) {
-    playSoundEffect(kWindowSound);
-    slideWindow(this->*window.rect, kShown, window.slideSeconds);
+    slideWindowWithSound(this->*window.rect, kShown, window.slideSeconds);
 }
 
 void MovesWindow::close(const Window& window) {
     if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
     if (window.closingHidesNotice) showNotice(false);
-    playSoundEffect(kWindowSound);
-    slideWindow(this->*window.rect, window.parked, window.slideSeconds);
+    slideWindowWithSound(this->*window.rect, window.parked, window.slideSeconds);
 }
 
 void MovesWindow::openLink(const Link& link) {
@@ -88,5 +86,5 @@ void MovesWindow::Save() {
 }
 
 void MovesWindow::showNotice(bool shown) {
-    if (seikou) seikou->setShown(shown);
+    platform::setShown(seikou, shown);
 }

@@ -6,6 +6,6 @@
 
 void checkNetwork(const platform::ObjectRef& notice) {
     bool offline = !platform::networkReachable();
-    if (notice) notice->setShown(offline);
+    platform::setShown(notice, offline);
     setGameFlag(flag::kNoNetwork, offline);
 }

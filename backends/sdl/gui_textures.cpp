@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "backends/sdl/frame_sweep.h"
+
 namespace sdl {
 
 GuiTextures::~GuiTextures() {
@@ -63,15 +65,7 @@ SDL_Texture* GuiTextures::texture(const platform::Texture& source) {
 }
 
 void GuiTextures::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = entries_.erase(it);
-    }
+    sweepUnused(entries_, [](Entry& entry) { SDL_DestroyTexture(entry.texture); });
 }
 
 }  // namespace sdl

@@ -17,6 +17,11 @@ constexpr float kDragDistance = 24;
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Touches arrive as finger events; their mouse copies are left out so that a tap acts once.
+bool leftMouseButton(const SDL_MouseButtonEvent& e) {
+    return e.button == SDL_BUTTON_LEFT && e.which != SDL_TOUCH_MOUSEID;
+}
+
 void setPressed(Object* o, bool pressed) {
     if (!o) return;
     if (auto* button = o->get<platform::Button>()) button->pressed = pressed;
@@ -124,15 +129,14 @@ void InputRouter::handle(const SDL_Event& event, engine::Engine& engine, const L
     };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                press(engine, mouse(event.button.x, event.button.y));
+            if (leftMouseButton(event.button)) press(engine, mouse(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 move(engine, mouse(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            if (leftMouseButton(event.button))
                 release(engine, mouse(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:

@@ -43,7 +43,15 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
     if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
     if (failed_.count(name)) return nullptr;
-    failed_.insert(name);
+    Mix_Chunk* made = decode(name);
+    if (made)
+        chunks_[name] = made;
+    else
+        failed_.insert(name);
+    return made;
+}
+
+Mix_Chunk* MixerAudio::decode(const std::string& name) {
     auto path = content_.soundPath(name);
     if (!path) {
         log_("sound file '" + name + "' is not in " + (content_.dir() / "sounds").string());
@@ -54,8 +62,6 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name) {
         log_("cannot decode sound file " + path->string() + ": " + Mix_GetError());
         return nullptr;
     }
-    failed_.erase(name);
-    chunks_[name] = c;
     return c;
 }
 

@@ -39,7 +39,9 @@ private:
         int channel = -1;
         Mix_Chunk* chunk = nullptr;
     };
+    // The decoded clip, decoded on first use; a file that failed once is not tried again.
     Mix_Chunk* chunk(const std::string& name);
+    Mix_Chunk* decode(const std::string& name);
     bool stillOurs(const Voice& v) const;
     int start(Mix_Chunk* c, int loops, float volume);
 

@@ -39,8 +39,9 @@ void ScenePainter::paint(engine::Engine& engine, const Letterbox& box, float gui
     gui_.endFrame();
 }
 
-// Clip rectangles are whole pixels: the frame's edges are rounded outwards by nothing, so
-// a neighbouring view never bleeds in by a pixel.
+// Clip rectangles are whole pixels with the frame's edges rounded inwards (a thousandth of a
+// pixel of slack keeps an edge already on a pixel where it is), so a neighbouring view never
+// bleeds in by a pixel.
 void ScenePainter::setClip(const platform::Rect& clip, const Letterbox& box) {
     PixelRect p = box.toPixels(clip);
     int x0 = static_cast<int>(std::ceil(p.x - 0.001f)), y0 = static_cast<int>(std::ceil(p.y - 0.001f));

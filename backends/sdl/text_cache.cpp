@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "backends/sdl/frame_sweep.h"
 #include "backends/sdl/utf8.h"
 
 namespace sdl {
@@ -144,15 +145,7 @@ TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wra
 }
 
 void TextCache::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.drawn.texture);
-        it = entries_.erase(it);
-    }
+    sweepUnused(entries_, [](Entry& entry) { SDL_DestroyTexture(entry.drawn.texture); });
 }
 
 }  // namespace sdl
