@@ -3,10 +3,12 @@
 // two seconds of frames without a crash.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "platform/widgets.h"
 #include "tests/engine/scratch.h"
 #include "tests/harden/content_copy.h"
 #include "tests/harden/scene_mutator.h"
@@ -45,11 +47,24 @@ private:
     std::streambuf* saved_;
 };
 
-// Rounds in proportion to the values a scene holds, from 40 to 200; the one big room gets
-// few, as each round reads and checks the whole file.
+// Every handler a button of the scene is bound to, as a player tapping each in turn.
+std::vector<platform::Binding> taps(const platform::Object& o) {
+    std::vector<platform::Binding> out;
+    if (auto* button = o.get<platform::Button>()) out.push_back(button->onTap);
+    for (auto& child : o.children())
+        for (auto& b : taps(*child)) out.push_back(b);
+    return out;
+}
+
+// Rounds in proportion to the values a scene holds, from 40 to 60, so that the whole suite
+// stays within seconds in the sanitizer build; the one big room gets few, as each round reads
+// and checks its whole file. ESCAPE_MUTANTS=N asks for N rounds of every scene instead, for a
+// longer hunt.
 int roundsFor(const fs::path& file, size_t places) {
-    if (fs::file_size(file) > 100000) return 25;
-    return static_cast<int>(std::clamp<size_t>(places, 40, 200));
+    if (const char* asked = std::getenv("ESCAPE_MUTANTS"); asked && std::atoi(asked) > 0)
+        return std::atoi(asked);
+    if (fs::file_size(file) > 100000) return 12;
+    return static_cast<int>(std::clamp<size_t>(places, 40, 60));
 }
 
 class SceneMutation : public ::testing::TestWithParam<SceneCase> {};
@@ -86,6 +101,10 @@ TEST_P(SceneMutation, EachMutantIsRefusedByNameOrLoadsAndRuns) {
             refused++;
             EXPECT_NE(m.expect, harden::Expect::Loads) << m.what << ": " << error;
             EXPECT_EQ(error.rfind("scenes/mutant.json", 0), 0u) << m.what << ": " << error;
+            // A scene refused as it stands may be refused for that first.
+            if (base == c.scene) {
+                EXPECT_NE(error.find(m.saying), std::string::npos) << m.what << ": " << error;
+            }
             EXPECT_EQ(&game.engine.sceneRoot(), before) << m.what << ": the loaded scene stays";
             EXPECT_EQ(game.engine.sceneName(), beforeName) << m.what;
             continue;
@@ -93,10 +112,12 @@ TEST_P(SceneMutation, EachMutantIsRefusedByNameOrLoadsAndRuns) {
         EXPECT_NE(m.expect, harden::Expect::Refused) << m.what << " loaded";
         try {
             game.frames(120);
+            for (const platform::Binding& b : taps(game.engine.sceneRoot()))
+                game.engine.callBinding(b);
+            game.frames(1);
         } catch (const std::exception& e) {
             ADD_FAILURE() << m.what << ": a frame threw " << e.what();
         }
-        game.load(base);
     }
     EXPECT_GT(refused, 0) << "the mutants must include refused ones";
     EXPECT_LT(refused, rounds) << "the mutants must include loadable ones";

@@ -118,8 +118,9 @@ bool SceneMutator::mutate(int kind, Mutant& m) {
     }
 }
 
-bool SceneMutator::changed(json doc, const std::string& what, Expect expect, Mutant& m) {
-    m = {what, doc.dump(), expect};
+bool SceneMutator::changed(json doc, const std::string& what, Expect expect, Mutant& m,
+                           const std::string& saying) {
+    m = {what, doc.dump(), expect, saying};
     return true;
 }
 
@@ -147,7 +148,8 @@ bool SceneMutator::changeType(Mutant& m) {
 
 bool SceneMutator::truncate(Mutant& m) {
     size_t cut = std::uniform_int_distribution<size_t>(0, text_.size() - 2)(random_);
-    m = {"cut after " + std::to_string(cut) + " bytes", text_.substr(0, cut), Expect::Refused};
+    m = {"cut after " + std::to_string(cut) + " bytes", text_.substr(0, cut), Expect::Refused,
+         "not valid JSON"};
     return true;
 }
 
@@ -194,7 +196,7 @@ bool SceneMutator::dotDotObjectPath(Mutant& m) {
     if (random_() % 2) bad = path + "/..";
     doc.at(at) = bad;
     return changed(std::move(doc), "object path " + at.to_string() + " = " + bad, Expect::Refused,
-                   m);
+                   m, "no object at path '" + bad + "'");
 }
 
 bool SceneMutator::dotDotPicture(Mutant& m) {
@@ -205,7 +207,8 @@ bool SceneMutator::dotDotPicture(Mutant& m) {
     static const char* kForms[] = {"../", "../pictures/", "/", "a/../"};
     std::string bad = kForms[std::uniform_int_distribution<int>(0, 3)(random_)] + name;
     doc.at(at) = bad;
-    return changed(std::move(doc), "picture " + at.to_string() + " = " + bad, Expect::Refused, m);
+    return changed(std::move(doc), "picture " + at.to_string() + " = " + bad, Expect::Refused, m,
+                   "no picture '" + bad + "'");
 }
 
 bool SceneMutator::deepNesting(Mutant& m) {
@@ -217,7 +220,8 @@ bool SceneMutator::deepNesting(Mutant& m) {
     int depth = std::uniform_int_distribution<int>(200, 5000)(random_);
     std::string quoted = json(kPlaceholder).dump();
     text.replace(text.find(quoted), quoted.size(), nestedObjects(depth));
-    m = {std::to_string(depth) + " objects deep in " + at.to_string(), text, Expect::Refused};
+    m = {std::to_string(depth) + " objects deep in " + at.to_string(), text, Expect::Refused,
+         "nested more than 64 deep"};
     return true;
 }
 
@@ -229,7 +233,8 @@ bool SceneMutator::duplicateName(Mutant& m) {
     if (list.empty() || !list[0].is_object()) return false;
     size_t which = std::uniform_int_distribution<size_t>(0, list.size() - 1)(random_);
     list.push_back(list[which]);
-    return changed(std::move(doc), "copy of " + (at / which).to_string(), Expect::Refused, m);
+    return changed(std::move(doc), "copy of " + (at / which).to_string(), Expect::Refused, m,
+                   "share this name");
 }
 
 bool SceneMutator::noSuchHandler(Mutant& m) {
@@ -239,7 +244,8 @@ bool SceneMutator::noSuchHandler(Mutant& m) {
     std::string binding = doc.at(at);
     std::string bad = binding.substr(0, binding.find('.')) + ".NoSuchHandler";
     doc.at(at) = bad;
-    return changed(std::move(doc), at.to_string() + " = " + bad, Expect::Refused, m);
+    return changed(std::move(doc), at.to_string() + " = " + bad, Expect::Refused, m,
+                   "has no handler 'NoSuchHandler'");
 }
 
 bool SceneMutator::intHandlerAsTap(Mutant& m) {
@@ -249,7 +255,7 @@ bool SceneMutator::intHandlerAsTap(Mutant& m) {
     std::string bad = pickOne(intHandlers_);
     doc.at(at) = bad;
     return changed(std::move(doc), at.to_string() + " = " + bad + " (takes a number)",
-                   Expect::Refused, m);
+                   Expect::Refused, m, "takes a number");
 }
 
 bool SceneMutator::emptyObjects(Mutant& m) {
@@ -261,14 +267,16 @@ bool SceneMutator::unknownKind(Mutant& m) {
     Pointer at = pick(kinds_);
     json doc = scene_;
     doc.at(at) = "NoSuchKind";
-    return changed(std::move(doc), at.to_string() + " = NoSuchKind", Expect::Refused, m);
+    return changed(std::move(doc), at.to_string() + " = NoSuchKind", Expect::Refused, m,
+                   "unknown component kind 'NoSuchKind'");
 }
 
 bool SceneMutator::unknownKey(Mutant& m) {
     Pointer at = pick(records_);
     json doc = scene_;
     doc.at(at)["noSuchKey"] = 1;
-    return changed(std::move(doc), "key noSuchKey in " + at.to_string(), Expect::Refused, m);
+    return changed(std::move(doc), "key noSuchKey in " + at.to_string(), Expect::Refused, m,
+                   "noSuchKey'");
 }
 
 bool SceneMutator::swapValues(Mutant& m) {

@@ -15,6 +15,7 @@ struct Mutant {
     std::string what;  // the damage done, for the failure message
     std::string text;  // the scene file as written
     Expect expect;
+    std::string saying = {};  // a part of the refusal's message, when it must be refused
 };
 
 // Damages one scene file in many ways, each time starting again from the sound file. Seeded,
@@ -49,7 +50,8 @@ private:
     bool unknownKey(Mutant& m);
     bool swapValues(Mutant& m);
 
-    bool changed(nlohmann::json doc, const std::string& what, Expect expect, Mutant& m);
+    bool changed(nlohmann::json doc, const std::string& what, Expect expect, Mutant& m,
+                 const std::string& saying = "");
 
     nlohmann::json scene_;
     std::string text_;
