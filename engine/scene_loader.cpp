@@ -30,6 +30,9 @@ bool isFloat(const json& v) {
 // Deeper trees than any screen needs; the loader and the frame loop walk the tree by
 // recursion, so a file nested thousands deep would run them out of stack.
 constexpr int kMaxDepth = 64;
+// Far beyond any screen, and small enough that the window's pixel arithmetic on a sum of
+// nested positions stays inside an int.
+constexpr double kMaxCoordinate = 1e6;
 
 class Checker {
 public:
@@ -225,8 +228,11 @@ private:
     }
 
     platform::Vec2 vec(const std::string& path, const std::string& key, const json& v) {
-        if (!v.is_array() || v.size() != 2 || !isFloat(v[0]) || !isFloat(v[1]))
-            fail(path, key, "must be [x, y]");
+        auto coordinate = [](const json& e) {
+            return isFloat(e) && std::abs(e.get<double>()) <= kMaxCoordinate;
+        };
+        if (!v.is_array() || v.size() != 2 || !coordinate(v[0]) || !coordinate(v[1]))
+            fail(path, key, "must be [x, y], each within -1000000..1000000");
         return {v[0].get<float>(), v[1].get<float>()};
     }
     bool boolean(const std::string& path, const std::string& key, const json& v) {
