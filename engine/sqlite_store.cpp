@@ -27,7 +27,6 @@ SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(s
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     int result = open();
     if (result == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, 0);  // a busy commit is retried at the next step instead
         readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
         if (readOnly_)
             log_("save store " + file_.string() +
@@ -95,8 +94,12 @@ int SqliteStore::open() {
                                         nullptr);
         result != SQLITE_OK)
         return result;
-    return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO store (key, value) VALUES (?, ?)", -1,
-                              &put_, nullptr);
+    if (int result = sqlite3_prepare_v2(
+            db_, "INSERT OR REPLACE INTO store (key, value) VALUES (?, ?)", -1, &put_, nullptr);
+        result != SQLITE_OK)
+        return result;
+    sqlite3_busy_timeout(db_, 0);  // from now on a busy commit is tried again at the next step
+    return SQLITE_OK;
 }
 
 void SqliteStore::close() {
