@@ -135,6 +135,8 @@ TEST(EscapeOptions, ABadCommandLineStopsWithItsReasonAndAnExitStatus) {
     scratch::writeFile(dir.path() / "ok.script", "print scene\n");
     scratch::writeFile(dir.path() / "content" / "scenes" / "a.json", R"({"objects": []})");
     scratch::writeFile(dir.path() / "content" / "settings.json", R"({"startScene": 3})");
+    scratch::writeFile(dir.path() / "elsewhere" / "scenes" / "a.json", R"({"objects": []})");
+    scratch::writeFile(dir.path() / "elsewhere" / "settings.json", R"({"startScene": "../a"})");
     std::string script = (dir.path() / "ok.script").string();
     std::string fixtures = std::string(" --content ") + FIXTURE_CONTENT_DIR;
     const struct {
@@ -153,6 +155,8 @@ TEST(EscapeOptions, ABadCommandLineStopsWithItsReasonAndAnExitStatus) {
          "content folder not found: /no/such/dir"},
         {"--headless --script " + script + " --content " + (dir.path() / "content").string(), 1,
          "settings.json: setting 'startScene' is not a string"},
+        {"--headless --script " + script + " --content " + (dir.path() / "elsewhere").string(), 1,
+         "no scene named '../a'"},
     };
     for (auto& c : cases) {
         Program p = runEscape(c.options);
