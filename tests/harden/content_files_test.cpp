@@ -83,11 +83,11 @@ struct BadCountries {
     friend void PrintTo(const BadCountries& b, std::ostream* os) { *os << b.name; }
 };
 
-class CountryFile : public ::testing::TestWithParam<BadCountries> {};
+class DamagedCountryFile : public ::testing::TestWithParam<BadCountries> {};
 
 // The consent screen over a damaged list: it loads, takes picks anywhere in and out of the
 // list, and runs on, with the fault logged once by the file's name.
-TEST_P(CountryFile, LeavesTheConsentScreenWorking) {
+TEST_P(DamagedCountryFile, LeavesTheConsentScreenWorking) {
     harden::ContentCopy content(GAME_CONTENT_DIR, {"countries.json"});
     if (GetParam().text == kFolder) fs::create_directories(content.dir() / "countries.json");
     else if (!GetParam().text.empty()) content.write("countries.json", GetParam().text);
@@ -114,7 +114,7 @@ TEST_P(CountryFile, LeavesTheConsentScreenWorking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Countries, CountryFile,
+    Countries, DamagedCountryFile,
     ::testing::Values(
         BadCountries{"Missing", "", "countries.json: cannot be read"},
         BadCountries{"Folder", kFolder, "countries.json: cannot be read"},

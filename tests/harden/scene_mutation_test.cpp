@@ -67,13 +67,19 @@ int roundsFor(const fs::path& file, size_t places) {
     return static_cast<int>(std::clamp<size_t>(places, 40, 60));
 }
 
+// ESCAPE_MUTANT_SEED=N makes other mutants than the usual run's.
+unsigned seed() {
+    const char* asked = std::getenv("ESCAPE_MUTANT_SEED");
+    return asked ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) : 20261222u;
+}
+
 class SceneMutation : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(SceneMutation, EachMutantIsRefusedByNameOrLoadsAndRuns) {
     const SceneCase& c = GetParam();
     fs::path source = c.content / "scenes" / (c.scene + ".json");
     std::ifstream in(source);
-    harden::SceneMutator mutator(nlohmann::json::parse(in), 20261222);
+    harden::SceneMutator mutator(nlohmann::json::parse(in), seed());
     // The mutants' file and an empty base are scenes of the folder from the start: the
     // engine reads the scene names once.
     harden::ContentCopy content(c.content);
