@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -20,7 +21,9 @@ int runHeadless(const Options& o) {
         return 2;
     }
     std::ifstream script(o.script);
-    if (!script) {
+    // A folder opens as a stream that reads nothing: the run would pass without a line run.
+    std::error_code ec;
+    if (!script || std::filesystem::is_directory(o.script, ec)) {
         std::cerr << "escape: cannot read script " << o.script << "\n";
         return 2;
     }

@@ -37,7 +37,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         else if (arg == "--help" || arg == "-h") { usage(); return std::nullopt; }
         else {
             std::cerr << "escape: unknown option " << arg << "\n";
-            ok = false;
+            usage();
+            return std::nullopt;
         }
         if (!ok) {
             std::cerr << "escape: bad or missing value for " << arg << "\n";

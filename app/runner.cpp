@@ -26,6 +26,14 @@ bool parseNumber(const std::string& s, double& value) {
     }
 }
 
+// One line runs at most this many frames (about half an hour of play at 60 frames a
+// second), so that a typing slip such as "frames 1e12" stops with a message, not a hang.
+constexpr double kMaxFramesPerLine = 100000;
+
+std::string tooManyFrames(const char* verb) {
+    return std::string(verb) + ": at most 100000 frames per line";
+}
+
 bool bindsTo(const platform::Binding& b, const std::string& handler) {
     return !b.empty() && (b.handler == handler || b.kind + "." + b.handler == handler);
 }
@@ -94,18 +102,21 @@ void ScenarioRunner::addCoreCommands() {
         double n;
         if (a.size() != 1 || !parseNumber(a[0], n) || n < 0 || n != std::floor(n))
             return "usage: frames N (a whole number)";
+        if (n > kMaxFramesPerLine) return tooManyFrames("frames");
         runFrames(static_cast<long>(n));
         return "";
     });
     addCommand("wait", [this](const Args& a) -> std::string {
         double s;
         if (a.size() != 1 || !parseNumber(a[0], s) || s < 0) return "usage: wait SECONDS";
+        if (s / dt_ > kMaxFramesPerLine) return tooManyFrames("wait");
         runFor(s);
         return "";
     });
     addCommand("dt", [this](const Args& a) -> std::string {
         double s;
-        if (a.size() != 1 || !parseNumber(a[0], s) || s <= 0 || s > 1)
+        // Checked as the float it becomes: 1e-50 would be a step of zero.
+        if (a.size() != 1 || !parseNumber(a[0], s) || !(static_cast<float>(s) > 0) || s > 1)
             return "usage: dt SECONDS (0 < SECONDS <= 1)";
         dt_ = static_cast<float>(s);
         return "";

@@ -8,6 +8,18 @@ namespace engine {
 
 using namespace platform;
 
+namespace {
+// A tap or a slider calls its handler with no argument; one that takes a number would never
+// run, so the scene is refused instead of a control that silently does nothing.
+std::string plainHandler(const char* field, const Binding& b) {
+    if (b.empty()) return "";
+    const KindInfo* kind = Registry::instance().find(b.kind);
+    if (!kind || kind->handlers.count(b.handler)) return "";
+    return std::string(field) + ": " + b.kind + "." + b.handler +
+           " takes a number; this control calls a handler without one";
+}
+}  // namespace
+
 void registerBuiltinKinds() {
     registerKind(Kind<Image>("Image")
                      .field("picture", &Image::picture)
@@ -27,12 +39,14 @@ void registerBuiltinKinds() {
                      }));
     registerKind(Kind<Button>("Button")
                      .field("onTap", &Button::onTap)
-                     .field("pressedPicture", &Button::pressedPicture));
+                     .field("pressedPicture", &Button::pressedPicture)
+                     .check([](const Button& b) { return plainHandler("onTap", b.onTap); }));
     registerKind(Kind<Slider>("Slider")
                      .field("value", &Slider::value)
                      .field("onChange", &Slider::onChange)
                      .check([](const Slider& s) -> std::string {
-                         return s.value < 0 || s.value > 1 ? "value: must lie in 0..1" : "";
+                         if (s.value < 0 || s.value > 1) return "value: must lie in 0..1";
+                         return plainHandler("onChange", s.onChange);
                      }));
     registerKind(Kind<Dropdown>("Dropdown")
                      .field("onChange", &Dropdown::onChange)

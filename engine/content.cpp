@@ -23,11 +23,14 @@ Content::Content(fs::path dir) : dir_(std::move(dir)) {
     }
     fs::path settingsFile = dir_ / "settings.json";
     if (fs::exists(settingsFile, ec)) {
+        // A folder or a device in its place reads as a stream error, not as bad JSON.
+        if (!fs::is_regular_file(settingsFile, ec))
+            throw std::runtime_error(settingsFile.string() + ": not a file");
         std::ifstream in(settingsFile);
         nlohmann::json j;
         try {
             in >> j;
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             throw std::runtime_error(settingsFile.string() + ": " + e.what());
         }
         if (!j.is_object()) throw std::runtime_error(settingsFile.string() + ": not an object");

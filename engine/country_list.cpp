@@ -1,5 +1,6 @@
 #include "engine/country_list.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -34,12 +35,15 @@ std::string checkEntry(const Content& content, const nlohmann::json& j, const st
 
 std::string readCountryList(const Content& content, std::vector<platform::Country>& out) {
     out.clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(content.dir() / "countries.json", ec))
+        return "countries.json: cannot be read";
     std::ifstream in(content.dir() / "countries.json");
     if (!in) return "countries.json: cannot be read";
     nlohmann::json j;
     try {
         in >> j;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         return std::string("countries.json: ") + e.what();
     }
     if (!j.is_object() || !j.contains("countries") || !j["countries"].is_array())

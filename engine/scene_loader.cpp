@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -26,6 +27,13 @@ bool isFloat(const json& v) {
     return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
 
+// Deeper trees than any screen needs; the loader and the frame loop walk the tree by
+// recursion, so a file nested thousands deep would run them out of stack.
+constexpr int kMaxDepth = 64;
+// Far beyond any screen, and small enough that the window's pixel arithmetic on a sum of
+// nested positions stays inside an int.
+constexpr double kMaxCoordinate = 1e6;
+
 class Checker {
 public:
     Checker(const Content& content, std::string file) : content_(content), file_(std::move(file)) {}
@@ -38,12 +46,16 @@ public:
         throw LoadError(msg + ": " + what);
     }
 
-    std::vector<ObjectDesc> objects(const json& list, const std::string& parentPath) {
-        if (!list.is_array()) fail(parentPath, "children", "must be an array of objects");
+    std::vector<ObjectDesc> objects(const json& list, const std::string& parentPath, int depth = 0) {
+        const char* field = parentPath.empty() ? "objects" : "children";
+        if (!list.is_array()) fail(parentPath, field, "must be an array of objects");
+        if (depth >= kMaxDepth && !list.empty())
+            fail(parentPath, field,
+                 "objects nested more than " + std::to_string(kMaxDepth) + " deep");
         std::vector<ObjectDesc> out;
         std::set<std::string> names;
         for (const json& j : list) {
-            ObjectDesc d = object(j, parentPath);
+            ObjectDesc d = object(j, parentPath, depth);
             if (!names.insert(d.name).second)
                 fail(d.path, "name", "two objects of the same parent share this name");
             out.push_back(std::move(d));
@@ -64,7 +76,7 @@ public:
     }
 
 private:
-    ObjectDesc object(const json& j, const std::string& parentPath) {
+    ObjectDesc object(const json& j, const std::string& parentPath, int depth) {
         if (!j.is_object()) fail(parentPath, "", "an object entry must be a JSON object");
         ObjectDesc d;
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -79,7 +91,7 @@ private:
             else if (key == "shown") d.shown = boolean(d.path, key, value);
             else if (key == "clip") d.clips = boolean(d.path, key, value);
             else if (key == "rotation") d.rotation = number(d.path, key, value);
-            else if (key == "children") d.children = objects(value, d.path);
+            else if (key == "children") d.children = objects(value, d.path, depth + 1);
             else if (key == "components") d.components = components(d.path, value);
             else fail(d.path, key, "unknown key");
         }
@@ -216,8 +228,11 @@ private:
     }
 
     platform::Vec2 vec(const std::string& path, const std::string& key, const json& v) {
-        if (!v.is_array() || v.size() != 2 || !isFloat(v[0]) || !isFloat(v[1]))
-            fail(path, key, "must be [x, y]");
+        auto coordinate = [](const json& e) {
+            return isFloat(e) && std::abs(e.get<double>()) <= kMaxCoordinate;
+        };
+        if (!v.is_array() || v.size() != 2 || !coordinate(v[0]) || !coordinate(v[1]))
+            fail(path, key, "must be [x, y], each within -1000000..1000000");
         return {v[0].get<float>(), v[1].get<float>()};
     }
     bool boolean(const std::string& path, const std::string& key, const json& v) {
@@ -318,6 +333,9 @@ SceneDesc parseScene(const Content& content, const std::string& file, const json
 SceneDesc parseSceneFile(const Content& content, const std::string& name) {
     auto path = content.scenePath(name);
     std::string file = "scenes/" + name + ".json";
+    std::error_code ec;
+    // A folder named like a scene opens as a stream that fails on its first read.
+    if (!std::filesystem::is_regular_file(path, ec)) throw LoadError(file + ": not a file");
     std::ifstream in(path);
     if (!in) throw LoadError(file + ": cannot be read");
     json j;
@@ -325,6 +343,8 @@ SceneDesc parseSceneFile(const Content& content, const std::string& name) {
         in >> j;
     } catch (const json::exception& e) {
         throw LoadError(file + ": not valid JSON: " + e.what());
+    } catch (const std::exception& e) {
+        throw LoadError(file + ": cannot be read: " + e.what());
     }
     return parseScene(content, file, j);
 }

@@ -12,14 +12,16 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The persistent store as one SQLite table of (key, value). The first read or write of a step
-// opens a transaction that commit() closes, so everything written in one step lands whole or
-// not at all; the file is synced on every commit (synchronous=FULL).
+// The persistent store as one SQLite table of (key, value). The writes of a step wait in
+// memory and commit() puts them in one transaction, so everything written in one step lands
+// whole or not at all; the file is synced on every commit (synchronous=FULL). Writes that
+// cannot be saved (the file busy) stay pending for the next commit.
 class SqliteStore : public platform::Store {
 public:
     using Logger = std::function<void(const std::string&)>;
     // A file that cannot be opened as a database is moved aside (reported through `log`)
-    // and an empty store takes its place.
+    // and an empty store takes its place. A file locked by another program is left alone and
+    // an empty store in memory serves this run; a read-only file is read and reported.
     SqliteStore(const std::filesystem::path& file, Logger log);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -33,10 +35,12 @@ public:
     const std::filesystem::path& setAside() const { return setAside_; }
 
 private:
-    bool open();
+    // SQLITE_OK, or the first failure: a busy file is told apart from a damaged one.
+    int open();
+    void openInMemory();
     void close();
     void exec(const char* sql);
-    void begin(const char* sql);
+    bool writePending();
 
     std::filesystem::path file_;
     std::filesystem::path setAside_;
@@ -44,8 +48,10 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
-    bool inTransaction_ = false;
-    bool writing_ = false;
+    std::map<std::string, int> pending_;
+    bool inTransaction_ = false;  // a read transaction of this step
+    bool readOnly_ = false;
+    bool failing_ = false;  // the last commit could not save
 };
 
 // A store that keeps values in memory only (tests of components that never persist).
