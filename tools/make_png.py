@@ -5,17 +5,23 @@ import sys
 import zlib
 
 
-def png(width, height, rgb):
-    row = b"\x00" + bytes(rgb) * width
-    raw = row * height
+RGB, RGBA = 2, 6  # PNG colour types
 
+
+def encode(width, height, raw, colour_type):
+    """A PNG file of 8-bit rows; raw holds each row's filter byte and pixels."""
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def png(width, height, rgb):
+    row = b"\x00" + bytes(rgb) * width
+    return encode(width, height, row * height, RGB)
 
 
 if __name__ == "__main__":

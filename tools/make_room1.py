@@ -12,15 +12,13 @@ Usage: make_room1.py [--with GROUP,...] [--without GROUP,...] [--content DIR] [-
 import argparse
 import json
 import os
-import struct
 import subprocess
 import sys
-import zlib
 from dataclasses import dataclass, field
 
 sys.dont_write_bytecode = True  # no cache of make_png beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_png import png  # noqa: E402
+from make_png import RGBA, encode, png  # noqa: E402
 
 # ---- layout ----------------------------------------------------------------------------------
 # The canvas is 1080 x 1920, y up, origin at its centre. From the top: a band kept free for the
@@ -812,14 +810,7 @@ def rgb(colour):
 def rgba_png(side, pixel):
     """A square RGBA picture; pixel(x, y) gives the four bytes of each pixel."""
     raw = b"".join(b"\0" + b"".join(pixel(x, y) for x in range(side)) for y in range(side))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return encode(side, side, raw, RGBA)
 
 
 def outline_png(side, colour, border):
