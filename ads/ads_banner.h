@@ -18,8 +18,6 @@ class AdsBanner : public platform::Component {
     // One per class, empty until a component of the class first starts.
     static inline std::shared_ptr<platform::BannerView> bannerView;
 
-    void start() override { requestBanner(buildAdRequest(nonPersonalisedAds())); }
-
     // A class without a live banner ignores these.
     static void showCurrent() {
         if (bannerView) bannerView->show();
@@ -37,16 +35,35 @@ class AdsBanner : public platform::Component {
         destroyCurrent();
     }
 
-  private:
+  protected:
+    // Create, make it the class's current banner, then load it with a request built just
+    // now, so that consent is read at the moment of asking.
     // The banner held before is destroyed: once replaced, nothing could reach it to hide it,
     // and it would stay on screen over every later scene.
-    void requestBanner(const platform::AdRequest& request) {
+    void requestBanner(bool nonPersonalised) {
         if (bannerView) bannerView->destroy();
         bannerView = platform::bannerAds().createBanner(Android_Banner,
                                                         platform::AdSize::SmartBanner, Position);
-        bannerView->loadAd(request);
+        bannerView->loadAd(buildAdRequest(nonPersonalised));
     }
 };
 
-class AdsHeader : public AdsBanner<platform::AdPosition::Top> {};
-class AdsFooter : public AdsBanner<platform::AdPosition::Bottom> {};
+// The top banner; its request steps are the plain and the non-personalised one.
+class AdsHeader : public AdsBanner<platform::AdPosition::Top> {
+  public:
+    void start() override { nonPersonalisedAds() ? GdRequestBanner1() : RequestBanner1(); }
+
+  private:
+    void RequestBanner1() { requestBanner(false); }
+    void GdRequestBanner1() { requestBanner(true); }
+};
+
+// The bottom banner, with the same two request steps.
+class AdsFooter : public AdsBanner<platform::AdPosition::Bottom> {
+  public:
+    void start() override { nonPersonalisedAds() ? GdRequestBanner2() : RequestBanner2(); }
+
+  private:
+    void RequestBanner2() { requestBanner(false); }
+    void GdRequestBanner2() { requestBanner(true); }
+};

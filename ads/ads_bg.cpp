@@ -39,7 +39,7 @@ void AdsBG::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventA
 }
 
 void AdsBG::requestInConsentForm() {
-    requestInterstitial(nonPersonalisedAds());
+    nonPersonalisedAds() ? GdRequestInterstitial2() : RequestInterstitial2();
 }
 
 void AdsBG::RequestInterstitial2() {

@@ -3,7 +3,7 @@
 #include "ads/ad_consent.h"
 
 void AdsOP::awake() {
-    requestInterstitial(nonPersonalisedAds());
+    nonPersonalisedAds() ? GdRequestInterstitial() : RequestInterstitial();
     invoke("opads", kShowDelay);
 }
 

@@ -11,7 +11,8 @@ void AdsVideo::start() {
 
 void AdsVideo::MoviePlay() {
     std::string zone = platform::setting(kZoneIdSetting);
-    if (platform::primaryVideoAds().canShow(zone) && !nonPersonalisedAds()) {
+    // Consent first: after the player's agreement the primary service is not even asked.
+    if (!nonPersonalisedAds() && platform::primaryVideoAds().canShow(zone)) {
         prepareForVideo();
         platform::primaryVideoAds().show(zone);
     } else if (platform::secondVideoAds().isReady()) {
