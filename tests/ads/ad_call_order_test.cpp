@@ -23,7 +23,7 @@ std::string npaOf(const platform::AdRequest& request) {
 }
 
 std::string videoMarkNow() {
-    return FlagManager::Instance()->flags[flag::kVideoAdShown] ? " mark" : "";
+    return FlagManager::Instance()->flags[AdsTest::kVideoAdMark] ? " mark" : "";
 }
 
 class RecordingBanner : public platform::BannerView {

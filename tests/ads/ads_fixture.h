@@ -57,10 +57,12 @@ class AdsTest : public ::testing::Test {
         engine_->setPaused(false);
     }
 
+    // The game's fixed numbers, written out so that a wrong constant in the game shows.
+    static constexpr int kVideoAdMark = 150;  // game flag: a video ad has just been started
+    static constexpr int kAgreedFlag = 1;     // consent flag: ask for non-personalised ads
+
     std::vector<bool>& flags() { return FlagManager::Instance()->flags; }
-    void setConsent(bool agreed) {
-        GdManager::Instance()->flags[consent::kAgreedNonPersonalised] = agreed;
-    }
+    void setConsent(bool agreed) { GdManager::Instance()->flags[kAgreedFlag] = agreed; }
 
     int bannersAt(platform::AdPosition position) {
         int count = 0;

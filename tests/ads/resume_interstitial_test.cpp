@@ -26,13 +26,13 @@ class ResumeInterstitialTest : public AdsTest {
         newRequests();
     }
     bool coverShown() { return engine().findObject("Canvas/ResumeCover")->shown(); }
-    bool videoMark() { return flags()[flag::kVideoAdShown]; }
+    bool videoMark() { return flags()[kVideoAdMark]; }
     void watchVideo() { engine().tap(engine().findObject("Canvas/WatchVideo")->worldPosition()); }
 };
 
 TEST_F(ResumeInterstitialTest, CreationClearsTheVideoMarkAndRequestsAnInterstitial) {
     load("ads_noads");
-    flags()[flag::kVideoAdShown] = true;
+    flags()[kVideoAdMark] = true;
     load("ads_room");
     EXPECT_FALSE(videoMark());
     EXPECT_EQ(newRequests(), Strings{kResume});
@@ -66,7 +66,7 @@ TEST_F(ResumeInterstitialTest, ClosingItHidesTheCoverAndRequestsAFreshOne) {
     enterRoom();
     backgroundAndBack();
     runFor(0.2f);
-    flags()[flag::kVideoAdShown] = true;
+    flags()[kVideoAdMark] = true;
     ASSERT_TRUE(closeFullScreenAd());
     runFrames(1);
     EXPECT_FALSE(coverShown());

@@ -180,7 +180,7 @@ TEST(NoAdServicesTest, TheAdComponentsRunWithoutAnAdService) {
     engine.setPaused(false);
     engine.callBinding({"AdsVideo", "MoviePlay"});
     for (int i = 0; i < 60; i++) engine.frame(1.0f / 60);
-    EXPECT_FALSE(FlagManager::Instance()->flags[flag::kVideoAdShown]);
+    EXPECT_FALSE(FlagManager::Instance()->flags[AdsTest::kVideoAdMark]);
     EXPECT_FALSE(engine.findObject("Canvas/ResumeCover")->shown());
     EXPECT_TRUE(engine.guiDraws().empty());
     EXPECT_TRUE(engine.errors().empty());
