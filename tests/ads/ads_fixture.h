@@ -19,6 +19,11 @@
 // An engine on the test content with the simulated ad services, and the class-wide banners
 // cleared, since they outlive every scene and so every engine of the test program.
 class AdsTest : public ::testing::Test {
+  public:
+    // The game's fixed numbers, written out so that a wrong constant in the game shows.
+    static constexpr int kVideoAdMark = 150;  // game flag: a video ad has just been started
+    static constexpr int kAgreedFlag = 1;     // consent flag: ask for non-personalised ads
+
   protected:
     static constexpr float kFrame = 1.0f / 60;
 
@@ -56,10 +61,6 @@ class AdsTest : public ::testing::Test {
         runFrames(1);
         engine_->setPaused(false);
     }
-
-    // The game's fixed numbers, written out so that a wrong constant in the game shows.
-    static constexpr int kVideoAdMark = 150;  // game flag: a video ad has just been started
-    static constexpr int kAgreedFlag = 1;     // consent flag: ask for non-personalised ads
 
     std::vector<bool>& flags() { return FlagManager::Instance()->flags; }
     void setConsent(bool agreed) { GdManager::Instance()->flags[kAgreedFlag] = agreed; }
