@@ -88,6 +88,43 @@ TEST_F(SoundErrorsTest, OneShotsOverlapAndStopLeavesThemRinging) {
     EXPECT_TRUE(logged.empty());
 }
 
+// When a sound ends the mixer gives its channel to the next one, here the same clip played by
+// another source: the first source no longer owns that channel and must not silence it.
+TEST_F(SoundErrorsTest, ASourceLeavesAChannelAloneOnceAnotherSoundHasTakenIt) {
+    sdl::MixerAudio audio(engine->content(), sink());
+    audio.play(1, {"se01.wav"}, false, 1);
+    audio.playOneShot(3, {"se01.wav"}, 1);
+    Mix_HaltChannel(-1);  // both end as if played out
+    audio.play(2, {"se01.wav"}, true, 1);
+    audio.playOneShot(4, {"se01.wav"}, 1);
+    ASSERT_EQ(Mix_Playing(-1), 2);
+    audio.setVolume(1, 0);
+    audio.setVolume(3, 0);
+    for (int channel = 0; channel < 2; channel++)
+        EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME) << "channel " << channel;
+    EXPECT_FALSE(audio.sounding(1));
+    EXPECT_FALSE(audio.sounding(3));
+    audio.stop(1);
+    EXPECT_TRUE(audio.sounding(2));
+    EXPECT_TRUE(audio.sounding(4));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SoundErrorsTest, SoundsStartedWhileTheAppIsAwayWaitForItsReturn) {
+    sdl::MixerAudio audio(engine->content(), sink());
+    // The mixer marks a paused channel with the clock's reading, which stays 0 for SDL's
+    // first millisecond.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
+    audio.play(1, {"music.wav"}, true, 1);
+    audio.pauseAll(true);
+    audio.play(2, {"music.wav"}, true, 1);
+    audio.playOneShot(2, {"se01.wav"}, 1);
+    ASSERT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(Mix_Paused(-1), 3) << "nothing sounds in the background";
+    audio.pauseAll(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
 TEST_F(SoundErrorsTest, NoAudioDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     sdl::MixerAudio audio(engine->content(), sink());
