@@ -34,10 +34,33 @@ MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
 
 MixerAudio::~MixerAudio() {
     if (silent_) return;
+    closeDevice();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::closeDevice() {
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+    chunks_.clear();
+    main_.clear();
+    oneShots_.clear();
+    startedOn_.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A device that is gone plays nothing and never lets its channels end, so they would fill up
+// for good. The sounds are dropped and the system's output device now is opened; clips are
+// decoded again, as the new device may want another format.
+void MixerAudio::deviceRemoved() {
+    if (silent_) return;
+    closeDevice();
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("the audio device is gone (%s): running without sound", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        silent_ = true;
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {

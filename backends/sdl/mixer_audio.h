@@ -31,6 +31,8 @@ public:
 
     bool silent() const { return silent_; }
     void pauseAll(bool paused);
+    // The output device was unplugged or lost: start again on whatever device there is now.
+    void deviceRemoved();
     // Whether `source` has a channel that is still sounding (its clip or a one-shot).
     bool sounding(int source) const;
 
@@ -45,6 +47,7 @@ private:
     Mix_Chunk* chunk(const std::string& name);
     Mix_Chunk* decode(const std::string& name);
     bool stillOurs(const Voice& v) const;
+    void closeDevice();
     Voice start(Mix_Chunk* c, int loops, float volume);
 
     const engine::Content& content_;

@@ -115,6 +115,9 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
             case SDL_APP_DIDENTERFOREGROUND:
                 pause(engine, background_.onAppEvent(event.type));
                 break;
+            case SDL_AUDIODEVICEREMOVED:
+                if (!event.adevice.iscapture) audio_->deviceRemoved();
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                     toggleFullscreen();

@@ -1,10 +1,12 @@
 // The whole window frontend on SDL's dummy video driver (no display needed): events as the
 // window delivers them, in batches.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 
 #include "app/game_kinds.h"
+#include "backends/sdl/mixer_audio.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/sqlite_store.h"
 #include "window_support.h"
@@ -69,6 +71,25 @@ TEST_F(SdlWindowTest, AClickAfterAResizeInTheSameBatchLandsWhereItWasMade) {
     backend->pollEvents(*engine);
     EXPECT_EQ(backend->screenWidth(), w * 2);
     EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
+}
+
+// A device that is unplugged would hold its channels for ever; the sounds are dropped and
+// sound goes on through the device there is now.
+TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
+    auto& audio = dynamic_cast<sdl::MixerAudio&>(backend->audio());
+    ASSERT_FALSE(audio.silent());
+    audio.play(1, {"music.wav"}, true, 1);
+    audio.playOneShot(1, {"se01.wav"}, 1);
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.which = 1;
+    SDL_PushEvent(&removed);
+    backend->pollEvents(*engine);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(audio.sounding(1));
+    audio.play(2, {"music.wav"}, true, 1);
+    EXPECT_TRUE(audio.sounding(2));
+    EXPECT_FALSE(audio.silent());
 }
 
 }  // namespace
