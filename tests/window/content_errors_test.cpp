@@ -160,6 +160,29 @@ TEST_F(FontErrorsTest, MissingAndBrokenFontFilesAreNamedAndLabelsDrawNothing) {
     EXPECT_THAT(logged[1], HasSubstr("broken.ttf"));
 }
 
+// Dragging a window's edge asks for a new text size every frame; the font files opened for
+// the sizes left behind are closed, not held (with a file handle each) until the game ends.
+TEST_F(FontErrorsTest, FontsOfSizesNoLongerDrawnAreClosed) {
+    auto files = sdl::findFontFiles(contentWith(""), sink(), sdl::standardFontFolders());
+    if (files.empty()) GTEST_SKIP() << "no font installed (fonts-noto-cjk, fonts-dejavu-core)";
+    MemoryCanvas canvas(64, 64);
+    sdl::TextCache texts(canvas.renderer(), files, sink());
+    for (int size = 10; size < 60; size++) {
+        EXPECT_NE(texts.text("Aa", size, 0, "left").texture, nullptr) << "size " << size;
+        texts.endFrame();
+    }
+    EXPECT_EQ(texts.openSizes(), 1u);
+    // A size still drawn from the cache keeps its fonts for the next change of text.
+    texts.endFrame();
+    texts.text("Aa", 59, 0, "left");
+    texts.endFrame();
+    EXPECT_EQ(texts.openSizes(), 1u);
+    EXPECT_NE(texts.text("Bb", 59, 0, "left").texture, nullptr);
+    texts.endFrame();
+    texts.endFrame();
+    EXPECT_EQ(texts.openSizes(), 0u);
+}
+
 TEST_F(FontErrorsTest, NoFontAnywhereSaysHowToGetOne) {
     auto files = sdl::findFontFiles(contentWith(""), sink(), {dir.path() / "no-fonts-here"});
     EXPECT_TRUE(files.empty());
