@@ -102,6 +102,9 @@ float SdlBackend::pointScale() const {
 }
 
 void SdlBackend::pollEvents(engine::Engine& engine) {
+    // The output can change size with no size event of its own: a move to a screen of another
+    // density, or a fullscreen switch the window manager finishes later.
+    refreshLetterbox();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -133,7 +136,7 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
 }
 
 void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
-    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshLetterbox();
+    refreshLetterbox();
     pause(engine, background_.onWindowEvent(event.event));
 }
 

@@ -73,6 +73,20 @@ TEST_F(SdlWindowTest, AClickAfterAResizeInTheSameBatchLandsWhereItWasMade) {
     EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
 }
 
+// A move to a screen of another density changes the output's pixels without a size event.
+TEST_F(SdlWindowTest, TheCanvasFollowsTheOutputEvenWithoutASizeEvent) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    SDL_SetWindowSize(backend->window(), w + 101, h + 37);
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    backend->pollEvents(*engine);
+    EXPECT_EQ(backend->screenWidth(), w + 101);
+    EXPECT_EQ(backend->screenHeight(), h + 37);
+    clickCanvas({150, 0});
+    backend->pollEvents(*engine);
+    EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
+}
+
 // A device that is unplugged would hold its channels for ever; the sounds are dropped and
 // sound goes on through the device there is now.
 TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
