@@ -118,6 +118,9 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
             case SDL_APP_DIDENTERFOREGROUND:
                 pause(engine, background_.onAppEvent(event.type));
                 break;
+            case SDL_RENDER_DEVICE_RESET:
+                painter_->forgetTextures();
+                break;
             case SDL_AUDIODEVICEREMOVED:
                 if (!event.adevice.iscapture) audio_->deviceRemoved();
                 break;

@@ -74,7 +74,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> 
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.drawn.texture);
+    clear();
     for (auto& [size, set] : fonts_) closeFonts(set);
 }
 
@@ -149,6 +149,11 @@ TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wra
     }
     entries_[key] = {drawn, true};
     return drawn;
+}
+
+void TextCache::clear() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.drawn.texture);
+    entries_.clear();
 }
 
 void TextCache::endFrame() {

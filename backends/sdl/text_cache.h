@@ -32,6 +32,7 @@ public:
     Drawn text(const std::string& text, int pixelSize, int wrapWidth, const std::string& align);
     // Frees the text textures not asked for since the last call.
     void endFrame();
+    void clear();
     bool hasFonts() const { return !files_.empty(); }
     // Pixel sizes whose font files are open now.
     size_t openSizes() const { return fonts_.size(); }

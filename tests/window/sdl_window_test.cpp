@@ -87,6 +87,22 @@ TEST_F(SdlWindowTest, TheCanvasFollowsTheOutputEvenWithoutASizeEvent) {
     EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
 }
 
+// When the graphics device is reset every texture loses its pixels: pictures are decoded anew.
+TEST_F(SdlWindowTest, PicturesAreMadeAgainAfterTheRendererLosesItsDevice) {
+    backend->present(*engine);
+    long decoded = backend->pictures().decodeCount();
+    ASSERT_GT(backend->pictures().residentCount(), 0u);
+    backend->present(*engine);
+    EXPECT_EQ(backend->pictures().decodeCount(), decoded) << "kept while in sight";
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+    backend->pollEvents(*engine);
+    EXPECT_EQ(backend->pictures().residentCount(), 0u);
+    backend->present(*engine);
+    EXPECT_EQ(backend->pictures().decodeCount(), decoded * 2);
+}
+
 // A device that is unplugged would hold its channels for ever; the sounds are dropped and
 // sound goes on through the device there is now.
 TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
