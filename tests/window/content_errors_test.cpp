@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "backends/sdl/font_files.h"
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/picture_cache.h"
 #include "backends/sdl/scene_painter.h"
 #include "backends/sdl/text_cache.h"
 #include "platform/widgets.h"
@@ -53,6 +56,30 @@ TEST_F(PictureErrorsTest, BrokenOrMissingPictureIsNamedOnceAndTheRestIsDrawn) {
         SDL_Color plain = canvas.pixel(270, 480 + 50);  // the blue rectangle at (0, -100)
         EXPECT_EQ(plain.b, 255);
     }
+}
+
+// A picture whose file ends part-way (a copy cut short) fails in the decoder, not before it.
+TEST_F(LoggingTest, PictureCutShortIsNamedOnceAndDrawnAsNothing) {
+    load("window_drawing");
+    TempDir dir;
+    writeFile(dir.path() / "settings.json", "{}");
+    writePng(dir.path() / "whole.png", 300, 200, {10, 200, 30, 255});
+    std::string bytes;
+    {
+        std::ifstream in(dir.path() / "whole.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 60u);
+    writeFile(dir.path() / "pictures" / "cut.png", bytes.substr(0, bytes.size() / 2));
+    std::filesystem::rename(dir.path() / "whole.png", dir.path() / "pictures" / "whole.png");
+    engine::Content content(dir.path());
+    MemoryCanvas canvas(64, 64);
+    sdl::PictureCache pictures(canvas.renderer(), content, sink());
+    EXPECT_EQ(pictures.texture("cut.png"), nullptr);
+    EXPECT_EQ(pictures.texture("cut.png"), nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_THAT(logged[0], HasSubstr("cut.png"));
+    EXPECT_NE(pictures.texture("whole.png"), nullptr);
 }
 
 // SDL's dummy audio driver mixes without a sound card.
