@@ -119,11 +119,11 @@ TEST_F(SoundErrorsTest, OneShotsOverlapAndStopLeavesThemRinging) {
 // another source: the first source no longer owns that channel and must not silence it.
 TEST_F(SoundErrorsTest, ASourceLeavesAChannelAloneOnceAnotherSoundHasTakenIt) {
     sdl::MixerAudio audio(engine->content(), sink());
-    audio.play(1, {"se01.wav"}, false, 1);
-    audio.playOneShot(3, {"se01.wav"}, 1);
+    audio.play(1, {"music.wav"}, false, 1);
+    audio.playOneShot(3, {"music.wav"}, 1);
     Mix_HaltChannel(-1);  // both end as if played out
-    audio.play(2, {"se01.wav"}, true, 1);
-    audio.playOneShot(4, {"se01.wav"}, 1);
+    audio.play(2, {"music.wav"}, true, 1);
+    audio.playOneShot(4, {"music.wav"}, 1);
     ASSERT_EQ(Mix_Playing(-1), 2);
     audio.setVolume(1, 0);
     audio.setVolume(3, 0);
