@@ -15,7 +15,9 @@ std::optional<bool> BackgroundState::onWindowEvent(Uint8 windowEvent) {
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             return set(true);
+        // A minimised window that was maximised comes back as maximised, without a restore.
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
             minimised_ = false;
             return set(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED:

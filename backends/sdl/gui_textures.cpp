@@ -7,8 +7,11 @@
 
 namespace sdl {
 
-GuiTextures::~GuiTextures() {
+GuiTextures::~GuiTextures() { clear(); }
+
+void GuiTextures::clear() {
     for (auto& [source, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
 }
 
 namespace {

@@ -21,6 +21,7 @@ public:
 
     SDL_Texture* texture(const platform::Texture& source);
     void endFrame();
+    void clear();
 
 private:
     struct Entry {

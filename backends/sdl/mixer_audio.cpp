@@ -34,10 +34,33 @@ MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
 
 MixerAudio::~MixerAudio() {
     if (silent_) return;
+    closeDevice();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::closeDevice() {
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+    chunks_.clear();
+    main_.clear();
+    oneShots_.clear();
+    startedOn_.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A device that is gone plays nothing and never lets its channels end, so they would fill up
+// for good. The sounds are dropped and the system's output device now is opened; clips are
+// decoded again, as the new device may want another format.
+void MixerAudio::deviceRemoved() {
+    if (silent_) return;
+    closeDevice();
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("the audio device is gone (%s): running without sound", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        silent_ = true;
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
@@ -66,13 +89,19 @@ Mix_Chunk* MixerAudio::decode(const std::string& name) {
 }
 
 bool MixerAudio::stillOurs(const Voice& v) const {
-    return v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk;
+    if (v.channel < 0 || !Mix_Playing(v.channel)) return false;
+    auto it = startedOn_.find(v.channel);
+    return it != startedOn_.end() && it->second == v.serial;
 }
 
-int MixerAudio::start(Mix_Chunk* c, int loops, float volume) {
+MixerAudio::Voice MixerAudio::start(Mix_Chunk* c, int loops, float volume) {
     int channel = Mix_PlayChannel(-1, c, loops);
-    if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
-    return channel;
+    if (channel < 0) return {};
+    Mix_Volume(channel, mixVolume(volume));
+    // The game runs on in the background; what it starts there waits for the app's return.
+    if (paused_) Mix_Pause(channel);
+    startedOn_[channel] = ++serials_;
+    return {channel, serials_};
 }
 
 void MixerAudio::play(int source, const platform::Clip& clip, bool loop, float volume) {
@@ -80,7 +109,7 @@ void MixerAudio::play(int source, const platform::Clip& clip, bool loop, float v
     stop(source);
     Mix_Chunk* c = chunk(clip.name);
     if (!c) return;
-    main_[source] = {start(c, loop ? -1 : 0, volume), c};
+    main_[source] = start(c, loop ? -1 : 0, volume);
 }
 
 void MixerAudio::stop(int source) {
@@ -105,12 +134,12 @@ void MixerAudio::playOneShot(int source, const platform::Clip& clip, float volum
     if (!c) return;
     auto& voices = oneShots_[source];
     std::erase_if(voices, [&](const Voice& v) { return !stillOurs(v); });
-    int channel = start(c, 0, volume);
-    if (channel >= 0) voices.push_back({channel, c});
+    if (Voice v = start(c, 0, volume); v.channel >= 0) voices.push_back(v);
 }
 
 void MixerAudio::pauseAll(bool paused) {
     if (silent_) return;
+    paused_ = paused;
     if (paused)
         Mix_Pause(-1);
     else

@@ -31,24 +31,32 @@ public:
 
     bool silent() const { return silent_; }
     void pauseAll(bool paused);
+    // The output device was unplugged or lost: start again on whatever device there is now.
+    void deviceRemoved();
     // Whether `source` has a channel that is still sounding (its clip or a one-shot).
     bool sounding(int source) const;
 
 private:
+    // A channel is ours while nothing newer was started on it: once a sound ends, the mixer
+    // hands its channel to the next sound, often of the same clip and another source.
     struct Voice {
         int channel = -1;
-        Mix_Chunk* chunk = nullptr;
+        long serial = 0;
     };
     // The decoded clip, decoded on first use; a file that failed once is not tried again.
     Mix_Chunk* chunk(const std::string& name);
     Mix_Chunk* decode(const std::string& name);
     bool stillOurs(const Voice& v) const;
-    int start(Mix_Chunk* c, int loops, float volume);
+    void closeDevice();
+    Voice start(Mix_Chunk* c, int loops, float volume);
 
     const engine::Content& content_;
     LogSink log_;
     bool silent_ = false;
+    bool paused_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<int, long> startedOn_;  // channel -> serial of the last sound started on it
+    long serials_ = 0;
     std::set<std::string> failed_;
     std::map<int, Voice> main_;
     std::map<int, std::vector<Voice>> oneShots_;

@@ -39,6 +39,12 @@ void ScenePainter::paint(engine::Engine& engine, const Letterbox& box, float gui
     gui_.endFrame();
 }
 
+void ScenePainter::forgetTextures() {
+    pictures_.clear();
+    texts_.clear();
+    gui_.clear();
+}
+
 // Clip rectangles are whole pixels with the frame's edges rounded inwards (a thousandth of a
 // pixel of slack keeps an edge already on a pixel where it is), so a neighbouring view never
 // bleeds in by a pixel.

@@ -24,6 +24,8 @@ public:
     // `guiScale` maps the GUI pass's screen pixels onto the target (1 for the window).
     void paint(engine::Engine& engine, const Letterbox& box, float guiScale = 1);
     PictureCache& pictures() { return pictures_; }
+    // The renderer lost its device and with it every texture's pixels: all are made again.
+    void forgetTextures();
 
 private:
     void paintItem(const DrawItem& item, const Letterbox& box);

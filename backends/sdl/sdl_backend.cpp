@@ -34,18 +34,28 @@ SdlBackend::SdlBackend(const WindowConfig& config)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("cannot start SDL video");
-    openWindow();
-    openRenderer(config.vsync);
-    refreshLetterbox();
-    painter_ = std::make_unique<ScenePainter>(renderer_, content_, engineErrorLog());
-    audio_ = std::make_unique<MixerAudio>(content_, engineErrorLog());
+    // A constructor that throws runs no destructor: what was opened so far is closed here.
+    try {
+        openWindow();
+        openRenderer(config.vsync);
+        refreshLetterbox();
+        painter_ = std::make_unique<ScenePainter>(renderer_, content_, engineErrorLog());
+        audio_ = std::make_unique<MixerAudio>(content_, engineErrorLog());
+    } catch (...) {
+        closeAll();
+        throw;
+    }
 }
 
-SdlBackend::~SdlBackend() {
+SdlBackend::~SdlBackend() { closeAll(); }
+
+void SdlBackend::closeAll() {
     audio_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
     SDL_Quit();
 }
 
@@ -83,10 +93,18 @@ void SdlBackend::refreshLetterbox() {
     box_ = Letterbox(w, h);
 }
 
-void SdlBackend::pollEvents(engine::Engine& engine) {
+// Read for every event: a resize or a move to a screen of another density earlier in the
+// same batch changes it.
+float SdlBackend::pointScale() const {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    float pointScale = static_cast<float>(box_.outputWidth()) / std::max(1, windowW);
+    return static_cast<float>(box_.outputWidth()) / std::max(1, windowW);
+}
+
+void SdlBackend::pollEvents(engine::Engine& engine) {
+    // The output can change size with no size event of its own: a move to a screen of another
+    // density, or a fullscreen switch the window manager finishes later.
+    refreshLetterbox();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -100,22 +118,28 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
             case SDL_APP_DIDENTERFOREGROUND:
                 pause(engine, background_.onAppEvent(event.type));
                 break;
+            case SDL_RENDER_DEVICE_RESET:
+                painter_->forgetTextures();
+                break;
+            case SDL_AUDIODEVICEREMOVED:
+                if (!event.adevice.iscapture) audio_->deviceRemoved();
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                     toggleFullscreen();
                     break;
                 }
-                input_.handle(event, engine, box_, pointScale);
+                input_.handle(event, engine, box_, pointScale());
                 break;
             default:
-                input_.handle(event, engine, box_, pointScale);
+                input_.handle(event, engine, box_, pointScale());
                 break;
         }
     }
 }
 
 void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
-    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshLetterbox();
+    refreshLetterbox();
     pause(engine, background_.onWindowEvent(event.event));
 }
 

@@ -47,6 +47,7 @@ public:
     bool vsynced() const { return vsync_; }
     std::string rendererName() const;
     PictureCache& pictures() { return painter_->pictures(); }
+    SDL_Window* window() const { return window_; }
 
 private:
     void openWindow();
@@ -55,6 +56,8 @@ private:
     void pause(engine::Engine& engine, std::optional<bool> paused);
     void toggleFullscreen();
     void refreshLetterbox();
+    float pointScale() const;
+    void closeAll();
 
     engine::Content content_;
     SDL_Window* window_ = nullptr;

@@ -74,24 +74,29 @@ TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> 
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.drawn.texture);
-    for (auto& [size, fonts] : fonts_)
-        for (TTF_Font* f : fonts) TTF_CloseFont(f);
+    clear();
+    for (auto& [size, set] : fonts_) closeFonts(set);
+}
+
+void TextCache::closeFonts(FontSet& set) {
+    for (TTF_Font* f : set.fonts) TTF_CloseFont(f);
+    set.fonts.clear();
 }
 
 const std::vector<TTF_Font*>& TextCache::fontsAt(int pixelSize) {
     auto [it, fresh] = fonts_.try_emplace(pixelSize);
-    if (!fresh) return it->second;
+    it->second.used = true;
+    if (!fresh) return it->second.fonts;
     for (auto& file : files_) {
         if (broken_.count(file.string())) continue;
         if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize)) {
-            it->second.push_back(f);
+            it->second.fonts.push_back(f);
             continue;
         }
         broken_.insert(file.string());
         log_("cannot open font file " + file.string() + ": " + TTF_GetError());
     }
-    return it->second;
+    return it->second.fonts;
 }
 
 SDL_Surface* TextCache::renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
@@ -132,6 +137,8 @@ TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wra
     Key key{text, pixelSize, wrapWidth, align};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.used = true;
+        // Still drawn at this size: its fonts stay open for the next change of text.
+        if (auto set = fonts_.find(pixelSize); set != fonts_.end()) set->second.used = true;
         return it->second.drawn;
     }
     Drawn drawn;
@@ -144,8 +151,14 @@ TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wra
     return drawn;
 }
 
+void TextCache::clear() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.drawn.texture);
+    entries_.clear();
+}
+
 void TextCache::endFrame() {
     sweepUnused(entries_, [](Entry& entry) { SDL_DestroyTexture(entry.drawn.texture); });
+    sweepUnused(fonts_, [](FontSet& set) { closeFonts(set); });
 }
 
 }  // namespace sdl

@@ -32,7 +32,10 @@ public:
     Drawn text(const std::string& text, int pixelSize, int wrapWidth, const std::string& align);
     // Frees the text textures not asked for since the last call.
     void endFrame();
+    void clear();
     bool hasFonts() const { return !files_.empty(); }
+    // Pixel sizes whose font files are open now.
+    size_t openSizes() const { return fonts_.size(); }
 
 private:
     using Key = std::tuple<std::string, int, int, std::string>;
@@ -40,8 +43,15 @@ private:
         Drawn drawn;
         bool used = true;
     };
+    // The font files opened at one pixel size. A window being resized asks for a new size
+    // every frame; each size keeps its files open, so the sizes no frame uses are closed.
+    struct FontSet {
+        std::vector<TTF_Font*> fonts;
+        bool used = true;
+    };
 
     const std::vector<TTF_Font*>& fontsAt(int pixelSize);
+    static void closeFonts(FontSet& set);
     SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth,
                         const std::string& align);
     SDL_Surface* renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
@@ -50,7 +60,7 @@ private:
     SDL_Renderer* renderer_;
     std::vector<std::filesystem::path> files_;
     LogSink log_;
-    std::map<int, std::vector<TTF_Font*>> fonts_;
+    std::map<int, FontSet> fonts_;
     std::set<std::string> broken_;
     std::map<Key, Entry> entries_;
 };

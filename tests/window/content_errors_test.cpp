@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "backends/sdl/font_files.h"
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/picture_cache.h"
 #include "backends/sdl/scene_painter.h"
 #include "backends/sdl/text_cache.h"
 #include "platform/widgets.h"
@@ -55,6 +58,30 @@ TEST_F(PictureErrorsTest, BrokenOrMissingPictureIsNamedOnceAndTheRestIsDrawn) {
     }
 }
 
+// A picture whose file ends part-way (a copy cut short) fails in the decoder, not before it.
+TEST_F(LoggingTest, PictureCutShortIsNamedOnceAndDrawnAsNothing) {
+    load("window_drawing");
+    TempDir dir;
+    writeFile(dir.path() / "settings.json", "{}");
+    writePng(dir.path() / "whole.png", 300, 200, {10, 200, 30, 255});
+    std::string bytes;
+    {
+        std::ifstream in(dir.path() / "whole.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 60u);
+    writeFile(dir.path() / "pictures" / "cut.png", bytes.substr(0, bytes.size() / 2));
+    std::filesystem::rename(dir.path() / "whole.png", dir.path() / "pictures" / "whole.png");
+    engine::Content content(dir.path());
+    MemoryCanvas canvas(64, 64);
+    sdl::PictureCache pictures(canvas.renderer(), content, sink());
+    EXPECT_EQ(pictures.texture("cut.png"), nullptr);
+    EXPECT_EQ(pictures.texture("cut.png"), nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_THAT(logged[0], HasSubstr("cut.png"));
+    EXPECT_NE(pictures.texture("whole.png"), nullptr);
+}
+
 // SDL's dummy audio driver mixes without a sound card.
 class SoundErrorsTest : public LoggingTest {
 protected:
@@ -86,6 +113,43 @@ TEST_F(SoundErrorsTest, OneShotsOverlapAndStopLeavesThemRinging) {
     audio.stop(1);
     EXPECT_EQ(Mix_Playing(-1), 2) << "stop ends the source's clip, not its one-shots";
     EXPECT_TRUE(logged.empty());
+}
+
+// When a sound ends the mixer gives its channel to the next one, here the same clip played by
+// another source: the first source no longer owns that channel and must not silence it.
+TEST_F(SoundErrorsTest, ASourceLeavesAChannelAloneOnceAnotherSoundHasTakenIt) {
+    sdl::MixerAudio audio(engine->content(), sink());
+    audio.play(1, {"music.wav"}, false, 1);
+    audio.playOneShot(3, {"music.wav"}, 1);
+    Mix_HaltChannel(-1);  // both end as if played out
+    audio.play(2, {"music.wav"}, true, 1);
+    audio.playOneShot(4, {"music.wav"}, 1);
+    ASSERT_EQ(Mix_Playing(-1), 2);
+    audio.setVolume(1, 0);
+    audio.setVolume(3, 0);
+    for (int channel = 0; channel < 2; channel++)
+        EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME) << "channel " << channel;
+    EXPECT_FALSE(audio.sounding(1));
+    EXPECT_FALSE(audio.sounding(3));
+    audio.stop(1);
+    EXPECT_TRUE(audio.sounding(2));
+    EXPECT_TRUE(audio.sounding(4));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SoundErrorsTest, SoundsStartedWhileTheAppIsAwayWaitForItsReturn) {
+    sdl::MixerAudio audio(engine->content(), sink());
+    // The mixer marks a paused channel with the clock's reading, which stays 0 for SDL's
+    // first millisecond.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
+    audio.play(1, {"music.wav"}, true, 1);
+    audio.pauseAll(true);
+    audio.play(2, {"music.wav"}, true, 1);
+    audio.playOneShot(2, {"se01.wav"}, 1);
+    ASSERT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(Mix_Paused(-1), 3) << "nothing sounds in the background";
+    audio.pauseAll(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
 TEST_F(SoundErrorsTest, NoAudioDeviceMeansSilenceNotFailure) {
@@ -121,6 +185,29 @@ TEST_F(FontErrorsTest, MissingAndBrokenFontFilesAreNamedAndLabelsDrawNothing) {
     EXPECT_EQ(texts.text("abc", 20, 0, "center").texture, nullptr);
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_THAT(logged[1], HasSubstr("broken.ttf"));
+}
+
+// Dragging a window's edge asks for a new text size every frame; the font files opened for
+// the sizes left behind are closed, not held (with a file handle each) until the game ends.
+TEST_F(FontErrorsTest, FontsOfSizesNoLongerDrawnAreClosed) {
+    auto files = sdl::findFontFiles(contentWith(""), sink(), sdl::standardFontFolders());
+    if (files.empty()) GTEST_SKIP() << "no font installed (fonts-noto-cjk, fonts-dejavu-core)";
+    MemoryCanvas canvas(64, 64);
+    sdl::TextCache texts(canvas.renderer(), files, sink());
+    for (int size = 10; size < 60; size++) {
+        EXPECT_NE(texts.text("Aa", size, 0, "left").texture, nullptr) << "size " << size;
+        texts.endFrame();
+    }
+    EXPECT_EQ(texts.openSizes(), 1u);
+    // A size still drawn from the cache keeps its fonts for the next change of text.
+    texts.endFrame();
+    texts.text("Aa", 59, 0, "left");
+    texts.endFrame();
+    EXPECT_EQ(texts.openSizes(), 1u);
+    EXPECT_NE(texts.text("Bb", 59, 0, "left").texture, nullptr);
+    texts.endFrame();
+    texts.endFrame();
+    EXPECT_EQ(texts.openSizes(), 0u);
 }
 
 TEST_F(FontErrorsTest, NoFontAnywhereSaysHowToGetOne) {

@@ -27,6 +27,15 @@ TEST(BackgroundStateTest, FocusAndMinimiseSendTheAppAwayAndBackOnce) {
     EXPECT_EQ(state.onAppEvent(SDL_APP_WILLENTERBACKGROUND), true);
 }
 
+TEST(BackgroundStateTest, AMinimisedMaximisedWindowComesBackAsMaximised) {
+    sdl::BackgroundState state;
+    EXPECT_EQ(state.onWindowEvent(SDL_WINDOWEVENT_MAXIMIZED), std::nullopt);
+    EXPECT_EQ(state.onWindowEvent(SDL_WINDOWEVENT_MINIMIZED), true);
+    EXPECT_EQ(state.onWindowEvent(SDL_WINDOWEVENT_MAXIMIZED), false);
+    EXPECT_FALSE(state.minimised());
+    EXPECT_EQ(state.onWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt);
+}
+
 TEST(DeviceServicesTest, LanguagesTheGameTellsApart) {
     EXPECT_EQ(sdl::languageOfLocale("ja"), platform::Language::Japanese);
     EXPECT_EQ(sdl::languageOfLocale("ko"), platform::Language::Korean);

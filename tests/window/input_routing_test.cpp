@@ -100,6 +100,39 @@ TEST_F(InputRoutingTest, MouseAndFingerEventsLandOnTheLetterboxedCanvas) {
     EXPECT_EQ(calls(), (std::map<std::string, int>{{"Upper", 1}, {"Lower", 1}}));
 }
 
+// On a high-density screen the mouse reports window points, half the output's pixels here;
+// fingers are fractions of the window and need no scale.
+TEST_F(InputRoutingTest, MouseOnAHighDensityScreenIsScaledToOutputPixels) {
+    sdl::Letterbox box(1000, 960);  // output pixels; the window is 500 x 480 points
+    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575 / 2, 480 / 2), *engine, box, 2);
+    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 575 / 2, 480 / 2), *engine, box, 2);
+    router.handle(finger(SDL_FINGERDOWN, 460 / 1000.f, 0.5f), *engine, box, 2);
+    router.handle(finger(SDL_FINGERUP, 460 / 1000.f, 0.5f), *engine, box, 2);
+    EXPECT_EQ(calls(), (std::map<std::string, int>{{"Upper", 1}, {"Lower", 1}}));
+}
+
+// A minimised window may report no pixels at all; very wide and very tall ones are all bar.
+TEST(LetterboxTest, OddWindowSizesGiveAFiniteCentredCanvas) {
+    const struct {
+        int w, h;
+    } sizes[] = {{0, 0}, {1, 1}, {20000, 30}, {30, 20000}, {-5, 100}};
+    for (const auto& size : sizes) {
+        sdl::Letterbox box(size.w, size.h);
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        EXPECT_GE(box.outputWidth(), 1);
+        EXPECT_GE(box.outputHeight(), 1);
+        EXPECT_GT(box.scale(), 0);
+        sdl::PixelRect area = box.canvasArea();
+        EXPECT_LE(area.w, box.outputWidth() + 0.01f);
+        EXPECT_LE(area.h, box.outputHeight() + 0.01f);
+        EXPECT_NEAR(area.x * 2 + area.w, box.outputWidth(), 0.01f);
+        EXPECT_NEAR(area.y * 2 + area.h, box.outputHeight(), 0.01f);
+        Vec2 centre = box.toCanvas(box.outputWidth() / 2.f, box.outputHeight() / 2.f);
+        EXPECT_NEAR(centre.x, 0, 0.5f);
+        EXPECT_NEAR(centre.y, 0, 0.5f);
+    }
+}
+
 SDL_Event key(SDL_Keycode sym) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

@@ -1,0 +1,126 @@
+// The whole window frontend on SDL's dummy video driver (no display needed): events as the
+// window delivers them, in batches.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "app/game_kinds.h"
+#include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/sdl_backend.h"
+#include "engine/sqlite_store.h"
+#include "window_support.h"
+
+namespace window_test {
+namespace {
+
+SDL_Event mouseAt(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        registerGameKinds();
+        registerProbe();
+        sdl::WindowConfig config;
+        config.contentDir = FIXTURE_CONTENT_DIR;
+        config.vsync = false;
+        backend = std::make_unique<sdl::SdlBackend>(config);
+        engine = std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
+                                                  std::make_unique<engine::MemoryStore>(), *backend);
+        std::string error;
+        ASSERT_TRUE(engine->loadSceneNow("window_controls", &error)) << error;
+        engine->frame(1.0f / 60);
+        Probe::calls().clear();
+    }
+    void TearDown() override {
+        engine.reset();
+        backend.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    // Clicks the canvas point as the window would report it at its size now.
+    void clickCanvas(platform::Vec2 p) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(backend->window(), &w, &h);
+        platform::Vec2 px = sdl::Letterbox(w, h).toPixels(p);
+        SDL_Event down = mouseAt(SDL_MOUSEBUTTONDOWN, static_cast<int>(px.x), static_cast<int>(px.y));
+        SDL_Event up = mouseAt(SDL_MOUSEBUTTONUP, static_cast<int>(px.x), static_cast<int>(px.y));
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+    }
+
+    std::unique_ptr<sdl::SdlBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+// The resize and the click come in one batch: the click must be read with the new size.
+TEST_F(SdlWindowTest, AClickAfterAResizeInTheSameBatchLandsWhereItWasMade) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    SDL_SetWindowSize(backend->window(), w * 2, h * 2);
+    clickCanvas({150, 0});
+    backend->pollEvents(*engine);
+    EXPECT_EQ(backend->screenWidth(), w * 2);
+    EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
+}
+
+// A move to a screen of another density changes the output's pixels without a size event.
+TEST_F(SdlWindowTest, TheCanvasFollowsTheOutputEvenWithoutASizeEvent) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    SDL_SetWindowSize(backend->window(), w + 101, h + 37);
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    backend->pollEvents(*engine);
+    EXPECT_EQ(backend->screenWidth(), w + 101);
+    EXPECT_EQ(backend->screenHeight(), h + 37);
+    clickCanvas({150, 0});
+    backend->pollEvents(*engine);
+    EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
+}
+
+// When the graphics device is reset every texture loses its pixels: pictures are decoded anew.
+TEST_F(SdlWindowTest, PicturesAreMadeAgainAfterTheRendererLosesItsDevice) {
+    backend->present(*engine);
+    long decoded = backend->pictures().decodeCount();
+    ASSERT_GT(backend->pictures().residentCount(), 0u);
+    backend->present(*engine);
+    EXPECT_EQ(backend->pictures().decodeCount(), decoded) << "kept while in sight";
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+    backend->pollEvents(*engine);
+    EXPECT_EQ(backend->pictures().residentCount(), 0u);
+    backend->present(*engine);
+    EXPECT_EQ(backend->pictures().decodeCount(), decoded * 2);
+}
+
+// A device that is unplugged would hold its channels for ever; the sounds are dropped and
+// sound goes on through the device there is now.
+TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
+    auto& audio = dynamic_cast<sdl::MixerAudio&>(backend->audio());
+    ASSERT_FALSE(audio.silent());
+    audio.play(1, {"music.wav"}, true, 1);
+    audio.playOneShot(1, {"se01.wav"}, 1);
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.which = 1;
+    SDL_PushEvent(&removed);
+    backend->pollEvents(*engine);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(audio.sounding(1));
+    audio.play(2, {"music.wav"}, true, 1);
+    EXPECT_TRUE(audio.sounding(2));
+    EXPECT_FALSE(audio.silent());
+}
+
+}  // namespace
+}  // namespace window_test
