@@ -40,8 +40,8 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::closeDevice() {
     Mix_HaltChannel(-1);
-    for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
-    chunks_.clear();
+    for (auto& [name, c] : chunks_.made) Mix_FreeChunk(c);
+    chunks_.made.clear();
     main_.clear();
     oneShots_.clear();
     startedOn_.clear();
@@ -64,14 +64,7 @@ void MixerAudio::deviceRemoved() {
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
-    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
-    if (failed_.count(name)) return nullptr;
-    Mix_Chunk* made = decode(name);
-    if (made)
-        chunks_[name] = made;
-    else
-        failed_.insert(name);
-    return made;
+    return chunks_.get(name, [this](const std::string& n) { return decode(n); });
 }
 
 Mix_Chunk* MixerAudio::decode(const std::string& name) {

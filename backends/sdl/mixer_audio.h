@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/decode_once.h"
 #include "backends/sdl/log_sink.h"
 #include "engine/backend.h"
 #include "engine/content.h"
@@ -54,10 +55,9 @@ private:
     LogSink log_;
     bool silent_ = false;
     bool paused_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    DecodeOnce<Mix_Chunk*> chunks_;
     std::map<int, long> startedOn_;  // channel -> serial of the last sound started on it
     long serials_ = 0;
-    std::set<std::string> failed_;
     std::map<int, Voice> main_;
     std::map<int, std::vector<Voice>> oneShots_;
 };

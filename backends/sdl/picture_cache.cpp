@@ -10,19 +10,12 @@ PictureCache::PictureCache(SDL_Renderer* renderer, const engine::Content& conten
 PictureCache::~PictureCache() { clear(); }
 
 void PictureCache::clear() {
-    for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
-    textures_.clear();
+    for (auto& [name, texture] : textures_.made) SDL_DestroyTexture(texture);
+    textures_.made.clear();
 }
 
 SDL_Texture* PictureCache::texture(const std::string& name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-    if (failed_.count(name)) return nullptr;
-    SDL_Texture* made = decode(name);
-    if (made)
-        textures_[name] = made;
-    else
-        failed_.insert(name);
-    return made;
+    return textures_.get(name, [this](const std::string& n) { return decode(n); });
 }
 
 SDL_Texture* PictureCache::decode(const std::string& name) {
@@ -48,13 +41,13 @@ SDL_Texture* PictureCache::decode(const std::string& name) {
 }
 
 void PictureCache::keepOnly(const std::set<std::string>& keep) {
-    for (auto it = textures_.begin(); it != textures_.end();) {
+    for (auto it = textures_.made.begin(); it != textures_.made.end();) {
         if (keep.count(it->first)) {
             ++it;
             continue;
         }
         SDL_DestroyTexture(it->second);
-        it = textures_.erase(it);
+        it = textures_.made.erase(it);
     }
 }
 

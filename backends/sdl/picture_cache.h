@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/sdl/log_sink.h"
+#include "backends/sdl/decode_once.h"
 #include "engine/content.h"
 
 namespace sdl {
@@ -27,8 +28,8 @@ public:
     void keepOnly(const std::set<std::string>& keep);
     void clear();
 
-    bool resident(const std::string& name) const { return textures_.count(name) > 0; }
-    size_t residentCount() const { return textures_.size(); }
+    bool resident(const std::string& name) const { return textures_.made.count(name) > 0; }
+    size_t residentCount() const { return textures_.made.size(); }
     long decodeCount() const { return decodes_; }
 
 private:
@@ -37,8 +38,7 @@ private:
     SDL_Renderer* renderer_;
     const engine::Content& content_;
     LogSink log_;
-    std::map<std::string, SDL_Texture*> textures_;
-    std::set<std::string> failed_;
+    DecodeOnce<SDL_Texture*> textures_;
     long decodes_ = 0;
 };
 
