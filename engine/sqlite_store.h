@@ -29,7 +29,7 @@ public:
 
     int getInt(const std::string& key) override;
     void setInt(const std::string& key, int value) override;
-    void commit();
+    void commit() override;
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& setAside() const { return setAside_; }

@@ -11,6 +11,8 @@ public:
     virtual ~Store() = default;
     virtual int getInt(const std::string& key) = 0;
     virtual void setInt(const std::string& key, int value) = 0;
+    // Engine use: makes the step's writes last. A store in memory has nothing to do.
+    virtual void commit() {}
 };
 
 Store& store();
