@@ -75,35 +75,41 @@ TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> 
 
 TextCache::~TextCache() {
     clear();
-    for (auto& [size, set] : fonts_) closeFonts(set);
+    for (TTF_Font* f : fonts_) TTF_CloseFont(f);
 }
 
-void TextCache::closeFonts(FontSet& set) {
-    for (TTF_Font* f : set.fonts) TTF_CloseFont(f);
-    set.fonts.clear();
-}
-
-const std::vector<TTF_Font*>& TextCache::fontsAt(int pixelSize) {
-    auto [it, fresh] = fonts_.try_emplace(pixelSize);
-    it->second.used = true;
-    if (!fresh) return it->second.fonts;
+// A file that cannot be opened is named once and left out for the rest of the run.
+void TextCache::openFiles(int pixelSize) {
+    opened_ = true;
+    fontSize_ = pixelSize;
     for (auto& file : files_) {
-        if (broken_.count(file.string())) continue;
-        if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize)) {
-            it->second.fonts.push_back(f);
-            continue;
-        }
-        broken_.insert(file.string());
-        log_("cannot open font file " + file.string() + ": " + TTF_GetError());
+        fileOpens_++;
+        if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize))
+            fonts_.push_back(f);
+        else
+            log_("cannot open font file " + file.string() + ": " + TTF_GetError());
     }
-    return it->second.fonts;
+}
+
+// Opening the large CJK file costs milliseconds and memory for its tables; setting another
+// size on the open face costs neither.
+const std::vector<TTF_Font*>& TextCache::fontsAt(int pixelSize) {
+    if (!opened_) openFiles(pixelSize);
+    if (pixelSize != fontSize_) {
+        for (TTF_Font* f : fonts_)
+            if (TTF_SetFontSize(f, pixelSize) != 0)
+                log_(std::string("cannot set a font size: ") + TTF_GetError());
+        fontSize_ = pixelSize;
+    }
+    return fonts_;
 }
 
 SDL_Surface* TextCache::renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
                                     const std::string& align) {
     std::vector<SDL_Surface*> lines;
     std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(renderLine(decodeUtf8(line), fonts));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(renderLine(decodeUtf8(line), fonts));
     int w = 0, h = 0;
     for (auto* s : lines)
         if (s) w = std::max(w, s->w), h += s->h;
@@ -137,8 +143,6 @@ TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wra
     Key key{text, pixelSize, wrapWidth, align};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.used = true;
-        // Still drawn at this size: its fonts stay open for the next change of text.
-        if (auto set = fonts_.find(pixelSize); set != fonts_.end()) set->second.used = true;
         return it->second.drawn;
     }
     Drawn drawn;
@@ -158,7 +162,6 @@ void TextCache::clear() {
 
 void TextCache::endFrame() {
     sweepUnused(entries_, [](Entry& entry) { SDL_DestroyTexture(entry.drawn.texture); });
-    sweepUnused(fonts_, [](FontSet& set) { closeFonts(set); });
 }
 
 }  // namespace sdl

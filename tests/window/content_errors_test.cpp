@@ -187,9 +187,10 @@ TEST_F(FontErrorsTest, MissingAndBrokenFontFilesAreNamedAndLabelsDrawNothing) {
     EXPECT_THAT(logged[1], HasSubstr("broken.ttf"));
 }
 
-// Dragging a window's edge asks for a new text size every frame; the font files opened for
-// the sizes left behind are closed, not held (with a file handle each) until the game ends.
-TEST_F(FontErrorsTest, FontsOfSizesNoLongerDrawnAreClosed) {
+// Dragging a window's edge asks for a new text size every frame, and labels leave sight and
+// come back: the font files are opened once for all of it, not once per size or per return
+// (the CJK file costs milliseconds and megabytes each time).
+TEST_F(FontErrorsTest, FontFilesAreOpenedOnceWhateverSizesAndLabelsComeAndGo) {
     auto files = sdl::findFontFiles(contentWith(""), sink(), sdl::standardFontFolders());
     if (files.empty()) GTEST_SKIP() << "no font installed (fonts-noto-cjk, fonts-dejavu-core)";
     MemoryCanvas canvas(64, 64);
@@ -198,16 +199,13 @@ TEST_F(FontErrorsTest, FontsOfSizesNoLongerDrawnAreClosed) {
         EXPECT_NE(texts.text("Aa", size, 0, "left").texture, nullptr) << "size " << size;
         texts.endFrame();
     }
-    EXPECT_EQ(texts.openSizes(), 1u);
-    // A size still drawn from the cache keeps its fonts for the next change of text.
-    texts.endFrame();
-    texts.text("Aa", 59, 0, "left");
-    texts.endFrame();
-    EXPECT_EQ(texts.openSizes(), 1u);
-    EXPECT_NE(texts.text("Bb", 59, 0, "left").texture, nullptr);
-    texts.endFrame();
-    texts.endFrame();
-    EXPECT_EQ(texts.openSizes(), 0u);
+    texts.endFrame();  // out of sight: its texture is freed
+    sdl::TextCache::Drawn back = texts.text("Aa", 20, 0, "left");
+    sdl::TextCache::Drawn larger = texts.text("Aa", 40, 0, "left");
+    ASSERT_NE(back.texture, nullptr);
+    ASSERT_NE(larger.texture, nullptr);
+    EXPECT_GT(larger.height, back.height) << "each size drawn at its own size";
+    EXPECT_EQ(texts.fileOpens(), files.size());
 }
 
 TEST_F(FontErrorsTest, NoFontAnywhereSaysHowToGetOne) {
