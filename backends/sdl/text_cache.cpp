@@ -108,8 +108,7 @@ SDL_Surface* TextCache::renderMixed(const std::string& text, const std::vector<T
                                     const std::string& align) {
     std::vector<SDL_Surface*> lines;
     std::stringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(renderLine(decodeUtf8(line), fonts));
+    for (std::string line; std::getline(in, line);) lines.push_back(renderLine(decodeUtf8(line), fonts));
     int w = 0, h = 0;
     for (auto* s : lines)
         if (s) w = std::max(w, s->w), h += s->h;
