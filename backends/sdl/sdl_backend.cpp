@@ -121,6 +121,9 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
             case SDL_RENDER_DEVICE_RESET:
                 painter_->forgetTextures();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+                painter_->repaintNext();
+                break;
             case SDL_AUDIODEVICEREMOVED:
                 if (!event.adevice.iscapture) audio_->deviceRemoved();
                 break;
@@ -138,8 +141,10 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
     }
 }
 
+// Shown again, uncovered, resized or moved: what the window showed may be gone.
 void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
     refreshLetterbox();
+    painter_->repaintNext();
     pause(engine, background_.onWindowEvent(event.event));
 }
 
@@ -156,13 +161,19 @@ void SdlBackend::toggleFullscreen() {
 }
 
 void SdlBackend::present(engine::Engine& engine) {
-    painter_->paint(engine, box_);
+    presented_ = painter_->paintIfChanged(engine, box_);
+    if (!presented_) return;
     SDL_RenderPresent(renderer_);
+    presents_++;
     if (firstFrame_) {
         auto announce = std::move(firstFrame_);
         firstFrame_ = nullptr;
         announce();
     }
+}
+
+void SdlBackend::waitForEvents(Uint32 ms) {
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 void SdlBackend::openUrl(const std::string& url) {

@@ -44,6 +44,13 @@ public:
     // when that fails.
     bool saveScreenshot(engine::Engine& engine, const std::string& file);
     bool minimised() const { return background_.minimised(); }
+    // A frame that changed nothing on screen is not drawn or presented again.
+    bool presentedLastFrame() const { return presented_; }
+    long presentCount() const { return presents_; }
+    // The next frame is drawn and presented even if it changed nothing (measuring drawing).
+    void redrawNext() { painter_->repaintNext(); }
+    // Sleeps up to `ms`, waking early when input or a window event arrives.
+    void waitForEvents(Uint32 ms);
     bool vsynced() const { return vsync_; }
     std::string rendererName() const;
     PictureCache& pictures() { return painter_->pictures(); }
@@ -69,6 +76,8 @@ private:
     InputRouter input_;
     std::function<void()> firstFrame_;
     BackgroundState background_;
+    bool presented_ = false;
+    long presents_ = 0;
 };
 
 }  // namespace sdl

@@ -18,6 +18,9 @@ namespace sdl {
 namespace {
 constexpr float kLongestFrame = 0.1f;  // after a stall the game steps on, it does not leap
 constexpr Uint64 kNetworkRecheckMs = 5000;
+constexpr Uint64 kFrameMs = 16;
+// A mouse moving over a still screen sends events faster than frames are useful.
+constexpr Uint64 kShortestFrameMs = 4;
 
 std::string dataDirFor(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -74,10 +77,14 @@ void play(const Options& o, engine::Engine& engine, SdlBackend& backend) {
             lastNetworkCheck = now;
         }
         engine.frame(dt);
-        if (!backend.vsynced() || backend.minimised()) {
-            Uint64 spent = SDL_GetTicks64() - now;
-            if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
-        }
+        // A presented frame waits for the screen when it is synced; one that changed nothing
+        // waits here, yet wakes for input at once. The clock and the timers keep running at
+        // the frame rate.
+        if (backend.presentedLastFrame() && backend.vsynced() && !backend.minimised()) continue;
+        Uint64 spent = SDL_GetTicks64() - now;
+        if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
+        spent = SDL_GetTicks64() - now;
+        if (spent < kFrameMs) backend.waitForEvents(static_cast<Uint32>(kFrameMs - spent));
     }
 }
 }  // namespace

@@ -149,9 +149,9 @@ TEST_F(FrameLists, WhatIsAddedWhileTheGameRunsStartsInTheNextFrameInTreeOrder) {
     Object* early = game->engine.findObject("A")->addChild(std::make_shared<Object>("A1"));
     add(*early, "ListTicking", "A1");
     game->frames(1);
-    EXPECT_EQ(take(), (Lines{"A1 start", "B2 start", "D start", "A update", "A1 update",
-                             "B2 update", "D update", "A gui", "A1 gui", "B2 gui", "C gui",
-                             "D gui"}));
+    EXPECT_EQ(take(),
+              (Lines{"A1 start", "B2 start", "D start", "A update", "A1 update", "B2 update",
+                     "D update", "A gui", "A1 gui", "B2 gui", "C gui", "D gui"}));
 }
 
 TEST_F(FrameLists, AnObjectKeptAcrossLoadsComesFirstFromTheNextFrame) {
