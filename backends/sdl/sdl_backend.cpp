@@ -29,7 +29,9 @@ std::runtime_error sdlFailure(const std::string& what) {
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowConfig& config)
-    : content_(config.contentDir), firstFrame_(config.firstFramePresented) {
+    : content_(config.contentDir),
+      firstFrame_(config.firstFramePresented),
+      redrawAlways_(config.redrawAlways) {
     keepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -161,6 +163,7 @@ void SdlBackend::toggleFullscreen() {
 }
 
 void SdlBackend::present(engine::Engine& engine) {
+    if (redrawAlways_) painter_->repaintNext();
     presented_ = painter_->paintIfChanged(engine, box_);
     if (!presented_) return;
     SDL_RenderPresent(renderer_);

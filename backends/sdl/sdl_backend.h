@@ -22,6 +22,8 @@ struct WindowConfig {
     bool vsync = true;
     // Called once, right after the first frame has been presented (start-up timing).
     std::function<void()> firstFramePresented;
+    // Every frame drawn and presented, changed or not (the still-screen benchmark's yardstick).
+    bool redrawAlways = false;
 };
 
 // The window frontend: a resizable window with the portrait canvas letterboxed in it (F11
@@ -76,6 +78,7 @@ private:
     InputRouter input_;
     std::function<void()> firstFrame_;
     BackgroundState background_;
+    bool redrawAlways_ = false;
     bool presented_ = false;
     long presents_ = 0;
 };

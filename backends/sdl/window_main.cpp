@@ -29,10 +29,12 @@ std::string dataDirFor(const Options& o) {
 }
 
 // The start-up benchmark sets ESCAPE_BENCH_FIRST_FRAME: the app says when its first frame
-// is on screen and ends.
+// is on screen and ends. The still-screen one sets ESCAPE_BENCH_REDRAW_ALWAYS for its
+// yardstick.
 WindowConfig configFor(const Options& o, engine::Engine** running) {
     WindowConfig config;
     config.contentDir = o.contentDir;
+    config.redrawAlways = std::getenv("ESCAPE_BENCH_REDRAW_ALWAYS") != nullptr;
     if (std::getenv("ESCAPE_BENCH_FIRST_FRAME"))
         config.firstFramePresented = [running] {
             std::printf("first frame presented\n");
