@@ -79,22 +79,34 @@ TextCache::~TextCache() {
 }
 
 // A file that cannot be opened is named once and left out for the rest of the run.
-void TextCache::openFiles(int pixelSize) {
-    opened_ = true;
-    fontSize_ = pixelSize;
-    for (auto& file : files_) {
-        fileOpens_++;
-        if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize))
-            fonts_.push_back(f);
-        else
-            log_("cannot open font file " + file.string() + ": " + TTF_GetError());
+bool TextCache::openNextFile(int pixelSize) {
+    if (nextFile_ >= files_.size()) return false;
+    const auto& file = files_[nextFile_++];
+    fileOpens_++;
+    if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize)) {
+        TTF_SetFontSize(f, fontSize_ > 0 ? fontSize_ : pixelSize);
+        fonts_.push_back(f);
+    } else {
+        log_("cannot open font file " + file.string() + ": " + TTF_GetError());
     }
+    return true;
 }
 
-// Opening the large CJK file costs milliseconds and memory for its tables; setting another
-// size on the open face costs neither.
-const std::vector<TTF_Font*>& TextCache::fontsAt(int pixelSize) {
-    if (!opened_) openFiles(pixelSize);
+bool TextCache::provided(char32_t c) const {
+    for (TTF_Font* f : fonts_)
+        if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return true;
+    return false;
+}
+
+// Opening a font file costs milliseconds and memory for its tables (the system's CJK file
+// most of all), setting another size on an open face neither: the fallback files are opened
+// only for a text that needs them.
+const std::vector<TTF_Font*>& TextCache::fontsFor(const std::string& text, int pixelSize) {
+    while (fonts_.empty() && openNextFile(pixelSize)) {
+    }
+    for (char32_t c : decodeUtf8(text))
+        while (c >= ' ' && !provided(c) && openNextFile(pixelSize)) {
+        }
     if (pixelSize != fontSize_) {
         for (TTF_Font* f : fonts_)
             if (TTF_SetFontSize(f, pixelSize) != 0)
@@ -128,7 +140,7 @@ SDL_Surface* TextCache::renderMixed(const std::string& text, const std::vector<T
 
 SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapWidth,
                                const std::string& align) {
-    const auto& fonts = fontsAt(pixelSize);
+    const auto& fonts = fontsFor(text, pixelSize);
     if (fonts.empty()) return nullptr;
     if (!oneFontHasAll(text, fonts)) return renderMixed(text, fonts, align);
     TTF_SetFontWrappedAlign(fonts.front(), wrapAlign(align));

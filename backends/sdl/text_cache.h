@@ -15,8 +15,9 @@ namespace sdl {
 
 // Text drawn in white into textures (the label's colour is applied when it is drawn), kept
 // while a label shows it. Each character comes from the first font file that has it, so
-// Latin, Japanese and Korean mix in one label. Each font file is opened once, when the first
-// text is drawn, and stays open for the run: a size is set on the open face when asked for.
+// Latin, Japanese and Korean mix in one label. Each font file is opened once and stays open
+// for the run (a size is set on the open face when asked for): the first when the first text
+// is drawn, each later one only when a text needs a character the files open so far lack.
 class TextCache {
   public:
     TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontFiles, LogSink log);
@@ -43,8 +44,9 @@ class TextCache {
         Drawn drawn;
         bool used = true;
     };
-    const std::vector<TTF_Font*>& fontsAt(int pixelSize);
-    void openFiles(int pixelSize);
+    const std::vector<TTF_Font*>& fontsFor(const std::string& text, int pixelSize);
+    bool openNextFile(int pixelSize);
+    bool provided(char32_t c) const;
     SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth,
                         const std::string& align);
     SDL_Surface* renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
@@ -54,8 +56,8 @@ class TextCache {
     std::vector<std::filesystem::path> files_;
     LogSink log_;
     std::vector<TTF_Font*> fonts_;  // the files that opened, in the order of files_
-    bool opened_ = false;
-    int fontSize_ = 0;  // the size the open faces are set to
+    size_t nextFile_ = 0;           // files_ before it have been tried
+    int fontSize_ = 0;              // the size the open faces are set to
     size_t fileOpens_ = 0;
     std::map<Key, Entry> entries_;
 };

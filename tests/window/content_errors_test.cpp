@@ -188,8 +188,9 @@ TEST_F(FontErrorsTest, MissingAndBrokenFontFilesAreNamedAndLabelsDrawNothing) {
 }
 
 // Dragging a window's edge asks for a new text size every frame, and labels leave sight and
-// come back: the font files are opened once for all of it, not once per size or per return
-// (the CJK file costs milliseconds and megabytes each time).
+// come back: the font file is opened once for all of it, not once per size or per return
+// (the CJK file costs milliseconds and megabytes each time), and the files after it not at
+// all while it has every character asked for.
 TEST_F(FontErrorsTest, FontFilesAreOpenedOnceWhateverSizesAndLabelsComeAndGo) {
     auto files = sdl::findFontFiles(contentWith(""), sink(), sdl::standardFontFolders());
     if (files.empty()) GTEST_SKIP() << "no font installed (fonts-noto-cjk, fonts-dejavu-core)";
@@ -205,7 +206,27 @@ TEST_F(FontErrorsTest, FontFilesAreOpenedOnceWhateverSizesAndLabelsComeAndGo) {
     ASSERT_NE(back.texture, nullptr);
     ASSERT_NE(larger.texture, nullptr);
     EXPECT_GT(larger.height, back.height) << "each size drawn at its own size";
-    EXPECT_EQ(texts.fileOpens(), files.size());
+    EXPECT_EQ(texts.fileOpens(), 1u);
+}
+
+// The game's font holds only what its texts use; an author's new character comes from the
+// system's fonts, whose file is opened then, once.
+TEST_F(FontErrorsTest, ACharacterTheFirstFileLacksOpensTheNextOnce) {
+    std::filesystem::path subset = GAME_CONTENT_DIR "/fonts/NotoSansCJKjp-Subset.otf";
+    std::filesystem::path dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(dejaVu)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    MemoryCanvas canvas(64, 64);
+    sdl::TextCache texts(canvas.renderer(), {subset, dejaVu}, sink());
+    EXPECT_NE(texts.text("Aa", 20, 0, "left").texture, nullptr);
+    EXPECT_EQ(texts.fileOpens(), 1u);
+    const std::string polish = "\u0141\u00F3d\u017A";  // a city name the subset has no L-stroke for
+    sdl::TextCache::Drawn mixed = texts.text(polish, 20, 0, "left");
+    EXPECT_NE(mixed.texture, nullptr);
+    EXPECT_EQ(texts.fileOpens(), 2u);
+    texts.text(polish, 30, 0, "left");
+    texts.text("\u0141", 20, 0, "left");
+    EXPECT_EQ(texts.fileOpens(), 2u);
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(FontErrorsTest, NoFontAnywhereSaysHowToGetOne) {
