@@ -79,11 +79,15 @@ void play(const Options& o, engine::Engine& engine, SdlBackend& backend) {
             lastNetworkCheck = now;
         }
         engine.frame(dt);
-        // A presented frame waits for the screen when it is synced; one that changed nothing
-        // waits here, yet wakes for input at once. The clock and the timers keep running at
-        // the frame rate.
-        if (backend.presentedLastFrame() && backend.vsynced() && !backend.minimised()) continue;
+        // A presented frame waits for the screen when it is synced, else for the frame's
+        // time. One that changed nothing waits as long but wakes for input at once. Either
+        // way the clock and the timers keep running at the frame rate.
         Uint64 spent = SDL_GetTicks64() - now;
+        if (backend.presentedLastFrame()) {
+            bool synced = backend.vsynced() && !backend.minimised();
+            if (!synced && spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+            continue;
+        }
         if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
         spent = SDL_GetTicks64() - now;
         if (spent < kFrameMs) backend.waitForEvents(static_cast<Uint32>(kFrameMs - spent));
