@@ -122,6 +122,7 @@ class FrameLists : public ::testing::Test {
     }
     Lines take() { return std::exchange(journal(), {}); }
 
+    Lines storeLog;  // outlives the engine, whose end commits once more
     std::unique_ptr<scratch::Content> content;
     std::unique_ptr<scratch::Engine> game;
 };
@@ -195,7 +196,7 @@ TEST_F(FrameLists, ADestroyedComponentIsFreedByTheEndOfItsFrame) {
 }
 
 TEST_F(FrameLists, TheWritesOfOneStepLandInOneCommit) {
-    Lines log;
+    Lines& log = storeLog;
     run(R"({"objects": [
         {"name": "W1", "components": [{"kind": "ListWriter", "key": "a"}]},
         {"name": "W2", "components": [{"kind": "ListWriter", "key": "b"}]}]})",
