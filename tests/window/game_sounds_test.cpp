@@ -11,7 +11,7 @@
 namespace {
 
 class GameSoundsTest : public ::testing::Test {
-protected:
+  protected:
     // SDL's dummy audio driver mixes without a sound card.
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
