@@ -41,4 +41,28 @@ TEST_F(GameSoundsTest, MusicAndEffectsDecodeAndPlay) {
     EXPECT_THAT(logged, ::testing::IsEmpty());
 }
 
+// Music takes megabytes decoded: a scene's music goes once nothing plays it and another clip
+// is needed, but a source that switches its music off and on keeps the one it has.
+TEST_F(GameSoundsTest, MusicStaysDecodedOnlyWhilePlayed) {
+    sdl::MixerAudio audio(content, [this](const std::string& line) { logged.push_back(line); });
+    ASSERT_FALSE(audio.silent());
+    audio.play(1, {"music/title.ogg"}, true, 1);
+    const size_t title = audio.decodedBytes();
+    audio.stop(1);
+    audio.play(1, {"music/title.ogg"}, true, 1);
+    EXPECT_EQ(audio.decodedBytes(), title);
+    audio.play(2, {"music/room.ogg"}, true, 1);
+    const size_t both = audio.decodedBytes();
+    EXPECT_GT(both, title) << "the title's music still plays, so both are kept";
+    audio.stop(1);
+    audio.playOneShot(3, {"se01.wav"}, 1);
+    const size_t room = both - title;
+    EXPECT_GT(audio.decodedBytes(), room);
+    EXPECT_LT(audio.decodedBytes(), room + title / 4) << "the stopped title music is let go";
+    audio.stop(2);
+    audio.playOneShot(3, {"se02.wav"}, 1);
+    EXPECT_LT(audio.decodedBytes(), title / 4) << "only the short effects stay";
+    EXPECT_THAT(logged, ::testing::IsEmpty());
+}
+
 }  // namespace
