@@ -66,6 +66,14 @@ def tone(layer):
     return out
 
 
+def resonate(x, f, q, state):
+    """One step of a two-pole resonator at `f` Hz; state holds its last two outputs."""
+    r = math.exp(-math.pi * f / (q * RATE))
+    y = (1 - r) * x + 2 * r * math.cos(2 * math.pi * f / RATE) * state[0] - r * r * state[1]
+    state[1], state[0] = state[0], y
+    return y
+
+
 def noise(layer):
     """Noise through a resonant band-pass at `band` Hz (gliding to `to`) of width `q`, or
     plain low-passed at `lowpass`. `wobble` [rate, depth] moves the band at random steps, as
@@ -77,7 +85,7 @@ def noise(layer):
     lowpass = layer.get("lowpass")
     wobble_rate, wobble_depth = layer.get("wobble", [0, 0])
     trem_rate, trem_depth = layer.get("tremolo", [0, 0])
-    y1 = y2 = lp = 0.0
+    state, lp = [0.0, 0.0], 0.0
     shift, next_shift = 1.0, 0
     out = []
     for i in range(n):
@@ -88,11 +96,7 @@ def noise(layer):
                 shift = 2 ** (wobble_depth * rng.next())
                 next_shift = i + int(RATE / wobble_rate)
             f = min(glide(band, layer.get("to"), t, length) * shift, RATE * 0.45)
-            r = math.exp(-math.pi * f / (q * RATE))
-            c = 2 * r * math.cos(2 * math.pi * f / RATE)
-            y = (1 - r) * x + c * y1 - r * r * y2
-            y2, y1 = y1, y
-            v = y * 4
+            v = resonate(x, f, q, state)
         else:
             a = 1 - math.exp(-2 * math.pi * (lowpass or RATE / 2) / RATE)
             lp += a * (x - lp)
@@ -103,7 +107,29 @@ def noise(layer):
     return out
 
 
-KINDS = {"tone": tone, "noise": noise}
+def pulses(layer):
+    """Clicks at `rate` per second (gliding to `to`), each a little early or late by `jitter`
+    (share of the period), ringing in a resonance at `band` Hz of width `q`: wood or a hinge
+    that sticks and slips, a ratchet."""
+    length = layer["dur"]
+    n = int(length * RATE)
+    rng = Noise(layer.get("seed", 1))
+    jitter = layer.get("jitter", 0.3)
+    state = [0.0, 0.0]
+    next_click, out = 0.0, []
+    for i in range(n):
+        t = i / RATE
+        x = 0.0
+        if t >= next_click:
+            x = 1.0 if rng.next() > 0 else -1.0
+            period = 1.0 / glide(layer["rate"], layer.get("to"), t, length)
+            next_click = t + period * (1 + jitter * rng.next())
+        y = resonate(x, layer["band"], layer.get("q", 10.0), state)
+        out.append(y * envelope(t, length, layer.get("attack", 0.001), layer.get("decay")))
+    return out
+
+
+KINDS = {"tone": tone, "noise": noise, "pulses": pulses}
 
 
 def render(recipe):
