@@ -27,6 +27,10 @@ def recipes():
         effects = json.load(f)["effects"]
     if len(effects) != COUNT:
         sys.exit(f"{RECIPES}: {len(effects)} recipes, the game plays {COUNT} effects")
+    for number, recipe in enumerate(effects):
+        problem = synth.recipe_problem(recipe)
+        if problem:
+            sys.exit(f"{RECIPES}: effect {number} ({recipe.get('marks', '?')}): {problem}")
     return effects
 
 

@@ -1,4 +1,5 @@
-"""The sound-effect synthesiser: layers of tones and filtered noise, each with its envelope,
+"""The sound-effect synthesiser: layers of tones, filtered noise and resonant clicks, each with
+its envelope,
 mixed into one mono clip. Pure Python, no packages, and the same recipe always gives the
 same samples (the noise comes from a seeded generator)."""
 import math
@@ -130,6 +131,24 @@ def pulses(layer):
 
 
 KINDS = {"tone": tone, "noise": noise, "pulses": pulses}
+REQUIRED = {"tone": ("freq", "dur"), "noise": ("dur",), "pulses": ("rate", "band", "dur")}
+
+
+def recipe_problem(recipe):
+    """Why a recipe cannot be rendered, or None."""
+    layers = recipe.get("layers")
+    if not isinstance(layers, list) or not layers:
+        return "needs a list of layers"
+    for i, layer in enumerate(layers):
+        kind = layer.get("kind")
+        if kind not in KINDS:
+            return f"layer {i}: kind must be one of {', '.join(KINDS)}, not {kind!r}"
+        for field in REQUIRED[kind]:
+            if not isinstance(layer.get(field), (int, float)) or layer[field] <= 0:
+                return f"layer {i} ({kind}): '{field}' must be a positive number"
+        if kind == "noise" and not (layer.get("band") or layer.get("lowpass")):
+            return f"layer {i} (noise): needs a 'band' or a 'lowpass'"
+    return None
 
 
 def render(recipe):
