@@ -156,7 +156,7 @@ def motif_svg(index, cx, cy, r, ink=INK_LIGHT, halo=OUTLINE):
     if not d:
         return ""
     filled = MOTIFS[index] == "dot"
-    line = 0.2
+    line = 0.22
     group = '<g transform="translate(%s %s) scale(%s)">' % (fmt(cx), fmt(cy), fmt(r))
     common = 'stroke-linecap="round" stroke-linejoin="round"'
     fill = ink if filled else "none"

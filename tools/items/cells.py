@@ -84,45 +84,52 @@ def pouch_cell(with_key):
     return make
 
 
-ENGRAVING = (380, 250, 320, 150)
+ENGRAVING = (380, 200, 320, 160)
+
+
+def engraving_lines(pen, rect):
+    """Rows of marks too fine to read without the lens."""
+    ex, ey, ew, eh = rect
+    out = []
+    for row in range(5):
+        y = ey + 24 + row * 28
+        x, k = ex + 20, row
+        while x < ex + ew - 34:
+            w = 10 + (k * 7) % 22
+            out.append(pen.line([(x, y), (x + w, y)], "#7A5418", 4))
+            x += w + 9
+            k += 3
+    return "".join(out)
 
 
 def open_orb_cell(with_tag):
-    """The golden orb opened: the upper shell hinged back with its fine inner engraving, the
-    brass tag lying in the lower half while it has not been taken."""
+    """The golden orb opened like a shell: the upper half hinged back, its inner face with the
+    fine engraving towards the viewer; the brass tag lying in the lower half while it has not
+    been taken."""
     def make():
         pen = Pen(CELL_OUTLINE)
-        cx, rim, r = 540, 560, 330
+        cx, rim, r = 540, 600, 320
+        lid_y = rim - 290
         out = [backdrop(),
-               pen.path("M%d %d A%d %d 0 0 1 %d %d Z" % (cx - r, rim - 20, r, r - 20, cx + r,
-                                                         rim - 20), GOLD),
-               pen.path("M%d %d A%d %d 0 0 1 %d %d Z" % (cx - r + 34, rim - 24, r - 34, r - 56,
-                                                         cx + r - 34, rim - 24), "#C48E2A")]
-        ex, ey, ew, eh = ENGRAVING
-        for row in range(5):
-            y = ey + 22 + row * 26
-            x = ex + 18
-            k = row
-            while x < ex + ew - 30:
-                w = 10 + (k * 7) % 22
-                out.append(pen.line([(x, y), (x + w, y)], "#8A6420", 4))
-                x += w + 9
-                k += 3
-        out += [pen.path("M%d %d A%d %d 0 0 0 %d %d Z" % (cx - r, rim, r, r * 0.9, cx + r, rim),
-                         GOLD),
-                pen.ellipse(cx, rim, r, 74, "#A87A2A"),
-                pen.ellipse(cx, rim + 6, r - 30, 56, "#8E6620", stroke=None)]
+               pen.ellipse(cx, lid_y, r, 224, GOLD),
+               pen.ellipse(cx, lid_y, r - 30, 196, "#C48E2A"),
+               pen.ellipse(cx + 40, lid_y + 30, r - 90, 140, "#B8862A", stroke=None),
+               engraving_lines(pen, ENGRAVING),
+               pen.rect(cx - 60, rim - 96, 120, 40, "#B8862A", r=8),
+               pen.path("M%d %d A%d %d 0 0 0 %d %d Z" % (cx - r, rim, r, r * 0.9, cx + r, rim),
+                        GOLD),
+               pen.ellipse(cx, rim, r, 70, "#A87A2A"),
+               pen.ellipse(cx, rim + 6, r - 30, 52, "#8E6620", stroke=None)]
         areas = {"Item3use1qz": tap_area(ENGRAVING)}
         if with_tag:
-            tag = Placed(lambda p: things.brass_tag(p), 1.25, -6, cx, rim - 10)
+            tag = Placed(lambda p: things.brass_tag(p), 1.25, -6, cx, rim - 14)
             out.append(tag.svg())
             areas["Item4get1qz"] = tap_area(tag.spot("whole"))
         out += [pen.path("M%d %d A%d %d 0 0 0 %d %d" % (cx - r, rim, r, r * 0.9, cx + r, rim),
                          "none"),
-                pen.path("M%d %d A%d %d 0 0 1 %d %d" % (cx - r + 60, rim + 150, r * 0.8,
-                                                        r * 0.8, cx - 120, rim + 280), "none",
-                         "#FFF1C0", 14, opacity=0.7),
-                pen.rect(cx - 40, rim - 50, 80, 26, "#B8862A", r=6)]
+                pen.path("M%d %d A%d %d 0 0 0 %d %d" % (cx - r + 50, rim + 90, r * 0.9, r * 0.8,
+                                                        cx - 150, rim + 250), "none",
+                         "#FFF1C0", 14, opacity=0.7)]
         return "".join(out), areas
     return make
 
@@ -151,7 +158,7 @@ def legend_cell():
             for col in range(count):
                 x = cx + (col - (count - 1) / 2) * step
                 name, letter = LEGEND[k]
-                out.append(legend_svg(name, x, y - 38, 50, weight=0.08))
+                out.append(legend_svg(name, x, y - 42, 60, weight=0.08))
                 out.append(pen.line([(x - 30, y + 22), (x + 30, y + 22)], ink, 6))
                 out.append(text_svg(letter, x, y + 38, 66, ink, weight=11, anchor="middle"))
                 k += 1

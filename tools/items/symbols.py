@@ -26,7 +26,7 @@ def glyph_symbol(char, fill, ink):
 
 
 def colour_symbol(index):
-    return plate(COLOURS[index][1]) + motif_svg(index, 100, 98, 58)
+    return plate(COLOURS[index][1]) + motif_svg(index, 100, 98, 62)
 
 
 def symbol_files():

@@ -132,8 +132,8 @@ def drop(pen, x, y, r, colour):
 
 # ---- 3: magnifier ------------------------------------------------------------------------------
 # Drawn level, lens on the left; icons turn it. The handle is long enough to carry the code.
-LENS = (62, 128, 52)
-HANDLE = (128, 112, 124, 32)  # x, y, length, height
+LENS = (56, 128, 46)
+HANDLE = (116, 113, 136, 30)  # x, y, length, height
 
 
 def magnifier(pen, state, code=None):
@@ -143,13 +143,15 @@ def magnifier(pen, state, code=None):
     hx, hy, hl, hh = HANDLE
     out = []
     if state == "lit":
-        out.append(pen.poly([(cx - 14, cy - r - 26), (cx - 70, cy - r - 120),
-                             (cx + 70, cy - r - 120), (cx + 14, cy - r - 26)], GLOW,
-                            stroke=None, opacity=0.45))
+        out.append(pen.poly([(cx - 12, cy - r - 36), (cx - 46, cy - r - 92),
+                             (cx + 46, cy - r - 92), (cx + 12, cy - r - 36)], "#FFE680",
+                            stroke=None, opacity=0.6))
+        out.append(halo(pen, cx, cy - r - 34, 30, GLOW, 0.5))
     # handle and ferrule
+    wood = hx + 12  # where the ferrule ends
     out.append(pen.rect(hx, hy, hl, hh, WOOD, r=hh / 2))
-    out.append(pen.line([(hx + 14, hy + 8), (hx + hl - 12, hy + 8)], WOOD_LIGHT, pen.ow * 0.8))
-    out.append(pen.rect(cx + r - 4, hy - 2, hx - (cx + r) + 14, hh + 4, BRASS[0], r=4))
+    out.append(pen.line([(wood + 6, hy + 5), (hx + hl - 12, hy + 5)], WOOD_LIGHT, pen.ow * 0.6))
+    out.append(pen.rect(cx + r - 4, hy - 2, wood - (cx + r) + 4, hh + 4, BRASS[0], r=4))
     # lens
     glass = "#8A7A5A" if state == "muddy" else GLASS
     out.append(pen.circle(cx, cy, r + 9, BRASS[0]))
@@ -161,20 +163,21 @@ def magnifier(pen, state, code=None):
             fmt(cx - r * 0.05), fmt(cy - r * 0.66)), "none", "#FFFFFF", pen.ow * 1.1,
             opacity=0.85))
     # engraving on the handle
-    spot = (hx + 14, hy + 4, hl - 26, hh - 8)
+    spot = (wood, hy, hx + hl - wood, hh)
     if code:
-        height = hh * 0.5
-        out.append(text_svg(code, hx + hl / 2 - 4, hy + (hh - height) / 2, height, "#4A2E1C",
-                            weight=height * 0.16, anchor="middle"))
+        height = hh * 0.46
+        out.append(text_svg(code, (wood + hx + hl) / 2 - 2, hy + (hh - height) / 2 + 1, height,
+                            "#3A2214", weight=height * 0.17, anchor="middle"))
     else:
         for k in range(5):
-            x = hx + 22 + k * 18
+            x = wood + 14 + k * 18
             out.append(pen.line([(x, hy + 12), (x + 9, hy + 12)], "#5E3A24", pen.ow * 0.45))
             out.append(pen.line([(x, hy + 20), (x + 6, hy + 20)], "#5E3A24", pen.ow * 0.45))
     if state == "muddy":
         for bx, by, br in ((cx - 18, cy - 10, 22), (cx + 20, cy + 18, 18), (cx - 6, cy + 30, 14),
                            (cx + 24, cy - 26, 12), (hx + 30, hy + 16, 14), (hx + 64, hy + 12, 12),
-                           (hx + 92, hy + 20, 13), (hx + 46, hy + 24, 9)):
+                           (hx + 92, hy + 20, 13), (hx + 46, hy + 24, 9),
+                           (hx + 116, hy + 14, 11)):
             out.append(blob(pen, bx, by, br))
     if state == "lit":
         out.append(clip_lamp(pen, cx, cy - r - 8))
@@ -351,9 +354,9 @@ def wooden_box(pen, opened):
         spots["lid"] = spots["screws"]
     else:
         # lid standing up behind the box, inner face showing
-        out.append(pen.poly([(x0 + dx, y0 + dy), (x1 + dx, y0 + dy), (x1 + dx + 6, y0 + dy - 96),
-                             (x0 + dx + 6, y0 + dy - 96)], "#7E5236"))
-        for sx, sy in ((x0 + dx + 20, y0 + dy - 80), (x1 + dx - 12, y0 + dy - 80)):
+        out.append(pen.poly([(x0 + dx, y0 + dy), (x1 + dx, y0 + dy), (x1 + dx + 6, y0 + dy - 70),
+                             (x0 + dx + 6, y0 + dy - 70)], "#7E5236"))
+        for sx, sy in ((x0 + dx + 20, y0 + dy - 56), (x1 + dx - 12, y0 + dy - 56)):
             out.append(pen.circle(sx, sy, 5, BOX_INSIDE, stroke=None))
         out.append(pen.poly(top, BOX_INSIDE))
         out.append(pouch(pen, (x0 + x1 + dx) / 2, y0 + dy / 2 - 4, 0.9))
