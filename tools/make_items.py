@@ -6,11 +6,12 @@ into art/items/ (with art/items/cells.json, the tap areas of the cells' controls
 rasterises every source into content/pictures/items/ with rsvg-convert, then reduces the
 colours with pngquant (flat art: small files, no visible loss).
 
-Usage: make_items.py [--check] [--art DIR] [--pictures DIR] [--jobs N]
+Usage: make_items.py [--check] [--install] [--art DIR] [--pictures DIR] [--jobs N]
   --check  write nothing; exit 1 if a source differs from what the drawings make, or a picture
            shows other pixels than its source renders to (the bytes of a PNG may differ)
 
 Needs the Debian packages librsvg2-bin and pngquant: apt-get install librsvg2-bin pngquant
+(--install runs that when one of them is missing; ./build.sh installs them too).
 """
 import argparse
 import concurrent.futures
@@ -88,8 +89,23 @@ def overlap(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def require_tools():
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+def install(missing):
+    packages = sorted({TOOLS[t] for t in missing})
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    print("installing: " + " ".join(packages))
+    subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True)
+    subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends"] +
+                   packages, check=True, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+
+
+def require_tools(may_install):
+    if missing_tools() and may_install:
+        install(missing_tools())
+    missing = missing_tools()
     if missing:
         raise SystemExit("make_items.py needs %s: apt-get install %s" % (
             ", ".join(missing), " ".join(TOOLS[t] for t in missing)))
@@ -206,8 +222,10 @@ def main(argv):
     parser.add_argument("--art", default=os.path.join(ROOT, "art", "items"))
     parser.add_argument("--pictures", default=os.path.join(ROOT, "content", "pictures", "items"))
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--install", action="store_true",
+                        help="install the Debian packages of missing tools with apt-get")
     args = parser.parse_args(argv)
-    require_tools()
+    require_tools(args.install)
     if args.check:
         return check(args.art, args.pictures, args.jobs)
     return write(args.art, args.pictures, args.jobs)

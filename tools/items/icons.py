@@ -22,7 +22,7 @@ ICONS = {
     (2, 3): icon(lambda p: things.watering_can(p, "tonic"), 0, 0.92, 6),
     (3, 1): icon(lambda p: things.magnifier(p, "muddy"), -35, 0.96),
     (3, 2): icon(lambda p: things.magnifier(p, "clean"), -35, 0.96),
-    (3, 3): icon(lambda p: things.magnifier(p, "lit"), -35, 0.92, 14),
+    (3, 3): icon(lambda p: things.magnifier(p, "lit"), -35, 0.9, 10),
     (4, 1): icon(lambda p: things.pump_lever(p), -35, 0.98),
     (4, 2): icon(lambda p: things.brass_tag(p), -12, 0.98),
     (5, 1): icon(lambda p: things.aa_battery(p), 20, 1.0),

@@ -111,9 +111,9 @@ def watering_can(pen, state, wide=False):
         out.append(pen.path("M%s %s q10 -5 20 0 t20 0" % (ox - 22, oy), "none", "#FFFFFF",
                             pen.ow * 0.6, opacity=0.7))
     if state == "rain":
-        for x, y in ((226, 112), (240, 128), (222, 140)):
-            out.append(drop(pen, x, y, 9, WATER))
-        out.append(drop(pen, 96, 190, 16, "#8FC4E8"))
+        for x, y in ((224, 114), (242, 130), (220, 146)):
+            out.append(drop(pen, x, y, 11, WATER))
+        out.append(drop(pen, 124, 196, 22, "#8FC4E8"))
     elif state == "tonic":
         for x, y, r in ((32, 60, 12), (216, 40, 10), (104, 70, 8), (30, 170, 9)):
             out.append(sparkle(pen, x, y, r, "#F4FFD0"))
@@ -142,11 +142,6 @@ def magnifier(pen, state, code=None):
     cx, cy, r = LENS
     hx, hy, hl, hh = HANDLE
     out = []
-    if state == "lit":
-        out.append(pen.poly([(cx - 12, cy - r - 36), (cx - 46, cy - r - 92),
-                             (cx + 46, cy - r - 92), (cx + 12, cy - r - 36)], "#FFE680",
-                            stroke=None, opacity=0.6))
-        out.append(halo(pen, cx, cy - r - 34, 30, GLOW, 0.5))
     # handle and ferrule
     wood = hx + 12  # where the ferrule ends
     out.append(pen.rect(hx, hy, hl, hh, WOOD, r=hh / 2))
@@ -180,7 +175,7 @@ def magnifier(pen, state, code=None):
                            (hx + 116, hy + 14, 11)):
             out.append(blob(pen, bx, by, br))
     if state == "lit":
-        out.append(clip_lamp(pen, cx, cy - r - 8))
+        out.append(clip_lamp(pen, cx, cy, r + 8, LAMP_ANGLE))
     return "".join(out), {"handle": spot}
 
 
@@ -194,12 +189,21 @@ def blob(pen, x, y, r):
     return pen.path(d, MUD, stroke=MUD_DARK, width=pen.ow * 0.5)
 
 
-def clip_lamp(pen, x, y):
-    """The LED lamp clipped on the lens rim, shining up."""
-    return (pen.rect(x - 22, y - 22, 44, 30, "#3C3A44", r=6) +
-            pen.rect(x - 14, y - 32, 28, 12, "#FFF6C8", r=4) +
-            pen.rect(x - 8, y + 2, 16, 14, STEEL_DARK, r=2) +
-            sparkle(pen, x + 30, y - 44, 12, "#FFFFFF"))
+LAMP_ANGLE = -55  # where the lamp sits on the rim: up once an icon turns the magnifier
+
+
+def clip_lamp(pen, cx, cy, rim, angle):
+    """The LED lamp clipped on the lens rim at `angle`, shining outwards."""
+    a = math.radians(angle)
+    x, y = cx + rim * math.cos(a), cy + rim * math.sin(a)
+    lamp = (pen.poly([(-12, -30), (-46, -88), (46, -88), (12, -30)], "#FFE680", stroke=None,
+                     opacity=0.6) +
+            halo(pen, 0, -30, 30, GLOW, 0.5) +
+            pen.rect(-8, -4, 16, 14, STEEL_DARK, r=2) +
+            pen.rect(-22, -26, 44, 28, "#3C3A44", r=6) +
+            pen.rect(-14, -36, 28, 12, "#FFF6C8", r=4) +
+            sparkle(pen, 30, -48, 12, "#FFFFFF"))
+    return group(lamp, "translate(%s %s) rotate(%s)" % (fmt(x), fmt(y), fmt(angle + 90)))
 
 
 # ---- 4: pump lever and brass tag ---------------------------------------------------------------
