@@ -24,7 +24,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # no caches beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from items import cells, icons, symbols  # noqa: E402
+from items import cells, clues, icons, symbols  # noqa: E402
 from items.pixels import PngError, differing_pixels, read_rgba  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -57,10 +57,11 @@ def sources():
     cell_svgs, table = cells.cell_files()
     files.update(cell_svgs)
     files.update(symbols.symbol_files())
-    problems = control_problems(table)
+    problems = control_problems(table) + clues.problems()
     if problems:
-        raise SystemExit("the cells' controls are wrong:\n  " + "\n  ".join(problems))
+        raise SystemExit("the items' pictures are wrong:\n  " + "\n  ".join(problems))
     files["cells.json"] = json.dumps(table, indent=1, sort_keys=True) + "\n"
+    files["clues.json"] = clues.clues_json()
     return files
 
 

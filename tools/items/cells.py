@@ -6,6 +6,7 @@ and the control cannot drift apart.
 """
 from art_shapes import GOLD, LEAF, LEAF_LIGHT, LEGEND, OUTLINE, fmt, legend_svg, text_svg
 from items import things
+from items.clues import HANDLE_CODE
 from items.svg import Pen, document, group, map_point, place
 
 WIDTH, HEIGHT = 1080, 1160
@@ -201,9 +202,9 @@ CELLS = {
     "ITEM2_2": item_cell(lambda p: things.watering_can(p, "rain", wide=True), S,
                          controls={"Item6use1qz": "opening"}),
     "ITEM2_3": item_cell(lambda p: things.watering_can(p, "tonic"), S),
-    "ITEM3_1": item_cell(lambda p: things.magnifier(p, "muddy", "CH 7-3-9"), 3.8, -6, x=556),
-    "ITEM3_2": item_cell(lambda p: things.magnifier(p, "clean", "CH 7-3-9"), 3.8, -6, x=556),
-    "ITEM3_3": item_cell(lambda p: things.magnifier(p, "lit", "CH 7-3-9"), 3.8, -6, x=556,
+    "ITEM3_1": item_cell(lambda p: things.magnifier(p, "muddy", HANDLE_CODE), 3.8, -6, x=556),
+    "ITEM3_2": item_cell(lambda p: things.magnifier(p, "clean", HANDLE_CODE), 3.8, -6, x=556),
+    "ITEM3_3": item_cell(lambda p: things.magnifier(p, "lit", HANDLE_CODE), 3.8, -6, x=556,
                          y=540),
     "ITEM4_1": item_cell(lambda p: things.pump_lever(p), 3.6, -25),
     "ITEM4_2": item_cell(lambda p: things.brass_tag(p), 4.0),
