@@ -179,6 +179,10 @@ LEGEND_COLOURS = {"moon": "#F2E3A0", "leaf": "#7BB661", "star": "#E8B84A", "drop
                   "bell": "#D9A441", "feather": "#C8B8E8"}
 
 
+HOLED = {"key"}  # shapes whose inner outline cuts a hole
+LINE_FILLS = {"flower": "#F2D04A"}  # the flower's heart
+
+
 def _star_points(n, outer, inner, turn=-90):
     import math
     pts = []
@@ -249,9 +253,10 @@ def legend_svg(name, cx, cy, r, fill=None, line=OUTLINE, weight=0.09):
     fill = LEGEND_COLOURS[name] if fill is None else fill
     group = '<g transform="translate(%s %s) scale(%s)">' % (fmt(cx), fmt(cy), fmt(r))
     common = 'stroke-linecap="round" stroke-linejoin="round"'
-    out = group + '<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="%s" %s/>' % (
-        filled, fill, line, fmt(weight), common)
+    rule = ' fill-rule="evenodd"' if name in HOLED else ""
+    out = group + '<path d="%s" fill="%s"%s stroke="%s" stroke-width="%s" %s/>' % (
+        filled, fill, rule, line, fmt(weight), common)
     if lines:
-        out += '<path d="%s" fill="none" stroke="%s" stroke-width="%s" %s/>' % (
-            lines, line, fmt(weight * 1.1), common)
+        out += '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" %s/>' % (
+            lines, LINE_FILLS.get(name, "none"), line, fmt(weight * 1.1), common)
     return out + "</g>"
