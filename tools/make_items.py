@@ -133,6 +133,20 @@ def rasterise_all(art, pictures, names, jobs):
             f.result()
 
 
+def band_problems(pictures, names):
+    """Cells that draw into the band kept free for the close control and the back arrow."""
+    problems = []
+    colour = bytes(int(cells.BAND_COLOUR[i:i + 2], 16) for i in (1, 3, 5)) + b"\xff"
+    for name in names:
+        if not name.startswith("cell_"):
+            continue
+        width, height, rgba = read_rgba(os.path.join(pictures, name))
+        band = rgba[width * (height - cells.BAND) * 4:]
+        if band != colour * (len(band) // 4):
+            problems.append("%s draws into the free band at its bottom" % name)
+    return problems
+
+
 def stale(folder, wanted):
     """Generated files in `folder` that the drawings no longer make."""
     if not os.path.isdir(folder):
@@ -153,10 +167,13 @@ def write(art, pictures, jobs):
     for name in stale(pictures, pngs):
         os.remove(os.path.join(pictures, name))
     rasterise_all(art, pictures, svgs, jobs)
+    problems = band_problems(pictures, sorted(pngs))
+    for problem in problems:
+        print(problem, file=sys.stderr)
     total = sum(os.path.getsize(os.path.join(pictures, n)) for n in pngs)
     print("%d sources in %s, %d pictures in %s (%.0f KiB)" % (
         len(files), art, len(pngs), pictures, total / 1024.0))
-    return 0
+    return 1 if problems else 0
 
 
 def compare_sources(art, files):
@@ -206,6 +223,7 @@ def check(art, pictures, jobs):
             with open(os.path.join(fresh, name), "w", encoding="utf-8") as f:
                 f.write(files[name])
         rasterise_all(fresh, fresh, svgs, jobs)
+        faults += band_problems(fresh, pngs)
         faults += compare_pictures(pictures, fresh, pngs)
     for fault in faults:
         print(fault, file=sys.stderr)

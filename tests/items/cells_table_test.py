@@ -3,6 +3,7 @@
 and the codes drawn in the cells read as the boxes' answers."""
 import os
 import sys
+import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -10,6 +11,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import make_items  # noqa: E402
 from items import cells, clues  # noqa: E402
+from make_png import RGBA, encode  # noqa: E402
 
 
 def table_with(**changes):
@@ -45,6 +47,28 @@ class ControlTable(unittest.TestCase):
         _, table = cells.cell_files()
         self.assertEqual(len(table), 36)
         self.assertEqual(sorted(table), sorted(cells.cell_names()))
+
+
+class FreeBand(unittest.TestCase):
+    def write_cell(self, folder, name, band_pixel):
+        """A cell picture of the band colour all over, with one band pixel of another colour."""
+        band = bytes(int(cells.BAND_COLOUR[i:i + 2], 16) for i in (1, 3, 5)) + b"\xff"
+        rows = []
+        for y in range(cells.HEIGHT):
+            row = bytearray(band * cells.WIDTH)
+            if y == band_pixel[1]:
+                row[band_pixel[0] * 4:band_pixel[0] * 4 + 4] = b"\x10\x20\x30\xff"
+            rows.append(b"\0" + bytes(row))
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(encode(cells.WIDTH, cells.HEIGHT, b"".join(rows), RGBA))
+
+    def test_a_drawn_pixel_in_the_band_is_named_one_above_it_is_not(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.write_cell(folder, "cell_ITEM1_1.png", (540, cells.AREA_BOTTOM))
+            self.write_cell(folder, "cell_ITEM1_2.png", (540, cells.AREA_BOTTOM - 1))
+            self.assertEqual(make_items.band_problems(folder, ["cell_ITEM1_1.png",
+                                                               "cell_ITEM1_2.png"]),
+                             ["cell_ITEM1_1.png draws into the free band at its bottom"])
 
 
 class TapArea(unittest.TestCase):

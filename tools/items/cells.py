@@ -223,7 +223,7 @@ CELLS = {
     "ITEM8_3": herbarium_cell(5),
     "ITEM9_1": item_cell(lambda p: things.wooden_box(p, False), 3.6,
                          controls={"Item8use1qz": "screws"}),
-    "ITEM9_2": item_cell(lambda p: things.wooden_box(p, True), 3.3, y=540,
+    "ITEM9_2": item_cell(lambda p: things.wooden_box(p, True), 3.3, y=480,
                          controls={"Idou1qz": "pouch"}),
     "ITEM9_3": pouch_cell(with_key=True),
     "ITEM9_4": pouch_cell(with_key=False),
