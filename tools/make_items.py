@@ -15,7 +15,6 @@ Needs the Debian packages librsvg2-bin and pngquant: apt-get install librsvg2-bi
 """
 import argparse
 import concurrent.futures
-import json
 import os
 import shutil
 import subprocess
@@ -60,7 +59,7 @@ def sources():
     problems = control_problems(table) + clues.problems()
     if problems:
         raise SystemExit("the items' pictures are wrong:\n  " + "\n  ".join(problems))
-    files["cells.json"] = json.dumps(table, indent=1, sort_keys=True) + "\n"
+    files["cells.json"] = clues.json_text(table, sort_keys=True)
     files["clues.json"] = clues.clues_json()
     return files
 

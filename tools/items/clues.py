@@ -6,6 +6,7 @@ test of the room can hold the boxes' answers against.
   inside the golden orb, each letter then an index of the end box's letter set.
 """
 import json
+import re
 
 from art_shapes import COLOURS, LEGEND, MOTIFS
 from items import symbols, things
@@ -49,4 +50,10 @@ def clues_json():
         },
         "answers": {"TvBoxAnswer": tv_box_answer(), "EndBoxAnswer": end_box_answer()},
     }
-    return json.dumps(table, indent=1) + "\n"
+    return json_text(table)
+
+
+def json_text(table, sort_keys=False):
+    """A table as JSON, each list of plain values on one line, so that the file reads as one."""
+    text = json.dumps(table, indent=1, sort_keys=sort_keys)
+    return re.sub(r"\[[^\[\]{}]*\]", lambda m: " ".join(m.group(0).split()), text) + "\n"
