@@ -6,7 +6,8 @@ into art/items/ (with art/items/cells.json, the tap areas of the cells' controls
 rasterises every source into content/pictures/items/ with rsvg-convert, then reduces the
 colours with pngquant (flat art: small files, no visible loss).
 
-Usage: make_items.py [--check] [--install] [--art DIR] [--pictures DIR] [--jobs N]
+Usage: make_items.py [--check [--only PICTURE,...]] [--install] [--art DIR] [--pictures DIR]
+                     [--jobs N]
   --check  write nothing; exit 1 if a source differs from what the drawings make, or a picture
            shows other pixels than its source renders to (the bytes of a PNG may differ)
 
@@ -207,29 +208,38 @@ def compare_pictures(pictures, fresh, pngs):
         elif committed != made:
             faults.append("%s differs from its source in %d pixels" % (
                 path, differing_pixels(committed, made)))
-    faults += ["%s is made by nothing" % os.path.join(pictures, n) for n in stale(pictures, pngs)]
     return faults
 
 
-def check(art, pictures, jobs):
+def check(art, pictures, jobs, only=None):
+    """only: the pictures to render and compare (all when None); every source, and whether
+    every picture is there, is checked all the same."""
     files = sources()
     faults = compare_sources(art, files)
     svgs = sorted(n for n in files if n.endswith(".svg"))
     pngs = [n[:-4] + ".png" for n in svgs]
+    unknown = sorted(set(only or ()) - set(pngs))
+    if unknown:
+        raise SystemExit("--only names no picture the drawings make: " + ", ".join(unknown))
+    compared = [n for n in pngs if only is None or n in only]
+    faults += ["%s is missing" % os.path.join(pictures, n) for n in pngs
+               if n not in compared and not os.path.exists(os.path.join(pictures, n))]
     with tempfile.TemporaryDirectory() as fresh:
         # render what the drawings make now, so that a stale source cannot hide a stale picture
-        for name in svgs:
+        sources_to_render = [n[:-4] + ".svg" for n in compared]
+        for name in sources_to_render:
             with open(os.path.join(fresh, name), "w", encoding="utf-8") as f:
                 f.write(files[name])
-        rasterise_all(fresh, fresh, svgs, jobs)
-        faults += band_problems(fresh, pngs)
-        faults += compare_pictures(pictures, fresh, pngs)
+        rasterise_all(fresh, fresh, sources_to_render, jobs)
+        faults += band_problems(fresh, compared)
+        faults += compare_pictures(pictures, fresh, compared)
+    faults += ["%s is made by nothing" % os.path.join(pictures, n) for n in stale(pictures, pngs)]
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:
         print("run tools/make_items.py again to write them", file=sys.stderr)
         return 1
-    print("%d sources and %d pictures are what the drawings make" % (len(files), len(pngs)))
+    print("%d sources and %d pictures are what the drawings make" % (len(files), len(compared)))
     return 0
 
 
@@ -240,12 +250,15 @@ def main(argv):
     parser.add_argument("--art", default=os.path.join(ROOT, "art", "items"))
     parser.add_argument("--pictures", default=os.path.join(ROOT, "content", "pictures", "items"))
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--only", default="",
+                        help="with --check: render and compare only these pictures (a,b,...)")
     parser.add_argument("--install", action="store_true",
                         help="install the Debian packages of missing tools with apt-get")
     args = parser.parse_args(argv)
     require_tools(args.install)
     if args.check:
-        return check(args.art, args.pictures, args.jobs)
+        only = [n for n in args.only.split(",") if n] or None
+        return check(args.art, args.pictures, args.jobs, only)
     return write(args.art, args.pictures, args.jobs)
 
 

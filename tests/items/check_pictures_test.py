@@ -18,8 +18,10 @@ PICTURE = "icon5_1.png"
 
 
 def run_check(art, pictures):
+    """The check, rendering only the picture the cases change (the full check is a test of
+    its own)."""
     r = subprocess.run([sys.executable, os.path.join(TOOLS, "make_items.py"), "--check",
-                        "--art", art, "--pictures", pictures],
+                        "--only", PICTURE, "--art", art, "--pictures", pictures],
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     return r.returncode, r.stderr
 
