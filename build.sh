@@ -11,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
   fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin
   xvfb xauth
-  librsvg2-bin pngquant
+  pngquant
 )
 
 install_missing() {
