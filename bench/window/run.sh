@@ -30,6 +30,9 @@ x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$fixtures" --data
 echo "the game's own content, from its first scene:"
 x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$game" --data-dir "$work/game" \
   -- "$bin/window_minimal_sdl"
+echo "the same against a minimal SDL2 window that draws one picture:"
+x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$game" --data-dir "$work/game" \
+  -- "$bin/window_minimal_sdl" --picture
 
 echo "== window: memory =="
 "$bin/window_memory_bench" generate "$work/strip"
