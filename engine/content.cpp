@@ -5,6 +5,8 @@
 #include <regex>
 #include <stdexcept>
 
+#include "engine/picture_header.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -77,6 +79,15 @@ std::optional<fs::path> Content::fileBelow(const char* folder, const std::string
 std::optional<fs::path> Content::picturePath(const std::string& name) const {
     return fileBelow("pictures", name);
 }
+std::string Content::pictureProblem(const std::string& name) const {
+    auto path = picturePath(name);
+    if (!path) return "no picture '" + name + "' in the content's pictures folder";
+    auto header = readPictureHeader(*path);
+    if (!header) return "";
+    std::string problem = engine::pictureProblem(*path);
+    return problem.empty() ? "" : "picture '" + name + "': " + problem;
+}
+
 std::optional<fs::path> Content::soundPath(const std::string& name) const {
     return fileBelow("sounds", name);
 }

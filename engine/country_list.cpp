@@ -27,8 +27,8 @@ std::string checkEntry(const Content& content, const nlohmann::json& j, const st
     if (!isCode(out.code)) return "'" + out.code + "' is not a two-letter code";
     if (out.code <= previous) return "'" + out.code + "' is out of order after '" + previous + "'";
     if (!isDisplayName(out.name)) return out.code + ": the name must be one blank, then the name";
-    if (!content.picturePath(out.flag.name))
-        return out.code + ": no picture '" + out.flag.name + "'";
+    if (std::string problem = content.pictureProblem(out.flag.name); !problem.empty())
+        return out.code + ": " + problem;
     return "";
 }
 }  // namespace

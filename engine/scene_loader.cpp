@@ -200,8 +200,9 @@ private:
         objectRefs_.push_back({{path, field}, ref});
     }
     void picture(const std::string& path, const std::string& field, const std::string& name) {
-        if (!name.empty() && !content_.picturePath(name))
-            fail(path, field, "no picture '" + name + "' in the content's pictures folder");
+        if (name.empty()) return;
+        if (std::string problem = content_.pictureProblem(name); !problem.empty())
+            fail(path, field, problem);
     }
     void clip(const std::string& path, const std::string& field, const std::string& name) {
         if (!name.empty() && !content_.soundPath(name))
