@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/picture_header.h"
+#include "engine/strict_json.h"
 
 namespace engine {
 
@@ -28,13 +29,18 @@ Content::Content(fs::path dir) : dir_(std::move(dir)) {
         // A folder or a device in its place reads as a stream error, not as bad JSON.
         if (!fs::is_regular_file(settingsFile, ec))
             throw std::runtime_error(settingsFile.string() + ": not a file");
-        std::ifstream in(settingsFile);
+        std::string shown = settingsFile.string();
         nlohmann::json j;
+        std::optional<JsonFault> fault;
         try {
-            in >> j;
-        } catch (const std::exception& e) {
-            throw std::runtime_error(settingsFile.string() + ": " + e.what());
+            j = parseStrict(readWholeFile(settingsFile, shown), fault);
+        } catch (const nlohmann::json::exception& e) {
+            throw std::runtime_error(shown + ": " + e.what());
         }
+        if (fault)
+            throw std::runtime_error(shown + ": " +
+                                     (fault->at.empty() ? "" : "in '" + fault->at[0] + "', ") +
+                                     "setting '" + fault->key + "': " + fault->what);
         if (!j.is_object()) throw std::runtime_error(settingsFile.string() + ": not an object");
         for (auto& [key, value] : j.items()) {
             if (!value.is_string())
@@ -42,6 +48,12 @@ Content::Content(fs::path dir) : dir_(std::move(dir)) {
                                          "' is not a string");
             settings_[key] = value.get<std::string>();
         }
+        // An empty start scene would open nothing at all: a blank screen that exits as if
+        // the game had run.
+        if (auto start = settings_.find("startScene");
+            start != settings_.end() && start->second.empty())
+            throw std::runtime_error(
+                shown + ": setting 'startScene' is empty; it must name the scene the app opens");
     }
 }
 
