@@ -206,9 +206,11 @@ SqliteStore::Opening SqliteStore::setUp(bool readOnly) {
               "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL);";
     if (int result = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr); result != SQLITE_OK)
         return failed(result);
-    // A file that is a database but whose pages are broken must not be written over.
+    // A file that is a database but whose pages are broken must not be written over. The
+    // full check also compares the key index with the table: with the two apart, a save
+    // would add a second row for a key and reads would find the old one.
     sqlite3_stmt* check = nullptr;
-    if (int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (int result = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
         result != SQLITE_OK)
         return failed(result);
     int step = sqlite3_step(check);

@@ -254,6 +254,34 @@ INSTANTIATE_TEST_SUITE_P(
                           "INSERT INTO store VALUES ('flag001', 1);"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Found by fuzzing: one byte of a key changed in the table or its index leaves every page
+// sound, but the index no longer finds the rows, and saves would go to second rows.
+TEST_F(StoreOpening, KeyIndexThatDisagreesWithTheTableIsDamage) {
+    const std::map<std::string, int> rows{{"flag000", 0}, {"flag001", 1}, {"flag002", 0}};
+    scratch::storeRows(file(), rows);
+    std::string good = scratch::readFile(file());
+    std::vector<size_t> copies;
+    for (size_t at = good.find("flag002"); at != std::string::npos;
+         at = good.find("flag002", at + 1))
+        copies.push_back(at);
+    ASSERT_EQ(copies.size(), 2u) << "one in the table, one in its index";
+    for (size_t at : copies) {
+        SCOPED_TRACE(at);
+        reports.clear();
+        std::string bad = good;
+        bad[at + 6] = '1';  // flag002 reads flag001 there
+        scratch::writeFile(file(), bad);
+        auto store = open();
+        ASSERT_FALSE(store->setAside().empty()) << allReports();
+        EXPECT_EQ(scratch::readFile(store->setAside()), bad);
+        store->setInt("flag001", 0);
+        EXPECT_TRUE(store->saveNow());
+        store.reset();
+        EXPECT_EQ(scratch::storedRows(file()), (std::map<std::string, int>{{"flag001", 0}}));
+        fs::remove(file());
+    }
+}
+
 TEST_F(StoreOpening, SaveNowSaysWhetherTheWritesAreKept) {
     auto store = open();
     store->setInt("flag001", 1);
