@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 jobs=$(( jobs > 4 ? 4 : jobs ))
+# Store files are synced at every save; a folder in memory keeps that from slowing the run.
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DESCAPE_FUZZ=ON -DESCAPE_WERROR=OFF -DESCAPE_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz_scene fuzz_content fuzz_store
