@@ -282,6 +282,19 @@ TEST_F(StoreOpening, KeyIndexThatDisagreesWithTheTableIsDamage) {
     }
 }
 
+// Found by fuzzing: a database with no table yet and a page lost from its free list. The
+// table must not be made in it before it is found damaged: it is kept as it was.
+TEST_F(StoreOpening, DamagedFileIsKeptAsItWasBeforeAnythingIsWritten) {
+    makeDatabase("CREATE TABLE x (a); DROP TABLE x;");
+    std::string bytes = scratch::readFile(file());
+    ASSERT_EQ(bytes.size(), 8192u) << "a first page and a free one";
+    for (int at : {32, 33, 34, 35, 36, 37, 38, 39}) bytes[at] = 0;  // the free list forgotten
+    scratch::writeFile(file(), bytes);
+    auto store = open();
+    ASSERT_FALSE(store->setAside().empty()) << allReports();
+    EXPECT_EQ(scratch::readFile(store->setAside()), bytes);
+}
+
 TEST_F(StoreOpening, SaveNowSaysWhetherTheWritesAreKept) {
     auto store = open();
     store->setInt("flag001", 1);
