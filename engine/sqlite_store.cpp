@@ -177,8 +177,9 @@ bool SqliteStore::keepAside(const std::string& why) {
 void SqliteStore::openInMemory() {
     close();
     inMemory_ = true;
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || setUp(false).how != Opened::Sound)
-        throw std::runtime_error("cannot open an in-memory store");
+    if (sqlite3_open(":memory:", &db_) == SQLITE_OK && setUp(false).how == Opened::Sound) return;
+    close();  // a constructor that throws runs no destructor to close it
+    throw std::runtime_error("cannot open an in-memory store");
 }
 
 SqliteStore::~SqliteStore() {
