@@ -49,8 +49,6 @@ class TextCache {
     bool provided(char32_t c) const;
     SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth,
                         const std::string& align);
-    SDL_Surface* renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
-                             const std::string& align);
 
     SDL_Renderer* renderer_;
     std::vector<std::filesystem::path> files_;
