@@ -1,10 +1,9 @@
 #include "app/engine_setup.h"
 
+#include "app/session.h"
 #include "engine/ads/simulated_ads.h"
-#include "engine/engine.h"
-#include "engine/physics/physics_system.h"
 
 void setUpEngine(engine::Engine& engine) {
-    physics::install(engine);
+    session::installModules(engine);
     engine::installSimulatedAds(engine);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/options.h"
+
+namespace engine {
+class Backend;
+class Engine;
+struct DeviceState;
+}  // namespace engine
+
+// One run of the game, however it is started. Every way of running `escape` (headless, in a
+// window, a screenshot, on a phone, in a browser) describes its platform as a Port and hands
+// it to session::run, which does the rest the same way everywhere:
+//
+//   1. registers the component kinds (once per process),
+//   2. opens the save store in the data folder (options.dataDir, else port.dataDir, else
+//      defaultDataDir()),
+//   3. makes the engine over options.contentDir with the port's backend and installs the
+//      engine modules (physics),
+//   4. installs the port's ad services (none: no ad ever loads),
+//   5. reads the device (port.readDevice), then lets the options override it,
+//   6. loads the content's start scene,
+//   7. plays options.script, if one is named, through the headless runner's commands,
+//   8. hands the engine to port.frameLoop, whose result is the exit status (no loop: 0).
+//
+// A failed step 6 or 7 ends the run with status 1 (the reason is on stderr); a script that
+// cannot be read, with status 2.
+namespace session {
+
+struct Port {
+    Options options;
+    // The platform's per-user folder for the save store; "" lets the session choose.
+    std::string dataDir;
+    // Drawing, input and sound; it must outlive the run.
+    engine::Backend* backend = nullptr;
+    // Device services: network, language and platform as the device reports them.
+    std::function<void(engine::DeviceState&)> readDevice;
+    // Ad services: gives the engine this platform's (engine::Engine::setAdServices).
+    std::function<void(engine::Engine&)> installAds;
+    // The frame loop; returns the exit status.
+    std::function<int(engine::Engine&)> frameLoop;
+};
+
+int run(const Port& port);
+
+// The engine modules every engine of the game carries (physics); tests call it too.
+void installModules(engine::Engine& engine);
+
+// The save folder a run uses when neither the options nor the port name one.
+std::string dataFolder(const Port& port);
+
+}  // namespace session
