@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/session.h"
+#include "backends/ads_sim/simulated_ads.h"
 #include "backends/headless/headless_backend.h"
-#include "engine/ads/simulated_ads.h"
 
 int runHeadless(const Options& options) {
     if (options.script.empty()) {
@@ -15,6 +15,6 @@ int runHeadless(const Options& options) {
     session::Port port;
     port.options = options;
     port.backend = &backend;
-    port.installAds = [](engine::Engine& e) { engine::installSimulatedAds(e); };
+    port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
     return session::run(port);
 }

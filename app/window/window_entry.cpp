@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "app/session.h"
+#include "backends/ads_sim/simulated_ads.h"
 #include "backends/sdl/device_services.h"
 #include "backends/sdl/sdl_backend.h"
-#include "engine/ads/simulated_ads.h"
 #include "engine/engine.h"
 
 namespace {
@@ -27,7 +27,7 @@ session::Port desktopPort(const Options& o, sdl::SdlBackend& backend) {
     port.dataDir = sdl::userDataFolder();
     port.backend = &backend;
     port.readDevice = readDevice;
-    port.installAds = [](engine::Engine& e) { engine::installSimulatedAds(e); };
+    port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
     return port;
 }
 

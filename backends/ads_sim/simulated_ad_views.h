@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_fetch.h"
+#include "backends/ads_sim/ad_fetch.h"
 #include "platform/ads.h"
 
-namespace engine {
+namespace ads_sim {
 
 class SimulatedAds;
 
@@ -65,4 +65,4 @@ class SimulatedInterstitial : public platform::InterstitialAd,
     bool destroyed_ = false;
 };
 
-}  // namespace engine
+}  // namespace ads_sim

@@ -3,11 +3,11 @@
 // covers the whole screen.
 #include <cmath>
 
-#include "engine/ads/simulated_ad_views.h"
-#include "engine/ads/simulated_ads.h"
+#include "backends/ads_sim/simulated_ad_views.h"
+#include "backends/ads_sim/simulated_ads.h"
 #include "engine/engine.h"
 
-namespace engine {
+namespace ads_sim {
 
 using platform::Color;
 using platform::Rect;
@@ -96,4 +96,4 @@ void SimulatedAds::draw() {
         {Color{}, close.left(), close.bottom(), close.size.x, close.size.y, &closeTexture_});
 }
 
-}  // namespace engine
+}  // namespace ads_sim

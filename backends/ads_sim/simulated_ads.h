@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_fetch.h"
+#include "backends/ads_sim/ad_fetch.h"
 #include "platform/ads.h"
 #include "platform/geometry.h"
 #include "platform/gui.h"
 
 namespace engine {
-
 class Engine;
+}
+
+namespace ads_sim {
+
+using engine::Engine;
 class SimulatedBanner;
 class SimulatedInterstitial;
 
@@ -125,4 +129,4 @@ class SimulatedAds : public platform::AdServices,
 // "adsLoadDelay" (seconds, 1 when absent).
 std::shared_ptr<SimulatedAds> installSimulatedAds(Engine& engine);
 
-}  // namespace engine
+}  // namespace ads_sim

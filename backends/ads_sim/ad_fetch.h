@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine {
+namespace ads_sim {
 
 // One ad being fetched from the simulated network: it arrives at `due`, or fails then.
 struct AdFetch {
@@ -26,4 +26,4 @@ struct AdFetch {
     void useUp() { state = State::Idle; }
 };
 
-}  // namespace engine
+}  // namespace ads_sim

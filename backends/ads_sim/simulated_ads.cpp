@@ -1,12 +1,12 @@
-#include "engine/ads/simulated_ads.h"
+#include "backends/ads_sim/simulated_ads.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ads/simulated_ad_views.h"
+#include "backends/ads_sim/simulated_ad_views.h"
 #include "engine/engine.h"
 
-namespace engine {
+namespace ads_sim {
 
 using platform::AdPosition;
 
@@ -230,4 +230,4 @@ std::shared_ptr<SimulatedAds> installSimulatedAds(Engine& engine) {
     return ads;
 }
 
-}  // namespace engine
+}  // namespace ads_sim

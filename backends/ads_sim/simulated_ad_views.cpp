@@ -1,8 +1,8 @@
-#include "engine/ads/simulated_ad_views.h"
+#include "backends/ads_sim/simulated_ad_views.h"
 
-#include "engine/ads/simulated_ads.h"
+#include "backends/ads_sim/simulated_ads.h"
 
-namespace engine {
+namespace ads_sim {
 
 using platform::AdRequest;
 
@@ -57,4 +57,4 @@ void SimulatedInterstitial::notifyClosed() {
     }
 }
 
-}  // namespace engine
+}  // namespace ads_sim
