@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "engine/hooks.h"
 #include "engine/scene_loader.h"
 #include "platform/kinds.h"
 #include "platform/widgets.h"
@@ -57,8 +58,8 @@ Engine::Engine(Content content, std::unique_ptr<platform::Store> store, Backend&
 
 Engine::~Engine() {
     commitStore();
-    sceneRoot_->markDestroyed();
-    keptRoot_->markDestroyed();
+    Hooks::markDestroyed(*sceneRoot_);
+    Hooks::markDestroyed(*keptRoot_);
     // Free the components while this engine is still the current one: their destructors may
     // reach its services (a playing audio source stops its sound).
     sceneRoot_.reset();
@@ -162,7 +163,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
     } catch (const LoadError& e) {
         return refuse(e.what());
     }
-    sceneRoot_->markDestroyed();
+    Hooks::markDestroyed(*sceneRoot_);
     sceneRoot_ = fresh;
     sceneName_ = name;
     std::erase_if(routines_, [](auto& r) { return !r.owner.get(); });
@@ -219,7 +220,7 @@ void Engine::frame(float dt) {
 void Engine::startPending() {
     forEachLive([](Component& c) {
         if (c.started()) return;
-        c.markStarted();
+        Hooks::markStarted(c);
         c.start();
     });
 }
@@ -235,10 +236,10 @@ void Engine::runTimers() {
     });
     for (auto& t : due) {
         if (Object* o = t.object.get()) {
-            o->markDestroyed();
+            Hooks::markDestroyed(*o);
         } else if (Component* c = t.target.get()) {
             if (t.destroyComponent)
-                c->markDestroyed();
+                Hooks::markDestroyed(*c);
             else
                 dispatch([&] {
                     if (!platform::callHandler(*c, t.handler))
@@ -317,8 +318,8 @@ void Engine::guiPass() {
 }
 
 void Engine::purge() {
-    sceneRoot_->purge();
-    keptRoot_->purge();
+    Hooks::purge(*sceneRoot_);
+    Hooks::purge(*keptRoot_);
 }
 
 void Engine::setPaused(bool paused) {

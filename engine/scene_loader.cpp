@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "engine/hooks.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -358,7 +360,7 @@ std::vector<std::shared_ptr<platform::Component>> instantiate(const SceneDesc& d
     for (auto& [object, d] : order) {
         for (auto& cd : d->components) {
             auto c = cd.kind->make();
-            c->attach(object, cd.kind);
+            Hooks::attach(*c, object, cd.kind);
             for (auto& f : cd.fields) {
                 if (f.spec->type == FieldType::Object) {
                     auto name = f.value.get<std::string>();

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct Hooks;
+}
+
 namespace platform {
 
 class Object;
@@ -40,7 +44,9 @@ public:
     // as long as it returns true. The routine ends with its component.
     void startRoutine(std::function<bool()> step);
 
-    // Engine use.
+private:
+    friend class Object;
+    friend struct engine::Hooks;  // the engine's own hooks, out of the game's reach
     void attach(Object* object, const KindInfo* kind) {
         object_ = object;
         kind_ = kind;
@@ -48,7 +54,6 @@ public:
     void markStarted() { started_ = true; }
     void markDestroyed() { destroyed_ = true; }
 
-private:
     Object* object_ = nullptr;
     const KindInfo* kind_ = nullptr;
     bool destroyed_ = false;

@@ -7,6 +7,10 @@
 
 #include "platform/geometry.h"
 
+namespace engine {
+struct Hooks;
+}
+
 namespace platform {
 
 class Component;
@@ -63,11 +67,12 @@ public:
     void keepAcrossLoads();
     bool keptAcrossLoads() const;
 
-    // Engine use: detach destroyed children and components.
+private:
+    friend struct engine::Hooks;  // the engine's own hooks, out of the game's reach
+    // Detaches destroyed children and components.
     void purge();
     void markDestroyed();
 
-private:
     std::string name_;
     bool shown_ = true;
     bool destroyed_ = false;

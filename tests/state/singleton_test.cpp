@@ -4,6 +4,7 @@
 #include "platform/kinds.h"
 #include "screens/fade_manager.h"
 #include "state/flag_manager.h"
+#include "engine/hooks.h"
 #include "tests/engine/scratch.h"
 #include "ui/audio_manager.h"
 
@@ -51,7 +52,7 @@ class Lookup : public ::testing::Test {
         Object* o = game.engine.keptRoot().addChild(std::make_shared<Object>("Early"));
         const platform::KindInfo* info = platform::Registry::instance().find(kind);
         auto c = info->make();
-        c->attach(o, info);
+        engine::Hooks::attach(*c, o, info);
         return o->addComponent(c);
     }
 
