@@ -24,7 +24,7 @@ std::vector<Engine*>& engines() {
     static std::vector<Engine*> alive;
     return alive;
 }
-}
+}  // namespace
 
 struct Engine::Timer {
     double due;
@@ -72,7 +72,9 @@ Engine& Engine::current() {
     return *engines().back();
 }
 
-bool Engine::hasCurrent() { return !engines().empty(); }
+bool Engine::hasCurrent() {
+    return !engines().empty();
+}
 
 void Engine::dispatch(const std::function<void()>& call) {
     try {
@@ -92,7 +94,9 @@ void Engine::logError(const std::string& line) {
     std::cerr << "error: " << line << std::endl;
 }
 
-void Engine::logInfo(const std::string& line) { std::cerr << line << std::endl; }
+void Engine::logInfo(const std::string& line) {
+    std::cerr << line << std::endl;
+}
 
 // ---- scene tree -------------------------------------------------------------------------
 
@@ -136,8 +140,8 @@ void Engine::keep(Object& object) {
         root = root->parent();
     if (root->parent() != sceneRoot_.get()) return;
     auto& siblings = const_cast<std::vector<std::shared_ptr<Object>>&>(sceneRoot_->children());
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](auto& p) { return p.get() == root; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == root; });
     if (it == siblings.end()) return;
     std::shared_ptr<Object> moved = *it;
     siblings.erase(it);

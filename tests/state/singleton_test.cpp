@@ -1,10 +1,10 @@
 // The service lookup and the creation-time rules of the services that outlive their scene.
 #include <gtest/gtest.h>
 
+#include "engine/hooks.h"
 #include "platform/kinds.h"
 #include "screens/fade_manager.h"
 #include "state/flag_manager.h"
-#include "engine/hooks.h"
 #include "tests/engine/scratch.h"
 #include "ui/audio_manager.h"
 
