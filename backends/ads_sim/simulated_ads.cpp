@@ -5,6 +5,7 @@
 
 #include "backends/ads_sim/simulated_ad_views.h"
 #include "engine/engine.h"
+#include "engine/numbers.h"
 
 namespace ads_sim {
 
@@ -202,12 +203,7 @@ float loadDelaySetting(Engine& engine) {
     constexpr float kDefault = 1;
     std::string text = engine.content().setting("adsLoadDelay");
     if (text.empty()) return kDefault;
-    try {
-        size_t used = 0;
-        float value = std::stof(text, &used);
-        if (used == text.size() && std::isfinite(value) && value >= 0) return value;
-    } catch (...) {
-    }
+    if (auto value = engine::parseFloat(text); value && *value >= 0) return *value;
     engine.logError("the setting adsLoadDelay is not a number of seconds: '" + text + "'");
     return kDefault;
 }
