@@ -11,6 +11,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
   fonts-noto-cjk fonts-dejavu-core iso-codes famfamfam-flag-png
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream librsvg2-bin
+  default-jdk-headless
 )
 
 install_missing() {
