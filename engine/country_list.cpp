@@ -35,14 +35,11 @@ std::string checkEntry(const Content& content, const nlohmann::json& j, const st
 
 std::string readCountryList(const Content& content, std::vector<platform::Country>& out) {
     out.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(content.dir() / "countries.json", ec))
-        return "countries.json: cannot be read";
-    std::ifstream in(content.dir() / "countries.json");
-    if (!in) return "countries.json: cannot be read";
+    auto text = content.readFile("countries.json");
+    if (!text) return "countries.json: cannot be read";
     nlohmann::json j;
     try {
-        in >> j;
+        j = nlohmann::json::parse(*text);
     } catch (const std::exception& e) {
         return std::string("countries.json: ") + e.what();
     }

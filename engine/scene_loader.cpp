@@ -249,14 +249,13 @@ SceneDesc parseScene(const Content& content, const std::string& file, const json
 SceneDesc parseSceneFile(const Content& content, const std::string& name) {
     auto path = content.scenePath(name);
     std::string file = "scenes/" + name + ".json";
-    std::error_code ec;
     // A folder named like a scene opens as a stream that fails on its first read.
-    if (!std::filesystem::is_regular_file(path, ec)) throw LoadError(file + ": not a file");
-    std::ifstream in(path);
-    if (!in) throw LoadError(file + ": cannot be read");
+    if (!content.files().isFile(path)) throw LoadError(file + ": not a file");
+    auto text = content.files().read(path);
+    if (!text) throw LoadError(file + ": cannot be read");
     json j;
     try {
-        in >> j;
+        j = json::parse(*text);
     } catch (const json::exception& e) {
         throw LoadError(file + ": not valid JSON: " + e.what());
     } catch (const std::exception& e) {
