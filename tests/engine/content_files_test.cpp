@@ -10,10 +10,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/engine_setup.h"
 #include "app/game_kinds.h"
-#include "backends/headless/headless_backend.h"
-#include "engine/engine.h"
+#include "tests/engine/load_every_scene.h"
 
 namespace {
 
@@ -66,19 +64,6 @@ class ContentFilesTest : public ::testing::Test {
     }
     std::shared_ptr<MemoryFiles> files = std::make_shared<MemoryFiles>(FIXTURE_CONTENT_DIR);
 };
-
-// Whether each scene loads, and why not, one engine at a time.
-std::map<std::string, std::string> loadEveryScene(const engine::Content& content) {
-    headless::HeadlessBackend backend;
-    engine::Engine engine(content, std::make_unique<engine::MemoryStore>(), backend);
-    setUpEngine(engine);
-    std::map<std::string, std::string> outcome;
-    for (const std::string& scene : content.sceneNames()) {
-        std::string error;
-        outcome[scene] = engine.loadSceneNow(scene, &error) ? "loads" : error;
-    }
-    return outcome;
-}
 
 // Each fixture scene loads, or is refused with the same reason, as from the folder.
 TEST_F(ContentFilesTest, EveryFixtureSceneLoadsAsFromTheFolder) {
