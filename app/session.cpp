@@ -60,8 +60,9 @@ int run(const Port& port) {
     if (!o.script.empty() && !(script = openScript(o.script))) return 2;
     registerKindsOnce();
 
-    engine::Engine engine(engine::Content(o.contentDir), openStore(dataFolder(port)),
-                          *port.backend);
+    engine::Content content = port.contentFiles ? engine::Content(o.contentDir, port.contentFiles)
+                                                : engine::Content(o.contentDir);
+    engine::Engine engine(std::move(content), openStore(dataFolder(port)), *port.backend);
     installModules(engine);
     if (port.installAds) port.installAds(engine);
     if (port.readDevice) port.readDevice(engine.device());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/options.h"
 
 namespace engine {
 class Backend;
+class ContentFiles;
 class Engine;
 struct DeviceState;
 }  // namespace engine
@@ -18,8 +20,8 @@ struct DeviceState;
 //   1. registers the component kinds (once per process),
 //   2. opens the save store in the data folder (options.dataDir, else port.dataDir, else
 //      defaultDataDir()),
-//   3. makes the engine over options.contentDir with the port's backend and installs the
-//      engine modules (physics),
+//   3. makes the engine over options.contentDir (through port.contentFiles, if given) with
+//      the port's backend and installs the engine modules (physics),
 //   4. installs the port's ad services (none: no ad ever loads),
 //   5. reads the device (port.readDevice), then lets the options override it,
 //   6. loads the content's start scene,
@@ -34,6 +36,8 @@ struct Port {
     Options options;
     // The platform's per-user folder for the save store; "" lets the session choose.
     std::string dataDir;
+    // How the content's files are reached; none: plain files in options.contentDir.
+    std::shared_ptr<const engine::ContentFiles> contentFiles;
     // Drawing, input and sound; it must outlive the run.
     engine::Backend* backend = nullptr;
     // Device services: network, language and platform as the device reports them.

@@ -29,7 +29,7 @@ std::runtime_error sdlFailure(const std::string& what) {
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowConfig& config)
-    : content_(config.contentDir), firstFrame_(config.firstFramePresented) {
+    : content_(config.contentDir, config.contentFiles), firstFrame_(config.firstFramePresented) {
     keepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
