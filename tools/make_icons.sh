@@ -19,3 +19,11 @@ for n in "${sizes[@]}"; do
     rsvg-convert -w "$n" -h "$n" "$id.svg" -o "$png"
   fi
 done
+# The Android launcher icon, one size per screen density.
+if [ "${1:-}" != --check ]; then
+  for d in mdpi:48 hdpi:72 xhdpi:96 xxhdpi:144 xxxhdpi:192; do
+    out=../../../android/app/src/main/res/mipmap-${d%:*}
+    mkdir -p "$out"
+    rsvg-convert -w "${d#*:}" -h "${d#*:}" "$id.svg" -o "$out/ic_launcher.png"
+  done
+fi
