@@ -7,9 +7,11 @@
 #include "app/session.h"
 #include "app/window/sdl_port.h"
 #include "backends/android_ads/jni_ads.h"
+#include "backends/android_device/network.h"
 #include "backends/sdl/asset_files.h"
 #include "backends/sdl/device_services.h"
 #include "backends/sdl/sdl_backend.h"
+#include "engine/engine.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ JNIEnv* gameThreadEnv() {
 #else
     return nullptr;  // compiled on a desktop only to be checked
 #endif
+}
+
+bool online() {
+    return android_device::networkReachable(gameThreadEnv());
 }
 
 int run() {
@@ -40,9 +46,14 @@ int run() {
     port.dataDir = sdl::userDataFolder();  // the app's internal storage
     port.contentFiles = files;
     port.backend = &backend;
-    port.readDevice = readSdlDevice;
+    port.readDevice = [](engine::DeviceState& device) {
+        readSdlDevice(device);
+        device.network = online();
+    };
     port.installAds = [](engine::Engine& e) { android_ads::installJniAds(e, gameThreadEnv); };
-    port.frameLoop = [&](engine::Engine& engine) { return playFrames(options, engine, backend); };
+    port.frameLoop = [&](engine::Engine& engine) {
+        return playFrames(options, engine, backend, online);
+    };
     return session::run(port);
 }
 

@@ -17,14 +17,15 @@ void readSdlDevice(engine::DeviceState& device) {
     device.platform = sdl::sdlPlatform();
 }
 
-int playFrames(const Options& o, engine::Engine& engine, sdl::SdlBackend& backend) {
+int playFrames(const Options& o, engine::Engine& engine, sdl::SdlBackend& backend,
+               const NetworkProbe& network) {
     Uint64 last = SDL_GetTicks64(), lastNetworkCheck = last;
     while (!engine.quitRequested()) {
         Uint64 now = SDL_GetTicks64();
         float dt = std::min(kLongestFrame, (now - last) / 1000.0f);
         last = now;
         if (!o.offline && now - lastNetworkCheck > kNetworkRecheckMs) {
-            engine.device().network = sdl::hasDefaultRoute();
+            engine.device().network = network();
             lastNetworkCheck = now;
         }
         engine.frame(dt);

@@ -37,7 +37,9 @@ int runWindow(const Options& o) {
         };
     sdl::SdlBackend backend(config);
     session::Port port = desktopPort(o, backend);
-    port.frameLoop = [&](engine::Engine& engine) { return playFrames(o, engine, backend); };
+    port.frameLoop = [&](engine::Engine& engine) {
+        return playFrames(o, engine, backend, [] { return sdl::hasDefaultRoute(); });
+    };
     return session::run(port);
 }
 

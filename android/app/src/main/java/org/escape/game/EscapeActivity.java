@@ -5,8 +5,8 @@ import android.os.Bundle;
 import org.libsdl.app.SDLActivity;
 
 /**
- * The game's activity: SDL's, with the SDL add-on libraries the game links and the ad
- * networks bound before the game thread starts.
+ * The game's activity: SDL's, with the SDL add-on libraries the game links, and the device
+ * services and ad networks bound before the game thread starts.
  */
 public class EscapeActivity extends SDLActivity {
     @Override
@@ -16,6 +16,7 @@ public class EscapeActivity extends SDLActivity {
 
     @Override
     protected void onCreate(Bundle savedInstanceState) {
+        DeviceBridge.install(this);
         AdBridge.install(new SdkAdNetwork(this), this::runOnUiThread);
         super.onCreate(savedInstanceState);
     }
