@@ -63,58 +63,58 @@ void names(void* member, const json& v, const ObjectByPath&) {
 }
 
 const FieldCodec kBool{"a boolean",
-                       [](const json& v, FieldChecks& c) {
+                       [](json& v, FieldChecks& c) {
                            if (!v.is_boolean()) c.wrongType();
                        },
                        plain<bool>};
 
 const FieldCodec kInt{"an integer",
-                      [](const json& v, FieldChecks& c) {
+                      [](json& v, FieldChecks& c) {
                           if (!isInt(v)) c.wrongType();
                       },
                       plain<int>};
 
 const FieldCodec kFloat{"a number",
-                        [](const json& v, FieldChecks& c) {
+                        [](json& v, FieldChecks& c) {
                             if (!isFloat(v)) c.wrongType();
                         },
                         plain<float>};
 
-const FieldCodec kString{"a string", [](const json& v, FieldChecks& c) { text(v, c); },
+const FieldCodec kString{"a string", [](json& v, FieldChecks& c) { text(v, c); },
                          plain<std::string>};
 
 const FieldCodec kObject{"an object path",
-                         [](const json& v, FieldChecks& c) { c.objectPath(text(v, c)); },
+                         [](json& v, FieldChecks& c) { c.objectPath(text(v, c)); },
                          [](void* member, const json& v, const ObjectByPath& objects) {
                              as<platform::ObjectRef>(member) = objectAt(v, objects);
                          },
                          true};
 
-const FieldCodec kPicture{"a picture name",
-                          [](const json& v, FieldChecks& c) { c.picture(text(v, c)); },
+const FieldCodec kPicture{"a picture name", [](json& v, FieldChecks& c) { c.picture(text(v, c)); },
                           [](void* member, const json& v, const ObjectByPath&) {
                               as<platform::Picture>(member) = {v.get<std::string>()};
                           }};
 
-const FieldCodec kClip{"a sound name", [](const json& v, FieldChecks& c) { c.clip(text(v, c)); },
+const FieldCodec kClip{"a sound name", [](json& v, FieldChecks& c) { c.clip(text(v, c)); },
                        [](void* member, const json& v, const ObjectByPath&) {
                            as<platform::Clip>(member) = {v.get<std::string>()};
                        }};
 
-const FieldCodec kBinding{"a handler \"Kind.Handler\"",
-                          [](const json& v, FieldChecks& c) {
-                              const std::string& written = text(v, c);
-                              auto binding = parseBinding(written);
-                              if (!binding) c.refuse("must be \"Kind.Handler\"");
-                              if (!written.empty()) c.handler(*binding);
-                          },
-                          [](void* member, const json& v, const ObjectByPath&) {
-                              as<platform::Binding>(member) =
-                                  parseBinding(v.get<std::string>()).value_or(platform::Binding{});
-                          }};
+const FieldCodec kBinding{
+    "a handler \"Kind.Handler\"",
+    [](json& v, FieldChecks& c) {
+        const std::string& written = text(v, c);
+        auto binding = parseBinding(written);
+        if (!binding) c.refuse("must be \"Kind.Handler\"");
+        if (!written.empty()) c.handler(*binding);
+        v = json::array({binding->kind, binding->handler});
+    },
+    [](void* member, const json& v, const ObjectByPath&) {
+        as<platform::Binding>(member) = {v[0].get<std::string>(), v[1].get<std::string>()};
+    }};
 
 const FieldCodec kIntList{"an array of integers",
-                          [](const json& v, FieldChecks& c) {
+                          [](json& v, FieldChecks& c) {
                               eachOf(v, c, [&](const json& e) {
                                   if (!isInt(e)) c.wrongType();
                               });
@@ -122,7 +122,7 @@ const FieldCodec kIntList{"an array of integers",
                           plain<std::vector<int>>};
 
 const FieldCodec kFloatList{"an array of numbers",
-                            [](const json& v, FieldChecks& c) {
+                            [](json& v, FieldChecks& c) {
                                 eachOf(v, c, [&](const json& e) {
                                     if (!isFloat(e)) c.wrongType();
                                 });
@@ -131,11 +131,11 @@ const FieldCodec kFloatList{"an array of numbers",
 
 const FieldCodec kStringList{
     "an array of strings",
-    [](const json& v, FieldChecks& c) { eachString(v, c, [](const std::string&) {}); },
+    [](json& v, FieldChecks& c) { eachString(v, c, [](const std::string&) {}); },
     plain<std::vector<std::string>>};
 
 const FieldCodec kObjectList{"an array of object paths",
-                             [](const json& v, FieldChecks& c) {
+                             [](json& v, FieldChecks& c) {
                                  eachString(v, c, [&](const std::string& s) { c.objectPath(s); });
                              },
                              [](void* member, const json& v, const ObjectByPath& objects) {
@@ -145,20 +145,18 @@ const FieldCodec kObjectList{"an array of object paths",
                              },
                              true};
 
-const FieldCodec kPictureList{"an array of picture names",
-                              [](const json& v, FieldChecks& c) {
-                                  eachString(v, c, [&](const std::string& s) { c.picture(s); });
-                              },
-                              names<platform::Picture>};
+const FieldCodec kPictureList{
+    "an array of picture names",
+    [](json& v, FieldChecks& c) { eachString(v, c, [&](const std::string& s) { c.picture(s); }); },
+    names<platform::Picture>};
 
-const FieldCodec kClipList{"an array of sound names",
-                           [](const json& v, FieldChecks& c) {
-                               eachString(v, c, [&](const std::string& s) { c.clip(s); });
-                           },
-                           names<platform::Clip>};
+const FieldCodec kClipList{
+    "an array of sound names",
+    [](json& v, FieldChecks& c) { eachString(v, c, [&](const std::string& s) { c.clip(s); }); },
+    names<platform::Clip>};
 
 const FieldCodec kColor{"a colour [r, g, b] or [r, g, b, a], each 0..1",
-                        [](const json& v, FieldChecks& c) {
+                        [](json& v, FieldChecks& c) {
                             if (!v.is_array() || v.size() < 3 || v.size() > 4) c.wrongType();
                             for (auto& e : v)
                                 if (!e.is_number() || e.get<double>() < 0 || e.get<double>() > 1)

@@ -38,9 +38,11 @@ using ObjectByPath = std::function<platform::Object*(const std::string& path)>;
 
 // Everything the loader does with one field type, in one place: what the type is called in
 // an error, how a JSON value is checked, and how a checked value is written into a member.
+// A check may keep the value decoded for the assignment (a binding keeps its two parts), so
+// that nothing is parsed twice.
 struct FieldCodec {
     const char* typeName;
-    void (*check)(const nlohmann::json& value, FieldChecks& checks);
+    void (*check)(nlohmann::json& value, FieldChecks& checks);
     void (*assign)(void* member, const nlohmann::json& value, const ObjectByPath& objects);
     // Object references resolve only once every object is built; the others can be written
     // into a scratch component for the kind's own check.

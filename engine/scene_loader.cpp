@@ -117,8 +117,8 @@ class Checker {
                 if (key == "kind") continue;
                 const platform::FieldSpec* spec = kind->field(key);
                 if (!spec) fail(path, where + key, "unknown field of " + kindName);
-                checkValue(path, where + key, *spec, value);
                 c.fields.push_back({spec, value});
+                checkValue(path, where + key, *spec, c.fields.back().value);
             }
             checkWithKind(path, c);
             out.push_back(std::move(c));
@@ -174,7 +174,7 @@ class Checker {
     };
 
     void checkValue(const std::string& path, const std::string& field,
-                    const platform::FieldSpec& spec, const json& v) {
+                    const platform::FieldSpec& spec, json& v) {
         ValueChecks checks(*this, {path, field}, spec.type);
         codecOf(spec.type).check(v, checks);
     }

@@ -45,9 +45,10 @@ TEST_P(FieldCodecTest, ChecksItsTypeAndAsksTheLoaderForTheRest) {
     EXPECT_STRNE(codec.typeName, "");
     EXPECT_STREQ(platform::fieldTypeName(c.type), codec.typeName);
     RecordingChecks checks;
-    EXPECT_NO_THROW(codec.check(c.good, checks));
+    json good = c.good, bad = c.bad;
+    EXPECT_NO_THROW(codec.check(good, checks));
     EXPECT_EQ(checks.asked, c.asked);
-    EXPECT_THROW(codec.check(c.bad, checks), Refused);
+    EXPECT_THROW(codec.check(bad, checks), Refused);
     EXPECT_EQ(codec.refersToObjects,
               c.type == FieldType::Object || c.type == FieldType::ObjectList);
 }
@@ -69,12 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
         CodecCase{FieldType::ClipList, json::array({"s"}), json::object(), {"clip s"}},
         CodecCase{FieldType::Color, json::array({0, 0.5, 1}), json::array({0, 2, 1}), {}}));
 
-TEST(FieldCodecs, AnEmptyBindingIsUnsetAndAskedForNothing) {
+// A binding is split once, when checked; the assignment takes the parts.
+TEST(FieldCodecs, ABindingIsParsedWhenChecked) {
+    const auto& codec = engine::codecOf(FieldType::Binding);
     RecordingChecks checks;
-    engine::codecOf(FieldType::Binding).check("", checks);
-    EXPECT_TRUE(checks.asked.empty());
-    platform::Binding b{"K", "h"};
-    engine::codecOf(FieldType::Binding).assign(&b, "", nullptr);
+    json written = "Moves.STAGE02", empty = "";
+    codec.check(written, checks);
+    codec.check(empty, checks);
+    EXPECT_EQ(checks.asked, std::vector<std::string>{"handler Moves.STAGE02"});
+    platform::Binding b;
+    codec.assign(&b, written, nullptr);
+    EXPECT_EQ(b.kind, "Moves");
+    EXPECT_EQ(b.handler, "STAGE02");
+    codec.assign(&b, empty, nullptr);
     EXPECT_TRUE(b.empty());
 }
 
