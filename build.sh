@@ -2,6 +2,8 @@
 # ./build.sh play   install what is missing, build, start the game
 # ./build.sh test   install what is missing, build (plain and with sanitizers), run all tests
 # ./build.sh bench  install what is missing, build, run the benchmarks
+# ./build.sh soak [SECONDS]  random play from a first run under the sanitizers (default 300 s)
+# ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each (default 60 s each)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -60,8 +62,23 @@ case "${1:-}" in
     shift
     ./bench/run.sh build "$@"
     ;;
+  soak)
+    install_missing
+    seconds=${2:-300}
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_SANITIZE=ON \
+      -DESCAPE_BENCH=OFF >/dev/null
+    cmake --build build-asan -j"$jobs" --target escape_soak
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ./build-asan/soak/escape_soak --seconds "$seconds"
+    ;;
+  fuzz)
+    install_missing
+    PACKAGES=(clang-14 libclang-rt-14-dev)
+    install_missing
+    ./fuzz/run.sh "${2:-60}"
+    ;;
   *)
-    echo "usage: ./build.sh play|test|bench" >&2
+    echo "usage: ./build.sh play|test|bench|soak [SECONDS]|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

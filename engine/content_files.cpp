@@ -1,11 +1,20 @@
 #include "engine/content_files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+std::optional<std::string> ContentFiles::readAt(const fs::path& path, std::uint64_t offset,
+                                                std::size_t count) const {
+    auto whole = read(path);
+    if (!whole) return std::nullopt;
+    if (offset >= whole->size()) return std::string();
+    return whole->substr(static_cast<std::size_t>(offset), count);
+}
 
 namespace {
 
@@ -28,6 +37,18 @@ class FolderFiles : public ContentFiles {
         text << in.rdbuf();
         if (in.bad()) return std::nullopt;
         return text.str();
+    }
+    std::optional<std::string> readAt(const fs::path& path, std::uint64_t offset,
+                                      std::size_t count) const override {
+        if (!isFile(path)) return std::nullopt;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string bytes(count, '\0');
+        in.seekg(static_cast<std::streamoff>(offset));
+        in.read(bytes.data(), static_cast<std::streamsize>(count));
+        bytes.resize(in ? count
+                        : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        return bytes;
     }
     std::vector<std::string> filesIn(const fs::path& folder) const override {
         std::vector<std::string> names;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,10 @@ class ContentFiles {
     virtual bool isFile(const std::filesystem::path& path) const = 0;
     // The whole file; nullopt when it cannot be read.
     virtual std::optional<std::string> read(const std::filesystem::path& path) const = 0;
+    // `count` bytes from `offset` (fewer where the file ends), so that a header is read
+    // without the whole file; nullopt when the file cannot be read.
+    virtual std::optional<std::string> readAt(const std::filesystem::path& path,
+                                              std::uint64_t offset, std::size_t count) const;
     // The names of what a folder holds directly (a folder named like a file is listed too, so
     // that it is refused by its name rather than missed).
     virtual std::vector<std::string> filesIn(const std::filesystem::path& folder) const = 0;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/strict_json.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ namespace {
 bool isCode(const std::string& code) {
     return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
 }
+
+// Longer than any country's name in any language; the picker draws each name in one row.
+constexpr std::size_t kMaxNameBytes = 256;
 
 bool isDisplayName(const std::string& name) {
     return name.size() >= 2 && name[0] == ' ' && name[1] != ' ';
@@ -43,8 +47,11 @@ std::string checkEntry(const Content& content, const nlohmann::json& j, const st
     for (auto [key, name] : {std::pair{"ja", &out.nameJa}, std::pair{"ko", &out.nameKo}})
         if (std::string problem = readTranslation(j, key, out, *name); !problem.empty())
             return problem;
-    if (!content.picturePath(out.flag.name))
-        return out.code + ": no picture '" + out.flag.name + "'";
+    if (out.name.size() > kMaxNameBytes)
+        return out.code + ": the name is " + std::to_string(out.name.size()) +
+               " bytes long; at most " + std::to_string(kMaxNameBytes) + " may be used";
+    if (std::string problem = content.pictureProblem(out.flag.name); !problem.empty())
+        return out.code + ": " + problem;
     return "";
 }
 // The consent screen decides by the country behind the name it shows, so within a language no
@@ -67,10 +74,19 @@ std::string readCountryList(const Content& content, std::vector<platform::Countr
     auto text = content.readFile("countries.json");
     if (!text) return "countries.json: cannot be read";
     nlohmann::json j;
+    std::optional<JsonFault> fault;
     try {
-        j = nlohmann::json::parse(*text);
-    } catch (const std::exception& e) {
+        j = parseStrict(*text, fault);
+    } catch (const nlohmann::json::exception& e) {
         return std::string("countries.json: ") + e.what();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (fault) {
+        std::string place;
+        for (const std::string& step : fault->at) place += "/" + step;
+        return "countries.json: " + (place.empty() ? "" : place + ", ") + "key '" + fault->key +
+               "': " + fault->what;
     }
     if (!j.is_object() || !j.contains("countries") || !j["countries"].is_array())
         return "countries.json: needs a \"countries\" list";

@@ -57,6 +57,22 @@ std::optional<std::string> AssetFiles::read(const fs::path& path) const {
     return readThroughSdl(path.string());
 }
 
+std::optional<std::string> AssetFiles::readAt(const fs::path& path, std::uint64_t offset,
+                                              std::size_t count) const {
+    if (!isFile(path)) return std::nullopt;
+    SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!in) return std::nullopt;
+    std::optional<std::string> out;
+    if (SDL_RWseek(in, static_cast<Sint64>(offset), RW_SEEK_SET) >= 0) {
+        std::string bytes(count, '\0');
+        size_t got = count ? SDL_RWread(in, bytes.data(), 1, count) : 0;
+        bytes.resize(got);
+        out = std::move(bytes);
+    }
+    SDL_RWclose(in);
+    return out;
+}
+
 std::vector<std::string> AssetFiles::filesIn(const fs::path& folder) const {
     std::vector<std::string> names;
     for (auto& file : files_)

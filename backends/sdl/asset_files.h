@@ -21,6 +21,8 @@ class AssetFiles : public engine::ContentFiles {
     bool isFolder(const std::filesystem::path& path) const override;
     bool isFile(const std::filesystem::path& path) const override;
     std::optional<std::string> read(const std::filesystem::path& path) const override;
+    std::optional<std::string> readAt(const std::filesystem::path& path, std::uint64_t offset,
+                                      std::size_t count) const override;
     std::vector<std::string> filesIn(const std::filesystem::path& folder) const override;
 
     // The whole of a file through SDL's streams; nullopt when it cannot be opened or read.

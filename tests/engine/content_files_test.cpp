@@ -85,6 +85,9 @@ TEST_F(ContentFilesTest, NamesAreLookedUpInTheFilesNotOnDisk) {
     std::string picture = files->filesIn("pictures").front();
     EXPECT_EQ(content.picturePath(picture), fs::path("pictures") / picture);
     EXPECT_FALSE(content.picturePath("no-such.png"));
+    // The picture's header is checked through the files too.
+    EXPECT_EQ(content.pictureProblem(picture), "");
+    EXPECT_TRUE(files->readPaths().count(fs::path("pictures") / picture));
     EXPECT_FALSE(content.readFile("no-such.json"));
 }
 

@@ -57,6 +57,9 @@ TEST_F(AssetFilesTest, OnlyWhatTheIndexNamesIsThere) {
     EXPECT_FALSE(files.read(content / "scenes" / "later.json"));
     EXPECT_EQ(files.read(content / "scenes" / "a.json"), "{\"objects\": []}");
     EXPECT_EQ(files.filesIn(content / "scenes"), std::vector<std::string>{"a.json"});
+    EXPECT_EQ(files.readAt(content / "scenes" / "a.json", 2, 7), "objects");
+    EXPECT_EQ(files.readAt(content / "scenes" / "a.json", 12, 100), "[]}");
+    EXPECT_FALSE(files.readAt(content / "scenes" / "later.json", 0, 1));
 }
 
 TEST_F(AssetFilesTest, AMissingIndexIsAnError) {
