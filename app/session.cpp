@@ -54,23 +54,39 @@ std::string dataFolder(const Port& port) {
     return defaultDataDir();
 }
 
-int run(const Port& port) {
+Session::Session(std::unique_ptr<engine::Engine> engine) : engine_(std::move(engine)) {}
+Session::~Session() = default;
+
+std::unique_ptr<Session> Session::start(const Port& port, int& status) {
     const Options& o = port.options;
+    status = 2;
     std::unique_ptr<std::ifstream> script;
-    if (!o.script.empty() && !(script = openScript(o.script))) return 2;
+    if (!o.script.empty() && !(script = openScript(o.script))) return nullptr;
     registerKindsOnce();
 
     engine::Content content = port.contentFiles ? engine::Content(o.contentDir, port.contentFiles)
                                                 : engine::Content(o.contentDir);
-    engine::Engine engine(std::move(content), openStore(dataFolder(port)), *port.backend);
-    installModules(engine);
-    if (port.installAds) port.installAds(engine);
-    if (port.readDevice) port.readDevice(engine.device());
-    applyDeviceOptions(o, engine.device());
+    auto store = openStore(dataFolder(port));
+    if (port.prepareStore) port.prepareStore(*store);
+    auto engine =
+        std::make_unique<engine::Engine>(std::move(content), std::move(store), *port.backend);
+    installModules(*engine);
+    if (port.installAds) port.installAds(*engine);
+    if (port.readDevice) port.readDevice(engine->device());
+    applyDeviceOptions(o, engine->device());
 
-    if (!loadStartScene(engine)) return 1;
-    if (script && !playScript(engine, *script)) return 1;
-    return port.frameLoop ? port.frameLoop(engine) : 0;
+    status = 1;
+    if (!loadStartScene(*engine)) return nullptr;
+    if (script && !playScript(*engine, *script)) return nullptr;
+    status = 0;
+    return std::unique_ptr<Session>(new Session(std::move(engine)));
+}
+
+int run(const Port& port) {
+    int status = 0;
+    auto session = Session::start(port, status);
+    if (!session) return status;
+    return port.frameLoop ? port.frameLoop(session->engine()) : 0;
 }
 
 }  // namespace session

@@ -10,6 +10,7 @@ namespace engine {
 class Backend;
 class ContentFiles;
 class Engine;
+class SqliteStore;
 struct DeviceState;
 }  // namespace engine
 
@@ -29,7 +30,8 @@ struct DeviceState;
 //   8. hands the engine to port.frameLoop, whose result is the exit status (no loop: 0).
 //
 // A failed step 6 or 7 ends the run with status 1 (the reason is on stderr); a script that
-// cannot be read, with status 2.
+// cannot be read, with status 2. port.prepareStore, if given, sees the store of step 2
+// before the engine takes it.
 namespace session {
 
 struct Port {
@@ -44,11 +46,31 @@ struct Port {
     std::function<void(engine::DeviceState&)> readDevice;
     // Ad services: gives the engine this platform's (engine::Engine::setAdServices).
     std::function<void(engine::Engine&)> installAds;
+    // Set-up of the save store before the engine takes it (a browser's copy of the folder).
+    std::function<void(engine::SqliteStore&)> prepareStore;
     // The frame loop; returns the exit status.
     std::function<int(engine::Engine&)> frameLoop;
 };
 
 int run(const Port& port);
+
+// A run whose frames something else drives, such as a browser calling back once a frame:
+// steps 1 to 7 of run(), the engine kept until the Session ends. run() is start() followed
+// by port.frameLoop. The port's backend must outlive the Session.
+class Session {
+  public:
+    // nullptr when a step refuses, with `status` the exit status run() would give (1 or 2).
+    static std::unique_ptr<Session> start(const Port& port, int& status);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+
+  private:
+    explicit Session(std::unique_ptr<engine::Engine> engine);
+    std::unique_ptr<engine::Engine> engine_;
+};
 
 // The engine modules every engine of the game carries (physics); tests call it too.
 void installModules(engine::Engine& engine);
