@@ -5,7 +5,9 @@
     check_android_project.py ROOT --javap JAVAP CLASSES
         also that every Java method the native bridge calls exists with its JNI signature
         (CLASSES: the compiled org.escape.game classes)
-    check_android_project.py --self-test        each check refuses what it should
+    check_android_project.py ROOT --self-test   each file check refuses what it should
+    check_android_project.py ROOT --javap JAVAP CLASSES --self-test
+        the signature check refuses a renamed method and a changed signature
 
 What the build machine provides (SDL's and the libraries' source trees, SDL's Java sources,
 the ad SDKs) is listed in android/README.md and not looked for.
@@ -111,8 +113,9 @@ def check_native(app, problems):
             problems.append(f"jni/src/CMakeLists.txt names {rel}, which the project does not have")
 
 
-def check_signatures(root, javap, classes, problems):
-    bridge = read(os.path.join(root, "backends/android_ads/java_bridge.cpp"))
+def check_signatures(root, javap, classes, problems, bridge=None):
+    if bridge is None:
+        bridge = read(os.path.join(root, "backends/android_ads/java_bridge.cpp"))
     called = re.findall(r'\{"(\w+)",\s*"([^"]+)"\}', bridge)
     if not called:
         problems.append("java_bridge.cpp names no Java methods")
@@ -177,9 +180,28 @@ def self_test(root):
     return failures == 0
 
 
+def signatures_self_test(root, javap, classes):
+    """The signature check refuses a renamed method and a changed signature."""
+    bridge = read(os.path.join(root, "backends/android_ads/java_bridge.cpp"))
+    failures = 0
+    for change in [('{"showBanner", "(I)V"}', '{"showBanners", "(I)V"}'),
+                   ('{"showBanner", "(I)V"}', '{"showBanner", "(J)V"}')]:
+        if change[0] not in bridge:
+            print(f"self-test: java_bridge.cpp has no {change[0]}")
+            return False
+        problems = []
+        check_signatures(root, javap, classes, problems, bridge.replace(*change))
+        if not problems:
+            print(f"self-test: {change[1]} went unnoticed")
+            failures += 1
+    return failures == 0
+
+
 def main(argv):
     if len(argv) == 3 and argv[2] == "--self-test":
         return 0 if self_test(argv[1]) else 1
+    if len(argv) == 6 and argv[2] == "--javap" and argv[5] == "--self-test":
+        return 0 if signatures_self_test(argv[1], argv[3], argv[4]) else 1
     if len(argv) not in (2, 5):
         print(__doc__)
         return 2
