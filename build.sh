@@ -14,6 +14,8 @@ PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin python3-fonttools
   xvfb xauth
   pngquant
+  dpkg-dev desktop-file-utils appstream
+  default-jdk-headless
 )
 
 install_missing() {
