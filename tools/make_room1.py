@@ -37,6 +37,7 @@ import art  # noqa: E402
 import clues  # noqa: E402
 import texts  # noqa: E402
 import views as room_views  # noqa: E402
+import walkthrough  # noqa: E402
 from texts import Text  # noqa: E402
 
 # ---- layout ----------------------------------------------------------------------------------
@@ -307,7 +308,8 @@ VARIANTS = [3, 3, 3, 2, 2, 2, 2, 1, 2, 2]  # of items 1..10
 OVERLAYS = {n: VARIANTS[n - 1] - 1 for n in range(1, 11) if VARIANTS[n - 1] > 1}
 SLOT_SIZE = [art.SLOT_W, art.SLOT_H]
 ICON_POS, ICON_SIZE = [-40, 0], [120, 120]
-BADGE_POS, BADGE_SIZE = [40, 0], [art.BADGE, art.BADGE]
+# The badge sits in the slot's right part, inside the frame (which is centred on the slot).
+BADGE_POS, BADGE_SIZE = [46, 0], [art.BADGE, art.BADGE]
 ROW_Y = [67, -67]
 
 
@@ -343,7 +345,7 @@ def slot(room, n):
            for v in range(OVERLAYS.get(n, 0), 0, -1)]
     frame_kids = []
     if room.on("closeups"):
-        frame_kids.append(obj("Look%d" % n, [BADGE_POS[0] - ICON_POS[0], 0], BADGE_SIZE,
+        frame_kids.append(obj("Look%d" % n, BADGE_POS, BADGE_SIZE,
                               [image("room/badge.png"),
                                {"kind": "Button", "onTap": "MoveAboutItems.OpenItem%d" % n}]))
     frame = obj("Waku%d" % n, [-ICON_POS[0], 0], SLOT_SIZE,
@@ -685,6 +687,7 @@ GROUPS = {
     "ads": Group(add_ads, ["AdsHeader", "AdsFooter", "AdsBG", "AdsVideo"], True),
 }
 GROUP_ORDER = list(GROUPS)
+DEFAULT_GROUPS = {g for g, group in GROUPS.items() if group.default}
 REQUIRED = {"services", "views"}
 
 
@@ -817,6 +820,30 @@ def check_pictures(content, pictures, jobs):
     return not bad
 
 
+SCRIPTS = os.path.join(ROOT, "tests", "scripts")
+
+
+def playthroughs(scene):
+    """The two click-only playthroughs, as (path, text) pairs."""
+    out = []
+    def other(name):
+        with open(os.path.join(ROOT, "content", "scenes", name + ".json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    for name, (script, expected) in walkthrough.scripts(scene, slot_pos, BAR_Y, BADGE_POS[0],
+                                                        other).items():
+        out.append((os.path.join(SCRIPTS, name + ".script"), script))
+        out.append((os.path.join(SCRIPTS, name + ".expected"), expected))
+    return out
+
+
+def differs(path, text):
+    if not os.path.exists(path):
+        return True
+    with open(path, encoding="utf-8") as f:
+        return f.read() != text
+
+
 def scene_text(scene):
     return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
 
@@ -866,18 +893,19 @@ def main(argv):
     needs_tools = not args.scene_only
     if needs_tools and tools_missing():
         raise SystemExit("missing %s: run tools/room/install.sh" % ", ".join(tools_missing()))
+    # The playthroughs follow the full room only.
+    files = [(path, text)] + (playthroughs(scene) if groups == DEFAULT_GROUPS else [])
     if args.check:
-        with open(path, encoding="utf-8") as f:
-            same = f.read() == text
-        if not same:
-            print("%s is not what tools/make_room1.py writes; run it again" % path,
-                  file=sys.stderr)
-        return 0 if check_pictures(args.content, pictures, args.jobs) and same else 1
+        stale = [f for f, t in files if differs(f, t)]
+        for f in stale:
+            print("%s is not what tools/make_room1.py writes; run it again" % f, file=sys.stderr)
+        return 0 if check_pictures(args.content, pictures, args.jobs) and not stale else 1
     if not args.scene_only:
         write_pictures(args.content, pictures, args.jobs)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    for f, t in files:
+        os.makedirs(os.path.dirname(f), exist_ok=True)
+        with open(f, "w", encoding="utf-8") as out:
+            out.write(t)
     return 0
 
 
