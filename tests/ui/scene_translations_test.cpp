@@ -25,9 +25,9 @@ const std::map<std::string, std::set<std::string>> kLabelsNotLocalised = {
 };
 
 // Scenes that may still carry labels without translations (their localised labels are
-// checked all the same): the room's view numbers, arrows and spot names are placeholders
-// drawn over the pictures until the room's artwork comes.
-const std::set<std::string> kScenesWithPlaceholderLabels = {"room1"};
+// checked all the same). Every scene of the game is localised throughout now; a scene that
+// comes with placeholder labels is listed here until its texts are written.
+const std::set<std::string> kScenesWithPlaceholderLabels = {};
 
 struct LoadedScene {
     std::shared_ptr<platform::Object> root = std::make_shared<platform::Object>("");

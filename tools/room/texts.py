@@ -89,13 +89,13 @@ WORKBENCH_NOTE = lines(
      "넘으면 돔이 열리고 찻물이 나온다."], CLUE_SIZE)
 
 SINK_NOTE = lines(["Tap water is NOT for", "my plants. Rain only!"],
-                  ["水道水は植物に", "あげないこと。雨水だけ！"],
+                  ["水道水は植物にダメ。", "雨水だけ！"],
                   ["수돗물은 식물에", "주지 말 것. 빗물만!"], 26)
 
 VASE_GLAZE = lines(["cold water only"], ["冷たい水だけ"], ["찬물만"], 30)
 
 CABINET_PLATE = lines(["This lock keeps its key."], ["この錠は鍵を返さない。"],
-                      ["이 자물쇠는 열쇠를 안 돌려준다."], 30)
+                      ["열쇠를 돌려주지 않는 자물쇠."], 30)
 
 DISPENSER_LABEL = lines(["Dilute: one flask to a can", "of rainwater. Never neat."],
                         ["薄めて使う：一瓶を雨水の", "じょうろ一杯に。原液は厳禁。"],

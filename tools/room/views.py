@@ -756,7 +756,7 @@ hub(40, "greenhouse", greenhouse(), (39, 43), [
             p.cabinet(340, 210, 400, 540, 2, "#4E6E4A") + [p.star(540, 480, 20, GOLD)])])
 view(56, "greenhouse", p.lock_zoom("star"), [
     Control("Lock", M("Item1use3qz"), (340, 180, 400, 700)), back(stage(40))], role="lock",
-    texts=[Lines("Plate", (330, 900, 420, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
+    texts=[Lines("Plate", (290, 900, 500, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
 
 
 def cabinet_open():
