@@ -387,23 +387,13 @@ class Box:
     buttons: list      # each button's box in the view's picture
 
 
-def row_of(n, top, size=150, gap=20, groups=None):
-    """n button boxes in a row, centred; `groups` splits them with wider gaps (pairs)."""
-    extra = 40 if groups else 0
-    width = n * size + (n - 1) * gap + (n // (groups or n) - 1) * extra
-    x = 540 - width / 2
-    out = []
-    for i in range(n):
-        out.append((x, top, size, size))
-        x += size + gap + (extra if groups and (i + 1) % groups == 0 else 0)
-    return out
-
-
 BOXES = [
-    Box("EndBoxAnswer", 26, "letter", [4, 5, 9, 0], row_of(4, 380, 160)),
-    Box("KitchenBox1Answer", 62, "colour", [5, 1, 3, 4, 6, 2], row_of(6, 370, 130, 16)),
-    Box("KitchenBox2Answer", 66, "digit", [2, 0, 4, 8, 1, 5], row_of(6, 370, 130, 10, 2)),
-    Box("TvBoxAnswer", 18, "digit", [7, 3, 9], row_of(3, 380, 170, 60)),
+    Box("EndBoxAnswer", 26, "letter", [4, 5, 9, 0], room_views.BOX_BUTTONS["EndBoxAnswer"]),
+    Box("KitchenBox1Answer", 62, "colour", [5, 1, 3, 4, 6, 2],
+        room_views.BOX_BUTTONS["KitchenBox1Answer"]),
+    Box("KitchenBox2Answer", 66, "digit", [2, 0, 4, 8, 1, 5],
+        room_views.BOX_BUTTONS["KitchenBox2Answer"]),
+    Box("TvBoxAnswer", 18, "digit", [7, 3, 9], room_views.BOX_BUTTONS["TvBoxAnswer"]),
 ]
 
 
@@ -435,13 +425,6 @@ def box_instructions(box):
                   "%d개의 %s 맞추고 자물쇠를 눌러요." % (n, ko))]
     return obj("Instructions", [0, 480], [1000, 140], children=text_lines(
         lines, top=33, colour=WHITE))
-
-
-def plate_numbers(box):
-    """Plates 1..n under the colour box's buttons, matching the hooks over the mugs."""
-    if box.symbols != "colour":
-        return []
-    return []
 
 
 def add_boxes(room):

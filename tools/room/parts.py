@@ -580,7 +580,8 @@ def timer(x, y, w, h, lit=False, digits=None, open_compartment=False):
            rect(x + w * 0.1, y + h * 0.15, w * 0.8, h * 0.4, "#23302A" if lit else INK, OUTLINE,
                 5, r=10)]
     if lit and digits:
-        out += centred_glyphs(digits, x + w / 2, y + h * 0.35, h * 0.2, GREEN_LAMP,
+        out += centred_glyphs(digits, x + w / 2, y + h * 0.35, w * 0.8 / len(digits),
+                              GREEN_LAMP,
                               max(4, h * 0.035))
     if open_compartment:
         out += [rect(x + w * 0.3, y + h * 0.63, w * 0.4, h * 0.28, SHADOW, OUTLINE, 5),

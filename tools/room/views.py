@@ -122,6 +122,36 @@ def lock_panel(plate_code=None):
 CHECK_BOX = (400, 700, 280, 150)
 
 
+def row_of(n, top, size=150, gap=20, groups=None):
+    """n button boxes in a row, centred; `groups` splits them with wider gaps (pairs)."""
+    extra = 40 if groups else 0
+    width = n * size + (n - 1) * gap + (n // (groups or n) - 1) * extra
+    x = 540 - width / 2
+    out = []
+    for i in range(n):
+        out.append((x, top, size, size))
+        x += size + gap + (extra if groups and (i + 1) % groups == 0 else 0)
+    return out
+
+
+# The symbol buttons of each box, left to right (position 0 first).
+BOX_BUTTONS = {
+    "EndBoxAnswer": row_of(4, 380, 160),
+    "KitchenBox1Answer": row_of(6, 370, 130, 16),
+    "KitchenBox2Answer": row_of(6, 370, 130, 10, 2),
+    "TvBoxAnswer": row_of(3, 380, 170, 60),
+}
+
+
+def plates_under(kind):
+    """Plates numbered 1..n under a box's buttons, like the hooks over the mugs."""
+    out = []
+    for i, (x, y, w, h) in enumerate(BOX_BUTTONS[kind]):
+        out += [rect(x + w / 2 - 30, y + h + 16, 60, 60, BRASS, OUTLINE, 4, r=8),
+                *centred_glyphs(str(i + 1), x + w / 2, y + h + 46, 34, INK, 5)]
+    return out
+
+
 def check_button(kind):
     return Control("Check", kind + ".AnswerButton", CHECK_BOX,
                    [rect(410, 710, 260, 130, GOLD, OUTLINE, 6, r=40),
@@ -323,7 +353,8 @@ hub(59, "kitchen", kitchen() + p.counter(170, 600, 740, 160), (65, 60), [
     Control("Oven", stage(74), (600, 610, 290, 150),
             [rect(610, 620, 270, 130, STEEL, OUTLINE, 6, r=8), rect(640, 650, 210, 80, INK)]),
 ])
-view(62, "kitchen", lock_panel(), [check_button("KitchenBox1Answer"), back(stage(59))],
+view(62, "kitchen", lock_panel() + plates_under("KitchenBox1Answer"),
+     [check_button("KitchenBox1Answer"), back(stage(59))],
      box="colour", role="lock")
 view(66, "kitchen", lock_panel() + [circle(433, 420, 10, INK), circle(433, 480, 10, INK),
                                     circle(647, 420, 10, INK), circle(647, 480, 10, INK)],
