@@ -567,7 +567,7 @@ def window_object(name, parked, title, controls, extra=(), body=()):
 def add_toolbar(room):
     for name, x, binding, text, group in TOOLBAR_CONTROLS:
         if room.on(group):
-            room.toolbar.append(control(name, [x, 0], [190, 110], binding, text=text))
+            room.toolbar.append(control(name, [x, 0], [190, 120], binding, text=text))
 
 
 def add_windows(room):

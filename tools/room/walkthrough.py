@@ -153,6 +153,7 @@ def to_the_gold_key(s):
     walk(s, [(25, "Back"), (2, "Curtain")])
     s.at(33)
     s.tap(33, "Can")
+    s.cell("ITEM2_1")
     s.flag(81)
     s.close()
     s.at(34)
