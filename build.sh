@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core iso-codes famfamfam-flag-png
   librsvg2-bin pngquant netpbm
   xvfb xauth
+  librsvg2-bin pngquant
 )
 
 install_missing() {
