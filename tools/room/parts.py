@@ -604,36 +604,6 @@ def switch_lever(cx, cy, towards):
 
 
 def motif(name, cx, cy, r, colour="#FFFFFF", width=8):
-    """The white-outline sign of a colour, the same on the hot mugs and on the box's buttons."""
-    if name == "plain":
-        return []
-    if name == "triangle":
-        return [poly([(cx, cy - r), (cx + r, cy + r * 0.8), (cx - r, cy + r * 0.8)], None, colour,
-                     width)]
-    if name == "square":
-        return [rect(cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, None, colour, width)]
-    if name == "dot":
-        return [circle(cx, cy, r * 0.45, colour, colour, width)]
-    if name == "cross":
-        return [line(cx - r, cy, cx + r, cy, colour, width * 1.6),
-                line(cx, cy - r, cx, cy + r, colour, width * 1.6)]
-    if name == "wave":
-        return [path("M%g %g q%g %g %g 0 t%g 0 t%g 0" % (cx - r, cy, r / 3, -r * 0.7, r * 2 / 3,
-                                                         r * 2 / 3, r * 2 / 3), None, colour,
-                     width)]
-    if name == "diamond":
-        return [poly([(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)], None,
-                     colour, width)]
-    if name == "heart":
-        return [path("M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % (
-            cx, cy + r, cx - r * 1.4, cy - r * 0.2, cx - r * 0.5, cy - r * 1.2, cx, cy - r * 0.4,
-            cx + r * 0.5, cy - r * 1.2, cx + r * 1.4, cy - r * 0.2, cx, cy + r), None, colour,
-            width)]
-    if name == "zigzag":
-        return [polyline([(cx - r, cy + r * 0.4), (cx - r * 0.5, cy - r * 0.4), (cx, cy + r * 0.4),
-                          (cx + r * 0.5, cy - r * 0.4), (cx + r, cy + r * 0.4)], colour, width)]
-    if name == "spiral":
-        pts = [(cx + r * t / 12 * math.cos(t * 0.9), cy + r * t / 12 * math.sin(t * 0.9))
-               for t in range(13)]
-        return [polyline(pts, colour, width)]
-    raise ValueError(name)
+    """The sign of a colour, the same on the hot mugs and on the colour box's buttons."""
+    import art_shapes
+    return [art_shapes.motif_svg(art_shapes.MOTIFS.index(name), cx, cy, r, colour)]
