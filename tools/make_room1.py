@@ -341,8 +341,10 @@ def icon_picture(n, k):
 def slot(room, n):
     # The icon's own picture is the item's last variant; each overlay an earlier one, drawn
     # over it until the item moves on.
-    ovl = [picture("Icon%d_%d" % (n, v), [0, 0], ICON_SIZE, icon_picture(n, v))
-           for v in range(OVERLAYS.get(n, 0), 0, -1)]
+    ovl = [obj("Icon%d_%d" % (n, v), [0, 0], ICON_SIZE, children=[
+        picture("Backing", [0, 0], ICON_SIZE, "room/backing.png"),
+        picture("Picture", [0, 0], ICON_SIZE, icon_picture(n, v))])
+        for v in range(OVERLAYS.get(n, 0), 0, -1)]
     frame_kids = []
     if room.on("closeups"):
         frame_kids.append(obj("Look%d" % n, BADGE_POS, BADGE_SIZE,

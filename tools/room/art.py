@@ -48,6 +48,7 @@ def overlay_svg(overlay):
 # ---- the inventory bar, the close control and the pump balls ---------------------------------
 SLOT_W, SLOT_H = 212, 130
 BADGE = 120
+ICON = 120
 
 
 def bar_svg():
@@ -62,6 +63,11 @@ def slot_svg():
 
 def frame_svg():
     return document(SLOT_W, SLOT_H, [rect(6, 6, SLOT_W - 12, SLOT_H - 12, None, GOLD, 10, r=20)])
+
+
+def backing_svg():
+    """Behind each earlier variant of an icon, so that the later one under it does not show."""
+    return document(ICON, ICON, [rect(0, 0, ICON, ICON, "#3E3450", None, 0, r=16)])
 
 
 def badge_svg():
@@ -131,6 +137,7 @@ def room_pictures():
     for name, maker, size in [("bar", bar_svg, (1080, 270)), ("slot", slot_svg, (SLOT_W, SLOT_H)),
                               ("frame", frame_svg, (SLOT_W, SLOT_H)), ("badge", badge_svg,
                                                                         (BADGE, BADGE)),
+                              ("backing", backing_svg, (ICON, ICON)),
                               ("close", close_svg, (300, 160)), ("back", back_svg, (220, 150)),
                               ("ball", ball_svg, (80, 80)), ("check", check_svg, (260, 130))]:
         out.append(Picture("room/%s.png" % name, maker(), size, "room/%s.svg" % name))

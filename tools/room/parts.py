@@ -369,9 +369,11 @@ def paper(x, y, w, h, colour=PAPER, lines=0):
 
 
 def book_open(x, y, w, h):
+    """A diary held open at one page, its binding at the left and a ribbon marker."""
     return [rect(x - 16, y - 12, w + 32, h + 24, "#6E2A36", OUTLINE, 6, r=10),
-            rect(x, y, w / 2, h, PAPER, OUTLINE, 4), rect(x + w / 2, y, w / 2, h, PAPER,
-                                                          OUTLINE, 4)]
+            rect(x, y, w, h, PAPER, OUTLINE, 4),
+            *[circle(x + 4, y + 40 + i * (h - 80) / 9, 10, STEEL, OUTLINE, 3) for i in range(10)],
+            rect(x + w - 90, y - 12, 30, 110, "#C8423A", OUTLINE, 3)]
 
 
 def lamp_dot(cx, cy, r, on):
