@@ -12,7 +12,8 @@ namespace {
 void usage() {
     std::cerr << "usage: escape [--headless] [--script FILE] [--screenshot FILE]\n"
                  "              [--data-dir DIR] [--content DIR]\n"
-                 "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n";
+                 "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n"
+                 "       escape --check [--content DIR] [--scene NAME]\n";
 }
 }  // namespace
 
@@ -28,6 +29,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         bool ok = true;
         if (arg == "--headless") o.headless = true;
         else if (arg == "--offline") o.offline = true;
+        else if (arg == "--check") o.check = true;
+        else if (arg == "--scene") ok = value(o.scene);
         else if (arg == "--script") ok = value(o.script);
         else if (arg == "--data-dir") ok = value(o.dataDir);
         else if (arg == "--content") ok = value(o.contentDir);
