@@ -32,8 +32,8 @@ private:
 
 }  // namespace
 
-int runRoomCheck(const std::string& contentDir, const std::string& scene, std::ostream& out,
-                 std::ostream& errors) {
+int runRoomCheck(const std::string& contentDir, const std::string& scene, long maxStates,
+                 std::ostream& out, std::ostream& errors) {
     try {
         engine::Content content(contentDir);
         check::CheckRules rules = check::readCheckRules(content.dir(), scene);
@@ -47,7 +47,7 @@ int runRoomCheck(const std::string& contentDir, const std::string& scene, std::o
         physics::install(engine);
         check::Graph graph;
         std::string error;
-        if (!check::search(engine, {scene}, graph, error)) {
+        if (!check::search(engine, {scene, maxStates}, graph, error)) {
             errors << "escape: cannot check " << scene << ": " << error << "\n";
             return 2;
         }

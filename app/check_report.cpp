@@ -173,6 +173,11 @@ private:
     }
 
     void losses() {
+        if (g_.truncated) {
+            // States left unplayed have no moves yet: they would all read as dead ends.
+            out_ << "dead ends: not judged, the search stopped\n";
+            return;
+        }
         std::vector<int> dead, lost2, lost1, accepted1;
         for (size_t s = 0; s < g_.states.size(); s++) {
             bool any = false;

@@ -54,7 +54,7 @@ using platform::Vec2;
 constexpr float kFrame = 1.0f / 60;
 constexpr float kWaitFrame = 0.1f;   // waiting out delayed calls and fades needs no finer step
 constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
-constexpr double kPumpLimit = 30;    // seconds of pumping before the pump counts as unsolved
+constexpr double kPumpLimit = 20;    // seconds of pumping before the pump counts as unsolved
 constexpr int kMaxOpeningTaps = 8;   // the windows that a new game opens over the room
 constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
 constexpr int kSymbolCount = 10;
@@ -345,6 +345,9 @@ private:
         switch (m.kind) {
             case Move::Kind::Tap: {
                 engine_.tap(m.point);
+                // A tap that changed nothing and set nothing going has nothing for the
+                // polling components to follow: no frame needed to know it leads nowhere.
+                if (!engine_.busy() && keyNow() == graph_.states[from].key) return;
                 Outcome o = settle();
                 std::string label = m.label;
                 uint8_t macro = 0;
@@ -378,31 +381,26 @@ private:
         return settle();
     }
 
-    // Pumps as a patient player would: push the ball the switch points at whenever it stops
-    // rising, and flip the switch once that ball stands above the line while the other does
-    // not. The puzzle reports success by removing itself.
+    // Pumps as a quick player would: push the ball the switch points at until it stands at
+    // the top height, then flip the switch to the other ball while that one is still below
+    // the line. The puzzle reports success by removing itself.
     Outcome pumpUntilSolved(const std::map<std::string, Vec2>& controls) {
         Object* balls[2] = {pump_->BALL1.get(), pump_->BALL2.get()};
         if (!balls[0] || !balls[1]) return failed("the pump has no two balls");
-        float last[2] = {balls[0]->localPosition().y, balls[1]->localPosition().y};
         auto flip = controls.find("Del4");
         for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kFrame) {
             int driven = gameFlag(kPumpSwitchFlag) ? 1 : 0;
             float h = balls[driven]->localPosition().y;
             float other = balls[1 - driven]->localPosition().y;
-            bool rising = h > last[driven];
-            if (flip != controls.end() && h > pump_->okHeight && other <= pump_->okHeight &&
-                !rising)
-                engine_.tap(flip->second);
-            else if (h < pump_->maxHeight && !rising)
+            if (h < pump_->maxHeight)
                 engine_.tap(controls.at("BallUp"));
-            last[0] = balls[0]->localPosition().y;
-            last[1] = balls[1]->localPosition().y;
+            else if (flip != controls.end() && other <= pump_->okHeight)
+                engine_.tap(flip->second);
             engine_.frame(kFrame);
             if (engine_.heldScene()) break;
         }
         if (!pump_->destroyed() && !engine_.heldScene())
-            return failed("the pump was not solved within 30 s", false);
+            return failed("the pump was not solved within 20 s", false);
         return settle();
     }
 
