@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/check.h"
 #include "app/engine_setup.h"
 #include "app/game_kinds.h"
 #include "app/options.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     registerGameKinds();
     try {
+        if (options->check)
+            return runRoomCheck(options->contentDir, options->scene, options->maxStates,
+                                std::cout, std::cerr);
         if (options->headless) return runHeadless(*options);
 #ifdef ESCAPE_HAS_WINDOW
         if (!options->screenshot.empty()) return sdl::runScreenshot(*options);

@@ -211,7 +211,10 @@ void Engine::frame(float dt) {
     if (requestedScene_) {
         std::string next = *requestedScene_;
         requestedScene_.reset();
-        loadSceneNow(next);
+        if (holdLoads_)
+            heldScene_ = next;
+        else
+            loadSceneNow(next);
     }
     purge();
 }
@@ -282,6 +285,20 @@ void Engine::stepRoutines() {
         if (!more) routines_[i].owner = {};
     }
     std::erase_if(routines_, [](auto& r) { return !r.owner.get(); });
+}
+
+std::vector<Component*> Engine::pendingCallTargets() const {
+    std::vector<Component*> out;
+    for (const Timer& t : timers_)
+        if (Component* c = t.target.get(); c && !t.destroyComponent) out.push_back(c);
+    return out;
+}
+
+void Engine::dropScheduled() {
+    timers_.clear();
+    routines_.clear();
+    tweens_.clear();
+    requestedScene_.reset();
 }
 
 void Engine::slide(Object& object, Vec2 target, float duration) {
@@ -378,6 +395,39 @@ std::optional<Vec2> Engine::visiblePoint(const Object& object) const {
     visit(*sceneRoot_, kCanvas, check);
     visit(*keptRoot_, kCanvas, check);
     return result;
+}
+
+std::vector<Engine::TapSpot> Engine::tapSpots() const {
+    struct Seen {
+        const Object* object;
+        platform::Rect clip;
+    };
+    std::vector<Seen> targets;
+    auto collectTargets = [&](const Object& o, const platform::Rect& clip) {
+        if (isTapTarget(o)) targets.push_back({&o, clip});
+    };
+    visit(*sceneRoot_, kCanvas, collectTargets);
+    visit(*keptRoot_, kCanvas, collectTargets);
+    // Only a target that overlaps its clip can be hit anywhere; the last one drawn at a point
+    // is the one hitTest finds there.
+    auto hits = [](const Seen& s, Vec2 p) {
+        return s.clip.contains(p) && s.object->worldRect().contains(p);
+    };
+    std::vector<const Seen*> reachable;
+    for (const Seen& s : targets) {
+        platform::Rect r = intersect(s.clip, s.object->worldRect());
+        if (r.size.x >= 0 && r.size.y >= 0) reachable.push_back(&s);
+    }
+    std::vector<TapSpot> out;
+    for (size_t i = 0; i < reachable.size(); i++) {
+        platform::Rect r = intersect(reachable[i]->clip, reachable[i]->object->worldRect());
+        if (!(r.size.x > 0 && r.size.y > 0)) continue;
+        bool covered = false;
+        for (size_t j = i + 1; j < reachable.size() && !covered; j++)
+            covered = hits(*reachable[j], r.center);
+        if (!covered) out.push_back({const_cast<Object*>(reachable[i]->object), r.center});
+    }
+    return out;
 }
 
 Object* Engine::tap(Vec2 point) {

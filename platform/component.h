@@ -47,6 +47,9 @@ public:
     }
     void markStarted() { started_ = true; }
     void markDestroyed() { destroyed_ = true; }
+    // A content check that puts a scene back into an earlier state brings back a component
+    // that removed itself since (the engine re-attaches it to its object).
+    void markAlive() { destroyed_ = false; }
 
 private:
     Object* object_ = nullptr;

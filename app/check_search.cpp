@@ -1,0 +1,502 @@
+#include "app/check_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/engine.h"
+#include "engine/scene_states.h"
+#include "inventory/item_waku.h"
+#include "inventory/move_about_items.h"
+#include "platform/widgets.h"
+#include "puzzles/combination_box.h"
+#include "puzzles/ponpu.h"
+#include "puzzles/tree_animation.h"
+#include "room/moves.h"
+#include "room/rule_table.h"
+#include "room/view_strip.h"
+#include "state/flag_manager.h"
+#include "ui/moves_window.h"
+
+namespace check {
+
+size_t StateKeyHash::operator()(const StateKey& k) const {
+    size_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (uint64_t f : k.flags) mix(f);
+    mix(static_cast<uint64_t>(k.view) << 32 | static_cast<uint16_t>(k.cell));
+    mix(static_cast<uint64_t>(k.frames) << 32 | k.removed);
+    return h;
+}
+
+int Graph::exitIndex(const std::string& name) const {
+    auto it = std::find(exits.begin(), exits.end(), name);
+    return it == exits.end() ? -1 : static_cast<int>(it - exits.begin());
+}
+
+std::vector<std::string> Graph::pathTo(int state) const {
+    std::vector<std::string> path;
+    for (int s = state; s > 0; s = states[s].parent) path.push_back(labels[states[s].parentLabel]);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+namespace {
+
+using engine::Engine;
+using platform::Component;
+using platform::Object;
+using platform::Vec2;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kWaitFrame = 0.1f;   // waiting out delayed calls and fades needs no finer step
+constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
+constexpr double kPumpLimit = 20;    // seconds of pumping before the pump counts as unsolved
+constexpr int kMaxOpeningTaps = 8;   // the windows that a new game opens over the room
+constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
+constexpr int kSymbolCount = 10;
+constexpr int kPumpSwitchFlag = 122;
+
+// The components whose controls are the room's moves. A tap on any other control (the menu
+// windows, music, ads) is not a move.
+const std::set<std::string> kRoomKinds = {"Moves", "MoveAboutItems", "ItemWaku", "ImageDel"};
+
+int nearestStride(float x) { return static_cast<int>(std::lround(x / views::kStride)); }
+
+const std::array<platform::ObjectRef ItemWaku::*, 10> kFrames = {
+    &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
+    &ItemWaku::Waku6, &ItemWaku::Waku7, &ItemWaku::Waku8, &ItemWaku::Waku9, &ItemWaku::Waku10};
+
+const platform::Binding* bindingOf(const Object& o) {
+    auto* button = o.get<platform::Button>();
+    return button && !button->onTap.empty() ? &button->onTap : nullptr;
+}
+
+template <class T>
+std::vector<T*> live(Engine& engine) {
+    std::vector<T*> out;
+    for (Component* c : engine.liveComponents())
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+struct Outcome {
+    enum class Kind { Reached, Left, Failed } kind = Kind::Reached;
+    std::string detail;  // the scene left for, or why the move failed
+    std::vector<std::string> waitedFor;  // tree animations waited out
+    bool fault = true;   // a failed move that shows a fault of the room, not just no way on
+};
+
+Outcome failed(const std::string& why, bool fault = true) {
+    Outcome o;
+    o.kind = Outcome::Kind::Failed;
+    o.detail = why;
+    o.fault = fault;
+    return o;
+}
+
+class Search {
+public:
+    Search(Engine& engine, const SearchSettings& settings, Graph& graph)
+        : engine_(engine), settings_(settings), graph_(graph) {}
+
+    bool run(std::string& error) {
+        auto started = std::chrono::steady_clock::now();
+        graph_.scene = settings_.scene;
+        if (!openNewGame(error)) return false;
+        table_ = std::make_unique<engine::SceneStates>(engine_);
+        if (!findRoomParts(error)) return false;
+        addState(keyNow(), -1, 0);
+        for (size_t id = 0; id < graph_.states.size(); id++) {
+            if (static_cast<long>(graph_.states.size()) >= settings_.stateLimit) {
+                graph_.truncated = true;
+                break;
+            }
+            expand(static_cast<int>(id));
+        }
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        graph_.seconds = took.count();
+        return true;
+    }
+
+private:
+    struct Box {
+        CombinationBox* box;
+        int component;
+    };
+
+    // ---- the new game ------------------------------------------------------------------
+
+    // What the title's new game leaves: every flag false and the room loaded; then the player
+    // closes the windows that a first visit opens over the room.
+    bool openNewGame(std::string& error) {
+        engine_.holdSceneLoads(true);
+        if (!engine_.loadSceneNow(settings_.scene, &error)) return false;
+        FlagManager* flags = FlagManager::Instance();
+        if (!flags) {
+            error = "the scene " + settings_.scene + " has no FlagManager";
+            return false;
+        }
+        flags->ResetFlags();
+        for (double t = 0; t < kOpeningSeconds; t += kWaitFrame) engine_.frame(kWaitFrame);
+        Outcome opened = settle();
+        for (int i = 0; i < kMaxOpeningTaps && opened.kind == Outcome::Kind::Reached; i++) {
+            auto close = openingWindowClose();
+            if (!close) break;
+            engine_.tap(*close);
+            opened = settle();
+        }
+        if (opened.kind != Outcome::Kind::Reached) {
+            error = "the new game does not settle: " + opened.detail;
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<Vec2> openingWindowClose() {
+        for (const Engine::TapSpot& spot : engine_.tapSpots()) {
+            const platform::Binding* b = bindingOf(*spot.control);
+            if (!b || b->kind != "MovesWindow") continue;
+            for (const MovesWindow::Window& w : MovesWindow::windows())
+                if (b->handler == w.closeHandler) return spot.point;
+        }
+        return std::nullopt;
+    }
+
+    // ---- the parts of the room the search reads -----------------------------------------
+
+    bool findRoomParts(std::string& error) {
+        auto moves = live<Moves>(engine_);
+        if (moves.empty() || !moves[0]->PanelRooms) {
+            error = "the scene " + settings_.scene + " has no Moves with a PanelRooms";
+            return false;
+        }
+        moves_ = moves[0];
+        rooms_ = moves_->PanelRooms.get();
+        items_ = moves_->PanelItems.get();
+        auto wakus = live<ItemWaku>(engine_);
+        if (!wakus.empty()) waku_ = wakus[0];
+        for (CombinationBox* b : live<CombinationBox>(engine_))
+            boxes_.push_back({b, table_->componentIndex(*b)});
+        auto pumps = live<Ponpu>(engine_);
+        if (!pumps.empty()) pump_ = pumps[0];
+        trackRemoval(moves_);
+        for (auto* c : live<MoveAboutItems>(engine_)) trackRemoval(c);
+        for (auto& b : boxes_) trackRemoval(b.box);
+        if (pump_) trackRemoval(pump_);
+        for (auto* t : live<TreeAnimation>(engine_)) {
+            trackRemoval(t);
+            graph_.viewsTheRulesEnter.insert(TreeAnimation::kFinalView);
+            puzzleKinds_.insert(t->kindName());
+        }
+        for (auto& b : boxes_) {
+            graph_.viewsTheRulesEnter.insert(b.box->member().successView);
+            puzzleKinds_.insert(b.box->kindName());
+        }
+        if (pump_) {
+            graph_.viewsTheRulesEnter.insert(Ponpu::kSolvedView);
+            puzzleKinds_.insert("Ponpu");
+        }
+        for (const std::string& kind : puzzleKinds_) macroIndex(kind);
+        listControls(engine_.sceneRoot());
+        return true;
+    }
+
+    void trackRemoval(Component* c) {
+        if (removable_.size() < 32) removable_.push_back(c);
+    }
+
+    bool isRoomControl(const platform::Binding& b) const {
+        return kRoomKinds.count(b.kind) || puzzleKinds_.count(b.kind);
+    }
+
+    // Every control bound to the room, and the views that the rules bound in it can show.
+    void listControls(const Object& o) {
+        if (o.destroyed()) return;
+        if (const platform::Binding* b = bindingOf(o); b && isRoomControl(*b)) {
+            graph_.controls.push_back(o.path());
+            if (b->kind == "Moves") addViewsOfRule(b->handler);
+        }
+        for (auto& child : o.children()) listControls(*child);
+    }
+
+    void addViewsOfRule(const std::string& handler) {
+        for (auto* table : {&rules::navigationRules(), &rules::itemRules()})
+            for (const rules::Rule& rule : *table)
+                if (rule.handler == handler)
+                    for (const rules::Row& row : rule.rows)
+                        for (const rules::Effect& e : row.then)
+                            if (e.what == rules::Do::View) graph_.viewsTheRulesEnter.insert(e.number);
+    }
+
+    // ---- states --------------------------------------------------------------------------
+
+    StateKey keyNow() const {
+        StateKey k;
+        const std::vector<bool>& flags = FlagManager::Instance()->flags;
+        for (int n = 0; n < kFlagCount && n < static_cast<int>(flags.size()); n++)
+            if (flags[n]) k.flags[n / 64] |= uint64_t{1} << (n % 64);
+        k.view = static_cast<int16_t>(1 - nearestStride(rooms_->localPosition().x));
+        k.cell = items_ ? static_cast<int16_t>(nearestStride(items_->localPosition().x)) : kClosed;
+        if (waku_)
+            for (size_t n = 0; n < kFrames.size(); n++)
+                if (Object* f = (waku_->*kFrames[n]).get(); f && f->shown()) k.frames |= 1 << n;
+        for (size_t i = 0; i < removable_.size(); i++)
+            if (removable_[i]->destroyed()) k.removed |= 1u << i;
+        return k;
+    }
+
+    int addState(const StateKey& key, int parent, uint32_t label) {
+        auto [it, fresh] = index_.try_emplace(key, static_cast<int>(graph_.states.size()));
+        if (!fresh) return it->second;
+        State s;
+        s.key = key;
+        s.scene = table_->take();
+        s.parent = parent;
+        s.parentLabel = label;
+        graph_.states.push_back(std::move(s));
+        if (key.cell == kClosed)
+            graph_.viewsSeen.insert(key.view);
+        else
+            graph_.cellsSeen.insert(key.cell);
+        return it->second;
+    }
+
+    void putBack(int id) {
+        const State& s = graph_.states[id];
+        table_->restore(s.scene);
+        std::vector<bool>& flags = FlagManager::Instance()->flags;
+        for (int n = 0; n < static_cast<int>(flags.size()) && n < kFlagCount; n++)
+            flags[n] = s.key.flag(n);
+    }
+
+    // ---- moves ---------------------------------------------------------------------------
+
+    struct Move {
+        enum class Kind { Tap, Box, Pump } kind;
+        Vec2 point;
+        std::string label;
+        const Box* box = nullptr;
+        std::map<std::string, Vec2> controls;  // a puzzle's controls by handler
+    };
+
+    static Move move(Move::Kind kind, Vec2 point, std::string label) {
+        Move m;
+        m.kind = kind;
+        m.point = point;
+        m.label = std::move(label);
+        return m;
+    }
+
+    std::vector<Move> movesNow() {
+        std::vector<Move> moves;
+        std::map<std::string, std::map<std::string, Vec2>> puzzleControls;  // kind: handler
+        for (const Engine::TapSpot& spot : engine_.tapSpots()) {
+            const platform::Binding* b = bindingOf(*spot.control);
+            if (!b || !isRoomControl(*b)) continue;
+            graph_.controlsSeen.insert(spot.control->path());
+            if (kRoomKinds.count(b->kind))
+                moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
+            else
+                puzzleControls[b->kind].emplace(b->handler, spot.point);
+        }
+        for (const Box& b : boxes_) {
+            if (b.box->destroyed()) continue;
+            auto& controls = puzzleControls[b.box->kindName()];
+            bool complete = controls.count("AnswerButton") > 0;
+            for (int k = 1; k <= b.box->member().positions; k++)
+                complete = complete && controls.count("PushBotton" + std::to_string(k));
+            if (complete) moves.push_back(boxMove(b, controls));
+        }
+        if (pump_ && !pump_->destroyed() && puzzleControls["Ponpu"].count("BallUp")) {
+            Move m = move(Move::Kind::Pump, puzzleControls["Ponpu"]["BallUp"], "solve the pump");
+            m.controls = puzzleControls["Ponpu"];
+            for (const Engine::TapSpot& spot : engine_.tapSpots())
+                if (const platform::Binding* b = bindingOf(*spot.control);
+                    b && b->kind == "ImageDel" && b->handler == "Del4")
+                    m.controls["Del4"] = spot.point;
+            moves.push_back(m);
+        }
+        return moves;
+    }
+
+    Move boxMove(const Box& b, const std::map<std::string, Vec2>& controls) {
+        std::string answer;
+        for (int s : b.box->answer) answer += " " + std::to_string(s);
+        Move m = move(Move::Kind::Box, {}, "enter" + answer + " on " + b.box->kindName());
+        m.box = &b;
+        m.controls = controls;
+        return m;
+    }
+
+    void expand(int id) {
+        putBack(id);
+        std::vector<Move> moves = movesNow();
+        for (size_t i = 0; i < moves.size(); i++) {
+            if (i > 0) putBack(id);
+            play(id, moves[i]);
+        }
+    }
+
+    void play(int from, const Move& m) {
+        switch (m.kind) {
+            case Move::Kind::Tap: {
+                engine_.tap(m.point);
+                // A tap that changed nothing and set nothing going has nothing for the
+                // polling components to follow: no frame needed to know it leads nowhere.
+                if (!engine_.busy() && keyNow() == graph_.states[from].key) return;
+                Outcome o = settle();
+                std::string label = m.label;
+                uint8_t macro = 0;
+                if (!o.waitedFor.empty()) {
+                    label += ", then wait for " + o.waitedFor.front();
+                    macro = macroIndex(o.waitedFor.front());
+                }
+                record(from, o, label, macro);
+                break;
+            }
+            case Move::Kind::Box:
+                record(from, enterAnswer(*m.box, m.controls), m.label,
+                       macroIndex(m.box->box->kindName()));
+                break;
+            case Move::Kind::Pump:
+                record(from, pumpUntilSolved(m.controls), m.label, macroIndex("Ponpu"));
+                break;
+        }
+    }
+
+    // The box's own answer, set by tapping each symbol button until it shows its symbol,
+    // then the check button.
+    Outcome enterAnswer(const Box& b, const std::map<std::string, Vec2>& controls) {
+        const std::vector<int>& answer = b.box->answer;
+        for (size_t k = 0; k < answer.size(); k++) {
+            Vec2 point = controls.at("PushBotton" + std::to_string(k + 1));
+            for (int tap = 0; tap < kSymbolCount && b.box->symbols().at(k) != answer[k]; tap++)
+                engine_.tap(point);
+        }
+        engine_.tap(controls.at("AnswerButton"));
+        return settle();
+    }
+
+    // Pumps as a quick player would: push the ball the switch points at until it stands at
+    // the top height, then flip the switch to the other ball while that one is still below
+    // the line. The puzzle reports success by removing itself.
+    Outcome pumpUntilSolved(const std::map<std::string, Vec2>& controls) {
+        Object* balls[2] = {pump_->BALL1.get(), pump_->BALL2.get()};
+        if (!balls[0] || !balls[1]) return failed("the pump has no two balls");
+        auto flip = controls.find("Del4");
+        for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kFrame) {
+            int driven = gameFlag(kPumpSwitchFlag) ? 1 : 0;
+            float h = balls[driven]->localPosition().y;
+            float other = balls[1 - driven]->localPosition().y;
+            if (h < pump_->maxHeight)
+                engine_.tap(controls.at("BallUp"));
+            else if (flip != controls.end() && other <= pump_->okHeight)
+                engine_.tap(flip->second);
+            engine_.frame(kFrame);
+            if (engine_.heldScene()) break;
+        }
+        if (!pump_->destroyed() && !engine_.heldScene())
+            return failed("the pump was not solved within 20 s", false);
+        return settle();
+    }
+
+    // One frame for the components that poll the flags, then whatever the move set going
+    // (a tree animation, a fade to an ending) is waited out.
+    Outcome settle() {
+        engine_.frame(kFrame);
+        Outcome o;
+        for (Component* c : engine_.pendingCallTargets())
+            if (dynamic_cast<TreeAnimation*>(c) &&
+                std::find(o.waitedFor.begin(), o.waitedFor.end(), c->kindName()) ==
+                    o.waitedFor.end())
+                o.waitedFor.push_back(c->kindName());
+        for (double t = 0; engine_.busy() && !engine_.heldScene() && t < kSettleLimit;
+             t += kWaitFrame)
+            engine_.frame(kWaitFrame);
+        if (engine_.heldScene()) {
+            o.kind = Outcome::Kind::Left;
+            o.detail = *engine_.heldScene();
+        } else if (engine_.busy()) {
+            o.kind = Outcome::Kind::Failed;
+            o.detail = "the scene is still busy 60 s after the move";
+        } else if (table_ && !table_->destroyedObject().empty()) {
+            o.kind = Outcome::Kind::Failed;
+            o.detail = "the move destroyed " + table_->destroyedObject() +
+                       ", which the check cannot bring back";
+        }
+        return o;
+    }
+
+    void record(int from, const Outcome& o, const std::string& label, uint8_t macro) {
+        switch (o.kind) {
+            case Outcome::Kind::Failed:
+                if (problemCount_[o.detail]++ == 0)
+                    (o.fault ? graph_.problems : graph_.notes)
+                        .push_back(o.detail + " (" + label + ", state " + std::to_string(from) +
+                                   ")");
+                return;
+            case Outcome::Kind::Left: {
+                int exit = graph_.exitIndex(o.detail);
+                if (exit < 0) {
+                    exit = static_cast<int>(graph_.exits.size());
+                    graph_.exits.push_back(o.detail);
+                }
+                addEdge(from, -1 - exit, label, macro);
+                return;
+            }
+            case Outcome::Kind::Reached: {
+                StateKey key = keyNow();
+                if (key == graph_.states[from].key) return;
+                int to = addState(key, from, labelIndex(label));
+                addEdge(from, to, label, macro);
+                return;
+            }
+        }
+    }
+
+    void addEdge(int from, int to, const std::string& label, uint8_t macro) {
+        graph_.states[from].edges.push_back({to, labelIndex(label), macro});
+    }
+
+    uint32_t labelIndex(const std::string& label) {
+        auto [it, fresh] = labels_.try_emplace(label, static_cast<uint32_t>(graph_.labels.size()));
+        if (fresh) graph_.labels.push_back(label);
+        return it->second;
+    }
+
+    uint8_t macroIndex(const std::string& kind) {
+        auto it = std::find(graph_.macros.begin(), graph_.macros.end(), kind);
+        if (it != graph_.macros.end()) return static_cast<uint8_t>(it - graph_.macros.begin());
+        graph_.macros.push_back(kind);
+        return static_cast<uint8_t>(graph_.macros.size() - 1);
+    }
+
+    Engine& engine_;
+    const SearchSettings& settings_;
+    Graph& graph_;
+    std::unique_ptr<engine::SceneStates> table_;
+    std::unordered_map<StateKey, int, StateKeyHash> index_;
+    std::unordered_map<std::string, uint32_t> labels_;
+    std::map<std::string, int> problemCount_;
+    Moves* moves_ = nullptr;
+    Object* rooms_ = nullptr;
+    Object* items_ = nullptr;
+    ItemWaku* waku_ = nullptr;
+    Ponpu* pump_ = nullptr;
+    std::vector<Box> boxes_;
+    std::vector<Component*> removable_;
+    std::set<std::string> puzzleKinds_;
+};
+
+}  // namespace
+
+bool search(Engine& engine, const SearchSettings& settings, Graph& graph, std::string& error) {
+    Search s(engine, settings, graph);
+    return s.run(error);
+}
+
+}  // namespace check
