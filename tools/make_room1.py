@@ -63,9 +63,7 @@ SOUND_COUNT = 36  # se00..se35: the highest effect number the game plays is 35
 WHITE = [1, 1, 1, 1]
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 
-# The room music, once there is a recording of it; a plain tone until then.
-MUSIC = "music/room.ogg" if os.path.exists(
-    os.path.join(ROOT, "content", "sounds", "music", "room.ogg")) else "room/bgm.wav"
+MUSIC = "music/room.ogg"
 
 
 def svg_to_scene(box, size=VIEW_SIZE):
