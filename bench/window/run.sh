@@ -32,5 +32,14 @@ kb() { sed -E 's/.*peak RSS ([0-9]+) kB.*/\1/' <<<"$1"; }
 awk -v a="$(kb "$tour")" -v b="$(kb "$one")" \
   'BEGIN { printf "peak RSS touring 120 views / one view: %.2f (target <= 1.5)\n", a / b }'
 
+echo "== window: memory, the game's room =="
+content=$here/../../content
+one=$(x "$bin/window_memory_bench" one "$content" room1)
+tour=$(x "$bin/window_memory_bench" tour "$content" room1)
+echo "$one"
+echo "$tour"
+awk -v a="$(kb "$tour")" -v b="$(kb "$one")" \
+  'BEGIN { printf "peak RSS touring the room's 120 views / one view: %.2f (target <= 1.5)\n", a / b }'
+
 echo "== window: drawing =="
 x "$bin/window_frame_bench" "$fixtures" 600

@@ -16,12 +16,17 @@ HORIZON = 760  # where the floor meets the wall in a hub
 # ---- rooms ----------------------------------------------------------------------------------
 
 
-def room(wall=WALL, floor=FLOOR, horizon=HORIZON, stripes=True):
+def room(wall=WALL, floor=FLOOR, horizon=HORIZON, stripes=True, rug="#7A3E4E"):
     out = [rect(0, 0, W, H, wall, None)]
     if stripes:
         out += [rect(x, 0, 40, horizon, WALL_LIGHT, None) for x in range(60, W, 180)]
-    out += [rect(0, horizon, W, H - horizon, floor, None),
-            rect(-10, horizon - 24, W + 20, 30, WOOD, OUTLINE)]
+    out += [rect(0, horizon, W, H - horizon, floor, None)]
+    # floorboards running towards the viewer, and a rug
+    out += [line(540 + (x - 540) * 0.55, horizon, x, H, SHADOW, 4) for x in range(-400, 1500, 160)]
+    if rug:
+        out += [ellipse(540, horizon + 230, 400, 110, rug, OUTLINE, 6),
+                ellipse(540, horizon + 230, 330, 80, None, GOLD, 5)]
+    out.append(rect(-10, horizon - 24, W + 20, 30, WOOD, OUTLINE))
     return out
 
 

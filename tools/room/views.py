@@ -341,7 +341,7 @@ KITCHEN_WALL = "#4E5A6B"
 
 
 def kitchen():
-    return p.room(KITCHEN_WALL) + p.tiles(170, 300, 740, 280)
+    return p.room(KITCHEN_WALL, rug="#3E5E5E") + p.tiles(170, 300, 740, 280)
 
 
 MARK_COLOURS = [c for _, _, c, _ in clues.COLOURS[1:7]]
@@ -424,7 +424,7 @@ for n, lever in ((70, True), (71, False)):
 view(76, "kitchen", p.backdrop(KITCHEN_WALL) + p.paper(140, 140, 800, 700), [back(stage(61))],
      texts=[Lines("Card", (180, 200, 720, 560), texts.RECIPE_CARD)])
 
-hub(65, "kitchen", p.room(KITCHEN_WALL), (61, 59), [
+hub(65, "kitchen", p.room(KITCHEN_WALL, rug="#3E5E5E"), (61, 59), [
     Control("Doorway", stage(2), (190, 250, 260, 510), p.doorway(200, 250, 240, 510)),
     Control("CellarDoor", stage(115), (610, 190, 290, 570),
             p.door(620, 200, 270, 560, "#5A4030")),
@@ -435,7 +435,7 @@ CELLAR_WALL, CELLAR_FLOOR = "#4A4450", "#2E2A30"
 
 
 def cellar():
-    return p.room(CELLAR_WALL, CELLAR_FLOOR, stripes=False) + [
+    return p.room(CELLAR_WALL, CELLAR_FLOOR, stripes=False, rug=None) + [
         rect(0, 60 + 90 * r, 1080, 4, "#3E3844", None) for r in range(8)]
 
 
@@ -570,7 +570,7 @@ ATRIUM_WALL, ATRIUM_FLOOR = "#3E4E5E", "#3A3040"
 
 
 def atrium():
-    return p.room(ATRIUM_WALL, ATRIUM_FLOOR, stripes=False) + [
+    return p.room(ATRIUM_WALL, ATRIUM_FLOOR, stripes=False, rug=None) + [
         rect(180, 40, 720, 260, NIGHT, OUTLINE, 6)] + p.night_sky(180, 40, 720, 260, 10, 4)
 
 
