@@ -408,6 +408,10 @@ private:
     // (a tree animation, a fade to an ending) is waited out.
     Outcome settle() {
         engine_.frame(kFrame);
+        // A view the move shows before something else takes the room on (the canopy while a
+        // tree animation plays) is seen by the player, though no state rests in it.
+        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
+            graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
         Outcome o;
         for (Component* c : engine_.pendingCallTargets())
             if (dynamic_cast<TreeAnimation*>(c) &&

@@ -22,6 +22,14 @@ echo "== window: start-up =="
 x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$fixtures" --data-dir "$work" \
   --script "$work/start.script" -- "$bin/window_minimal_sdl"
 
+echo "== window: start-up, the game's content (its first scene) =="
+x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$here/../../content" \
+  --data-dir "$work" -- "$bin/window_minimal_sdl"
+echo "== window: start-up, straight into the game's room =="
+printf 'scene room1\n' >"$work/room.script"
+x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$here/../../content" \
+  --data-dir "$work" --script "$work/room.script" -- "$bin/window_minimal_sdl"
+
 echo "== window: memory =="
 "$bin/window_memory_bench" generate "$work/strip"
 one=$(x "$bin/window_memory_bench" one "$work/strip")
@@ -39,7 +47,7 @@ tour=$(x "$bin/window_memory_bench" tour "$content" room1)
 echo "$one"
 echo "$tour"
 awk -v a="$(kb "$tour")" -v b="$(kb "$one")" \
-  'BEGIN { printf "peak RSS touring the room's 120 views / one view: %.2f (target <= 1.5)\n", a / b }'
+  'BEGIN { printf "peak RSS touring the game room, 120 views / one view: %.2f (target <= 1.5)\n", a / b }'
 
 echo "== window: drawing =="
 x "$bin/window_frame_bench" "$fixtures" 600
