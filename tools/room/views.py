@@ -496,8 +496,9 @@ def pump_view(powered, lever, dome_open=False, flask=False, balls_drawn=False):
                            circle(880, 180, 30, GREEN_LAMP if powered else RED)]
     out += p.tube(TUBE_X[0] - 60, TUBE_TOP, 120, TUBE_H) + p.tube(TUBE_X[1] - 60, TUBE_TOP, 120,
                                                                      TUBE_H)
-    out += centred_glyphs("1", TUBE_X[0], TUBE_TOP - 40, 40, INK, 6)
-    out += centred_glyphs("2", TUBE_X[1], TUBE_TOP - 40, 40, INK, 6)
+    # The tubes' numbers beside them, clear of the dome.
+    out += centred_glyphs("1", TUBE_X[0] - 110, TUBE_TOP + 80, 50, INK, 7)
+    out += centred_glyphs("2", TUBE_X[1] + 110, TUBE_TOP + 80, 50, INK, 7)
     if dome_open:
         out += [path("M380 150 A160 90 0 0 1 700 150 Z", SHADOW),
                 poly([(700, 150), (760, 60), (820, 80), (760, 160)], GLASS, OUTLINE, 6,
