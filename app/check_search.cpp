@@ -106,6 +106,7 @@ public:
     bool run(std::string& error) {
         auto started = std::chrono::steady_clock::now();
         graph_.scene = settings_.scene;
+        graph_.stateLimit = settings_.stateLimit;
         if (!openNewGame(error)) return false;
         table_ = std::make_unique<engine::SceneStates>(engine_);
         if (!findRoomParts(error)) return false;
