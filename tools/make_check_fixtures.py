@@ -109,6 +109,7 @@ def scene(variant):
         {"kind": "KitchenBox2Answer", "PanelRooms": ROOMS,
          "boxButton": [ROOMS + "/View066/KitchenBox2Answer/Button%d" % k for k in range(1, 7)],
          "boxPicture": ["arrow.png"] * 10, "answer": ANSWER},
+        {"kind": "HintBoard", "hintList": "check_winnable", "HintText": "Canvas/Hint"},
     ]
     frame = {"name": "Frame", "pos": [0, 60], "size": VIEW, "clip": True, "children": [
         {"name": "PanelRooms", "size": VIEW, "children": rooms(variant)},
@@ -121,7 +122,10 @@ def scene(variant):
                 {"name": "Flags", "components": [{"kind": "FlagManager"}]},
                 {"name": "Fade", "components": [{"kind": "FadeManager"}]},
                 {"name": "Managers", "components": managers},
-                {"name": "Canvas", "size": [1080, 1920], "children": [frame, bar()]},
+                {"name": "Canvas", "size": [1080, 1920], "children": [
+                    frame, bar(),
+                    {"name": "Hint", "pos": [0, 800], "size": [1000, 100],
+                     "components": [{"kind": "Label", "text": "", "fontSize": 40}]}]},
             ]}
 
 

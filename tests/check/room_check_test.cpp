@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"ending1 lost: 0", "ending1 lost as accepted: 32", "result PASS"}, {}},
         Case{"check_badhints", 1,
              {"  hint battery can be passed before timer (state 4)",
-              "  hint books is not on a path to ending2", "result FAIL"},
+              "  hint books is not on a path to ending2",
+              "  the hint points back from books to battery in hand after tap "
+              "Canvas/Frame/PanelItems/ITEM5_2/Close (state 38)",
+              "result FAIL"},
              {"timer can be passed"}},
         // The room as it was before its drawn content: both ways out stand in a hub.
         Case{"room1", 1,
