@@ -61,6 +61,7 @@ struct Graph {
     std::vector<std::string> notes;        // moves that just led nowhere (a pump not solved)
     bool truncated = false;  // the search stopped at its limit of states
     long stateLimit = 0;
+    long played = 0;  // states whose moves were played on the engine
     double seconds = 0;
 
     int exitIndex(const std::string& scene) const;
