@@ -59,7 +59,9 @@ struct Graph {
     std::set<int> viewsTheRulesEnter;      // by the rules bound in this scene
     std::vector<std::string> problems;     // moves that failed in a way that is a fault
     std::vector<std::string> notes;        // moves that just led nowhere (a pump not solved)
-    bool truncated = false;
+    bool truncated = false;  // the search stopped at its limit of states
+    long stateLimit = 0;
+    long played = 0;  // states whose moves were played on the engine
     double seconds = 0;
 
     int exitIndex(const std::string& scene) const;

@@ -107,10 +107,12 @@ public:
     std::vector<std::string> run(const std::vector<platform::Milestone>* hints) {
         out_ << "check " << g_.scene << "\n";
         out_ << "states " << g_.states.size() << (g_.truncated ? " (search stopped)" : "") << "\n";
+        out_ << "played " << g_.played << "\n";
         out_ << "time " << std::fixed << std::setprecision(2) << g_.seconds << " s\n";
         out_.unsetf(std::ios::fixed);
         if (g_.truncated)
-            fault("the search stopped at " + std::to_string(g_.states.size()) + " states");
+            fault("the search stopped at its limit of " + std::to_string(g_.stateLimit) +
+                  " states");
         for (const char* name : kEndings) endings_.push_back(ending(name));
         for (size_t x = 0; x < g_.exits.size(); x++)
             if (std::find(std::begin(kEndings), std::end(kEndings), g_.exits[x]) ==
@@ -226,7 +228,7 @@ private:
         out_ << "  without any puzzle:";
         printEndings(exits);
         for (const Ending& e : endings_)
-            if (e.exit >= 0 && exits[e.exit])
+            if (e.exit >= 0 && exits[e.exit] && !rules_.chainOf(e.name, puzzles).empty())
                 fault(e.name + " is reachable without solving any puzzle");
     }
 

@@ -84,6 +84,7 @@ CheckRules readCheckRules(const std::filesystem::path& contentDir, const std::st
         if (!j["chains"].is_object()) refuse(file, "chains", "must map endings to puzzles");
         for (auto& [ending, puzzles] : j["chains"].items()) {
             if (!puzzles.is_array()) refuse(file, "chains." + ending, "must be a list");
+            rules.chains[ending];  // an empty chain is a chain: no puzzle on the way
             for (const json& p : puzzles) {
                 if (!p.is_string()) refuse(file, "chains." + ending, "puzzles are kind names");
                 rules.chains[ending].push_back(p.get<std::string>());

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <memory>
 #include <unordered_map>
 
@@ -59,6 +60,9 @@ constexpr int kMaxOpeningTaps = 8;   // the windows that a new game opens over t
 constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
 constexpr int kSymbolCount = 10;
 constexpr int kPumpSwitchFlag = 122;
+// Where the room strip is put while the moves of a close-up that hides it are played: no view
+// stands there, so a move that shows a view can be told from one that leaves the strip alone.
+constexpr int16_t kAside = -999;
 
 // The components whose controls are the room's moves. A tap on any other control (the menu
 // windows, music, ads) is not a move.
@@ -106,10 +110,12 @@ public:
     bool run(std::string& error) {
         auto started = std::chrono::steady_clock::now();
         graph_.scene = settings_.scene;
+        graph_.stateLimit = settings_.stateLimit;
         if (!openNewGame(error)) return false;
         table_ = std::make_unique<engine::SceneStates>(engine_);
         if (!findRoomParts(error)) return false;
-        addState(keyNow(), -1, 0);
+        roomsIndex_ = table_->objectIndex(*rooms_);
+        node(arrivalNow(), -1, 0);
         for (size_t id = 0; id < graph_.states.size(); id++) {
             if (static_cast<long>(graph_.states.size()) >= settings_.stateLimit) {
                 graph_.truncated = true;
@@ -119,6 +125,8 @@ public:
         }
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         graph_.seconds = took.count();
+        graph_.played = played_;
+        if (getenv("CHECK_FRAMES")) fprintf(stderr, "frames %ld taps %ld\n", engine_.frameCount(), taps_);
         return true;
     }
 
@@ -249,28 +257,102 @@ private:
         return k;
     }
 
-    int addState(const StateKey& key, int parent, uint32_t label) {
-        auto [it, fresh] = index_.try_emplace(key, static_cast<int>(graph_.states.size()));
-        if (!fresh) return it->second;
-        State s;
-        s.key = key;
-        s.scene = table_->take();
-        s.parent = parent;
-        s.parentLabel = label;
-        graph_.states.push_back(std::move(s));
-        if (key.cell == kClosed)
-            graph_.viewsSeen.insert(key.view);
-        else
-            graph_.cellsSeen.insert(key.cell);
+    // Where a move arrived: a state of the room, or a scene it left for.
+    struct Arrival {
+        int exit = -1;
+        StateKey key;
+        engine::SceneStates::State scene;
+        bool covered = false;  // an open close-up hides the whole room view
+    };
+    struct Played {
+        Arrival arrival;
+        uint32_t label;
+        uint8_t macro;
+    };
+
+    // A close-up open over a room view it hides entirely. No handler reads where the room
+    // strip stands, so the moves from the close-up are the same over every view: they are
+    // played once, with the strip put aside, and each move either leaves the strip there
+    // (the view under the close-up stays) or shows a view of its own.
+    struct CloseUp {
+        StateKey key;  // view kAside
+        engine::SceneStates::State scene;
+        bool played = false;
+        std::vector<Played> moves;
+    };
+
+    Arrival arrivalNow() {
+        Arrival a;
+        a.key = keyNow();
+        a.scene = table_->take();
+        a.covered = a.key.cell != kClosed && closeUpCoversTheRoom();
+        return a;
+    }
+
+    // The open cell is a tap target over the whole frame that clips the room strip, drawn
+    // after it: no control of the view under it can be seen or tapped.
+    bool closeUpCoversTheRoom() const {
+        Object* frame = rooms_->parent();
+        if (!items_ || !frame || items_->parent() != frame || !frame->clipsChildren()) return false;
+        const auto& siblings = frame->children();
+        auto order = [&](const Object* o) {
+            return std::find_if(siblings.begin(), siblings.end(),
+                                [&](auto& c) { return c.get() == o; }) -
+                   siblings.begin();
+        };
+        if (order(items_) < order(rooms_) || !items_->shownInHierarchy()) return false;
+        platform::Rect f = frame->worldRect();
+        for (auto& cell : items_->children()) {
+            if (cell->destroyed() || !cell->shown()) continue;
+            auto* image = cell->get<platform::Image>();
+            bool blocks = (image && image->drawn && image->blocksTaps) ||
+                          cell->get<platform::Button>();
+            platform::Rect r = cell->worldRect();
+            if (blocks && r.left() <= f.left() && r.right() >= f.right() &&
+                r.bottom() <= f.bottom() && r.top() >= f.top())
+                return true;
+        }
+        return false;
+    }
+
+    int closeUpFor(const Arrival& a) {
+        StateKey key = a.key;
+        key.view = kAside;
+        auto [it, fresh] = closeUpIndex_.try_emplace(key, static_cast<int>(closeUps_.size()));
+        if (fresh) {
+            CloseUp c;
+            c.key = key;
+            c.scene = a.scene;
+            table_->place(c.scene, roomsIndex_, views::roomViewPosition(kAside));
+            closeUps_.push_back(std::move(c));
+        }
         return it->second;
     }
 
-    void putBack(int id) {
-        const State& s = graph_.states[id];
-        table_->restore(s.scene);
+    // The state an arrival names, made when it is new.
+    int node(const Arrival& a, int parent, uint32_t label) {
+        auto [it, fresh] = index_.try_emplace(a.key, static_cast<int>(graph_.states.size()));
+        if (!fresh) return it->second;
+        State s;
+        s.key = a.key;
+        s.parent = parent;
+        s.parentLabel = label;
+        int closeUp = a.covered ? closeUpFor(a) : -1;
+        if (closeUp < 0) s.scene = a.scene;
+        graph_.states.push_back(std::move(s));
+        closeUpOf_.push_back(closeUp);
+        if (a.key.cell == kClosed)
+            graph_.viewsSeen.insert(a.key.view);
+        else
+            graph_.cellsSeen.insert(a.key.cell);
+        return it->second;
+    }
+
+    void putBack(const StateKey& key, const engine::SceneStates::State& scene) {
+        table_->restore(scene);
         std::vector<bool>& flags = FlagManager::Instance()->flags;
         for (int n = 0; n < static_cast<int>(flags.size()) && n < kFlagCount; n++)
-            flags[n] = s.key.flag(n);
+            flags[n] = key.flag(n);
     }
 
     // ---- moves ---------------------------------------------------------------------------
@@ -278,6 +360,7 @@ private:
     struct Move {
         enum class Kind { Tap, Box, Pump } kind;
         Vec2 point;
+        Object* control = nullptr;  // a plain tap's
         std::string label;
         const Box* box = nullptr;
         std::map<std::string, Vec2> controls;  // a puzzle's controls by handler
@@ -298,8 +381,10 @@ private:
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
             graph_.controlsSeen.insert(spot.control->path());
-            if (kRoomKinds.count(b->kind))
+            if (kRoomKinds.count(b->kind)) {
                 moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
+                moves.back().control = spot.control;
+            }
             else
                 puzzleControls[b->kind].emplace(b->handler, spot.point);
         }
@@ -333,21 +418,67 @@ private:
     }
 
     void expand(int id) {
-        putBack(id);
-        std::vector<Move> moves = movesNow();
-        for (size_t i = 0; i < moves.size(); i++) {
-            if (i > 0) putBack(id);
-            play(id, moves[i]);
+        if (closeUpOf_[id] >= 0) {
+            expandOverView(id);
+            return;
         }
+        std::vector<Played> moves = playAll(graph_.states[id].key, graph_.states[id].scene, id);
+        for (const Played& p : moves) attach(id, p, graph_.states[id].key.view);
     }
 
-    void play(int from, const Move& m) {
+    void expandOverView(int id) {
+        CloseUp& c = closeUps_[closeUpOf_[id]];
+        if (!c.played) {
+            c.moves = playAll(c.key, c.scene, id);
+            c.played = true;
+        }
+        int16_t view = graph_.states[id].key.view;
+        for (const Played& p : closeUps_[closeUpOf_[id]].moves) attach(id, p, view);
+    }
+
+    // Every move of a state, each from the state itself; moves that change nothing are left
+    // out.
+    std::vector<Played> playAll(const StateKey& key, const engine::SceneStates::State& scene,
+                                int id) {
+        played_++;
+        putBack(key, scene);
+        std::vector<Move> moves = movesNow();
+        std::vector<Played> out;
+        for (size_t i = 0; i < moves.size(); i++) {
+            if (i > 0) putBack(key, scene);
+            if (auto p = play(key, id, moves[i])) out.push_back(std::move(*p));
+        }
+        return out;
+    }
+
+    // The edge of a move from state `from`, whose room view (hidden under a close-up, perhaps)
+    // is `view`.
+    void attach(int from, const Played& p, int16_t view) {
+        if (p.arrival.exit >= 0) {
+            addEdge(from, -1 - p.arrival.exit, p.label, p.macro);
+            return;
+        }
+        const Arrival* a = &p.arrival;
+        Arrival overView;
+        if (a->key.view == kAside) {
+            overView = *a;
+            overView.key.view = view;
+            table_->place(overView.scene, roomsIndex_, views::roomViewPosition(view));
+            a = &overView;
+        }
+        if (a->key == graph_.states[from].key) return;
+        addEdge(from, node(*a, from, p.label), p.label, p.macro);
+    }
+
+    std::optional<Played> play(const StateKey& fromKey, int id, const Move& m) {
         switch (m.kind) {
             case Move::Kind::Tap: {
-                engine_.tap(m.point);
+                taps_++;
+                // The state is as it was when the spot was found: no need to look again.
+                engine_.tapSpot(Engine::TapSpot{m.control, m.point});
                 // A tap that changed nothing and set nothing going has nothing for the
                 // polling components to follow: no frame needed to know it leads nowhere.
-                if (!engine_.busy() && keyNow() == graph_.states[from].key) return;
+                if (!engine_.busy() && keyNow() == fromKey) return std::nullopt;
                 Outcome o = settle();
                 std::string label = m.label;
                 uint8_t macro = 0;
@@ -355,17 +486,16 @@ private:
                     label += ", then wait for " + o.waitedFor.front();
                     macro = macroIndex(o.waitedFor.front());
                 }
-                record(from, o, label, macro);
-                break;
+                return arrive(fromKey, id, o, label, macro);
             }
             case Move::Kind::Box:
-                record(from, enterAnswer(*m.box, m.controls), m.label,
-                       macroIndex(m.box->box->kindName()));
-                break;
+                return arrive(fromKey, id, enterAnswer(*m.box, m.controls), m.label,
+                              macroIndex(m.box->box->kindName()));
             case Move::Kind::Pump:
-                record(from, pumpUntilSolved(m.controls), m.label, macroIndex("Ponpu"));
-                break;
+                return arrive(fromKey, id, pumpUntilSolved(m.controls), m.label,
+                              macroIndex("Ponpu"));
         }
+        return std::nullopt;
     }
 
     // The box's own answer, set by tapping each symbol button until it shows its symbol,
@@ -435,35 +565,35 @@ private:
         return o;
     }
 
-    void record(int from, const Outcome& o, const std::string& label, uint8_t macro) {
+    std::optional<Played> arrive(const StateKey& fromKey, int id, const Outcome& o,
+                                 const std::string& label, uint8_t macro) {
+        Played p{{}, labelIndex(label), macro};
         switch (o.kind) {
             case Outcome::Kind::Failed:
                 if (problemCount_[o.detail]++ == 0)
                     (o.fault ? graph_.problems : graph_.notes)
-                        .push_back(o.detail + " (" + label + ", state " + std::to_string(from) +
+                        .push_back(o.detail + " (" + label + ", state " + std::to_string(id) +
                                    ")");
-                return;
+                return std::nullopt;
             case Outcome::Kind::Left: {
                 int exit = graph_.exitIndex(o.detail);
                 if (exit < 0) {
                     exit = static_cast<int>(graph_.exits.size());
                     graph_.exits.push_back(o.detail);
                 }
-                addEdge(from, -1 - exit, label, macro);
-                return;
+                p.arrival.exit = exit;
+                return p;
             }
-            case Outcome::Kind::Reached: {
-                StateKey key = keyNow();
-                if (key == graph_.states[from].key) return;
-                int to = addState(key, from, labelIndex(label));
-                addEdge(from, to, label, macro);
-                return;
-            }
+            case Outcome::Kind::Reached:
+                if (keyNow() == fromKey) return std::nullopt;
+                p.arrival = arrivalNow();
+                return p;
         }
+        return std::nullopt;
     }
 
-    void addEdge(int from, int to, const std::string& label, uint8_t macro) {
-        graph_.states[from].edges.push_back({to, labelIndex(label), macro});
+    void addEdge(int from, int to, uint32_t label, uint8_t macro) {
+        graph_.states[from].edges.push_back({to, label, macro});
     }
 
     uint32_t labelIndex(const std::string& label) {
@@ -484,6 +614,12 @@ private:
     Graph& graph_;
     std::unique_ptr<engine::SceneStates> table_;
     std::unordered_map<StateKey, int, StateKeyHash> index_;
+    std::vector<int> closeUpOf_;  // per state: its close-up played over any view, or -1
+    std::vector<CloseUp> closeUps_;
+    std::unordered_map<StateKey, int, StateKeyHash> closeUpIndex_;
+    int roomsIndex_ = -1;
+    long played_ = 0;
+    long taps_ = 0;
     std::unordered_map<std::string, uint32_t> labels_;
     std::map<std::string, int> problemCount_;
     Moves* moves_ = nullptr;

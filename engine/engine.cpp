@@ -452,6 +452,28 @@ Object* Engine::tap(Vec2 point) {
     return target;
 }
 
+// The tap of `tap(point)` on a control already found at that point, for a caller that taps
+// many spots of one state and has them all from one walk of the scene.
+Object* Engine::tapSpot(const TapSpot& spot) {
+    for (auto& layer : tapLayers_) {
+        bool taken = false;
+        dispatch([&] { taken = layer(spot.point); });
+        if (taken) return nullptr;
+    }
+    Object& target = *spot.control;
+    if (auto* button = target.get<platform::Button>()) {
+        callBinding(button->onTap);
+    } else if (auto* slider = target.get<platform::Slider>()) {
+        platform::Rect r = target.worldRect();
+        float v = r.size.x > 0 ? (spot.point.x - r.left()) / r.size.x : 0;
+        dispatch([&] { slider->setValue(v); });
+    } else if (auto* dropdown = target.get<platform::Dropdown>()) {
+        dropdown->open = !dropdown->open;
+        if (dropdown->open) dropdown->scroll = dropdown->value;
+    }
+    return &target;
+}
+
 void Engine::callBinding(const platform::Binding& binding) {
     if (binding.empty()) return;
     for (Component* c : liveComponents()) {

@@ -107,6 +107,9 @@ public:
         platform::Vec2 point;
     };
     std::vector<TapSpot> tapSpots() const;
+    // A tap on a spot that tapSpots found in the scene as it stands now: the same tap as
+    // `tap(spot.point)`, without looking for the control again.
+    platform::Object* tapSpot(const TapSpot& spot);
     void callBinding(const platform::Binding& binding);
     void callBinding(const platform::Binding& binding, int argument);
 

@@ -85,6 +85,28 @@ std::string SceneStates::destroyedObject() const {
     return "";
 }
 
+int SceneStates::objectIndex(const Object& object) const {
+    for (size_t i = 0; i < objects_.size(); i++)
+        if (objects_[i].get() == &object) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneStates::place(State& s, uint32_t index, platform::Vec2 position) const {
+    if (index >= objects_.size()) return;
+    auto change = std::lower_bound(s.changes.begin(), s.changes.end(), index,
+                                   [](const Change& c, uint32_t i) { return c.object < i; });
+    bool listed = change != s.changes.end() && change->object == index;
+    ObjectState want = listed ? change->state : base_[index];
+    want.position = position;
+    if (want == base_[index]) {
+        if (listed) s.changes.erase(change);
+    } else if (listed) {
+        change->state = want;
+    } else {
+        s.changes.insert(change, {index, want});
+    }
+}
+
 int SceneStates::componentIndex(const Component& component) const {
     for (size_t i = 0; i < components_.size(); i++)
         if (components_[i].get() == &component) return static_cast<int>(i);

@@ -51,6 +51,10 @@ public:
     // The first object of the base destroyed since, or "": a destroyed object cannot be
     // brought back.
     std::string destroyedObject() const;
+    // Index of an object of the base, or -1.
+    int objectIndex(const platform::Object& object) const;
+    // `state` with object `index` of the base standing at `position` instead.
+    void place(State& state, uint32_t index, platform::Vec2 position) const;
     // Index of a component of the base, or -1.
     int componentIndex(const platform::Component& component) const;
     bool removed(const State& state, int componentIndex) const;
