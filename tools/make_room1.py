@@ -514,7 +514,8 @@ MENU = "MovesWindow."
 CLOSE = Text("close", "閉じる", "닫기")
 STORY = texts.STORY
 HOW_TO = texts.HOW_TO
-HINTS = texts.HINTS
+HINTS = texts.HINT_HEADER
+HINT_TEXT_POS, HINT_TEXT_SIZE = [0, 280], [900, 360]
 WINDOWS = [
     Window("Howto", [-3000, 0], Text("How to play", "遊び方", "플레이 방법", 64),
            [("HowToClose", MENU + "HowToCL", CLOSE)], HOW_TO),
@@ -556,9 +557,10 @@ def text_lines(lines, top=LINE_TOP, stride=LINE_STRIDE, size=LINE_SIZE, colour=N
             for i, line in enumerate(lines)]
 
 
-def window_object(name, parked, title, controls, extra=(), body=()):
+def window_object(name, parked, title, controls, extra=(), body=(), first=None):
     kids = [obj("Title", [0, 700], [900, 120], label(title))] + text_lines(body)
-    first = LINE_TOP - LINE_STRIDE * (len(body) - 1) - 160 if body else 400
+    if first is None:
+        first = LINE_TOP - LINE_STRIDE * (len(body) - 1) - 160 if body else 400
     for i, (cname, binding, text) in enumerate(controls):
         kids.append(control(cname, [0, first - 200 * i], CONTROL_SIZE, binding, text=text))
     return obj(name, parked, CANVAS, [image("room/window.png")], kids + list(extra))
@@ -573,7 +575,9 @@ def add_toolbar(room):
 def add_windows(room):
     fields = {w.name: "Canvas/" + w.name for w in WINDOWS}
     room.manager("Windows", dict({"kind": "MovesWindow", "seikou": "Canvas/MenuWindow/Seikou",
-                                  "NetworkWindow": TOOLBAR + "/NetworkWindow"}, **fields))
+                                  "NetworkWindow": TOOLBAR + "/NetworkWindow"}, **fields),
+                 {"kind": "HintBoard", "hintList": "room1",
+                  "HintText": "Canvas/HINTwindow/HintText"})
     room.toolbar.append(obj("NetworkWindow", [0, 0], [200, 100],
                             [image("room/notice.png", False)],
                             [caption(Text("offline", "オフライン", "오프라인"), [200, 100])]))
@@ -585,7 +589,16 @@ def add_windows(room):
             extra.append(obj("SaveNote", [0, -420], [1000, 66], label(
                 Text("Load on the title goes back to your save.", "タイトルの「ロード」でセーブから再開。",
                      "타이틀의 불러오기로 저장한 곳부터 해요.", 36))))
-        room.layers.append(window_object(w.name, w.parked, w.title, w.controls, extra, w.body))
+        first = None
+        if w.name == "HINTwindow":
+            # The hint for the player's next step, written by the hint board in the device's
+            # language as the flags change; the label wraps it.
+            extra.append(obj("HintText", HINT_TEXT_POS, HINT_TEXT_SIZE,
+                             [{"kind": "Label", "text": "", "fontSize": 44,
+                               "color": [0, 0, 0, 1]}]))
+            first = HINT_TEXT_POS[1] - HINT_TEXT_SIZE[1] / 2 - 120
+        room.layers.append(window_object(w.name, w.parked, w.title, w.controls, extra, w.body,
+                                         first))
 
 
 # ---- music -------------------------------------------------------------------------------------
@@ -663,7 +676,7 @@ GROUPS = {
     "pump": Group(add_pump, ["Ponpu", "PhysicsWorld", "RigidBody", "BoxCollider",
                              "CircleCollider"], True),
     "trees": Group(add_trees, [k for k, _, _ in TREES], True),
-    "windows": Group(add_windows, ["MovesWindow", "TextLocalizer"], True),
+    "windows": Group(add_windows, ["MovesWindow", "HintBoard", "TextLocalizer"], True),
     "music": Group(add_music, ["BgmManager", "Slider", "TextLocalizer"], True),
     "dialog": Group(add_dialog, ["Daiarogu", "TextLocalizer"], True),
     "loading": Group(add_loading, ["nowload", "load_icon", "TextLocalizer"], True),

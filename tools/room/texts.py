@@ -129,17 +129,5 @@ HOW_TO = lines(
      "열쇠를 받은 자물쇠는 딸깍 소리가 나요.", "한 번 더 누르면 열려요.",
      "진행은 메뉴의 저장으로만 남아요."], 38)
 
-HINTS = lines(
-    ["The great tree drinks only rainwater.", "A frozen clasp wants something hot.",
-     "Light shows what the dark crack hides.", "A lock that takes your key clicks;",
-     "tap it again.", "The gold key fits two locks", "and stays in the second.",
-     "Stars wake when the tree blooms.", "The pump lifts one float at a time;",
-     "the switch chooses which."],
-    ["大樹が飲むのは雨水だけ。", "凍った留め金には熱いものを。", "暗い割れ目の中は、光で見える。",
-     "鍵を受け取った錠はカチッと鳴る。", "もう一度タップしよう。", "金の鍵は二つの錠に合う。",
-     "二つ目の錠からは戻らない。", "木が花開くと星が目覚める。", "ポンプは浮きを一つずつ上げる。",
-     "どちらかはスイッチで選ぶ。"],
-    ["큰 나무는 빗물만 마셔요.", "얼어붙은 걸쇠엔 뜨거운 것을.", "어두운 틈 속은 빛으로 보여요.",
-     "열쇠를 받은 자물쇠는 딸깍 해요.", "한 번 더 눌러 보세요.", "금 열쇠는 두 자물쇠에 맞아요.",
-     "두 번째 자물쇠에선 빠지지 않아요.", "나무에 꽃이 피면 별이 깨어나요.",
-     "펌프는 부표를 하나씩 올려요.", "어느 쪽인지는 스위치로 골라요."], 36)
+HINT_HEADER = lines(["A nudge for the step at hand:"], ["いまの一歩へのヒント："],
+                    ["지금 할 일에 대한 힌트:"], 40)
