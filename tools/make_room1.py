@@ -14,8 +14,8 @@ Usage: make_room1.py [--with GROUP,...] [--without GROUP,...] [--content DIR] [-
                 written (pictures are compared pixel by pixel, not byte by byte)
   --scene-only  write the scene file only (the pictures are left as they are)
   --list        print each group, whether it is written by default, and its component kinds
-Needs rsvg-convert (librsvg2-bin), pngquant and pngtopam (netpbm); run tools/room/install.sh
-or `./build.sh tools` to install them.
+Needs rsvg-convert (librsvg2-bin), pngquant and pngtopam (netpbm): tools/room/install.sh
+installs them.
 """
 import argparse
 import concurrent.futures
