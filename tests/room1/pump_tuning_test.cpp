@@ -66,15 +66,20 @@ TEST(Room1Pump, APushFromRestLiftsAFloatToAboutEightyFivePercentOfItsTube) {
 
 TEST(Room1Pump, PushFlipPushLiftsBothFloatsAboveTheLineAtOnce) {
     Pump pump;
+    // The pump removes itself once solved: its figures are read before.
+    const float line = pump.ponpu->okHeight;
     pump.ponpu->Flap1();
     pump.s.seconds(0.4f, kDt);  // a player's two taps: the switch, then the pump again
     pump.ponpu->Flap2();
     bool both = false;
     for (int i = 0; i < 3 * 60 && !both; i++) {
-        both = pump.y("Ball1") > pump.ponpu->okHeight && pump.y("Ball2") > pump.ponpu->okHeight;
+        both = pump.y("Ball1") > line && pump.y("Ball2") > line;
         pump.s.frames(1, kDt);
     }
     EXPECT_TRUE(both);
+    platform::Object& rooms = *pump.s.engine.findObject("Canvas/Frame/PanelRooms");
+    EXPECT_EQ(rooms.localPosition().x, views::roomViewPosition(113).x) << "not solved";
+    EXPECT_EQ(pump.s.find<Ponpu>(), nullptr);
 }
 
 TEST(Room1Pump, MovingTheStripLeavesTheFloatsWhereTheyAre) {
