@@ -62,6 +62,8 @@ struct Graph {
     bool truncated = false;  // the search stopped at its limit of states
     long stateLimit = 0;
     long played = 0;  // states whose moves were played on the engine
+    long taps = 0;    // plain taps made
+    long frames = 0;  // engine frames run
     double seconds = 0;
 
     int exitIndex(const std::string& scene) const;

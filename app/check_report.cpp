@@ -107,7 +107,7 @@ public:
     std::vector<std::string> run(const std::vector<platform::Milestone>* hints) {
         out_ << "check " << g_.scene << "\n";
         out_ << "states " << g_.states.size() << (g_.truncated ? " (search stopped)" : "") << "\n";
-        out_ << "played " << g_.played << "\n";
+        out_ << "played " << g_.played << " (" << g_.taps << " taps, " << g_.frames << " frames)\n";
         out_ << "time " << std::fixed << std::setprecision(2) << g_.seconds << " s\n";
         out_.unsetf(std::ios::fixed);
         if (g_.truncated)

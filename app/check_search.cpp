@@ -53,7 +53,7 @@ using platform::Object;
 using platform::Vec2;
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kWaitFrame = 0.1f;   // waiting out delayed calls and fades needs no finer step
+constexpr float kWaitFrame = 0.5f;   // waiting out delayed calls and fades needs no finer step
 constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
 constexpr double kPumpLimit = 20;    // seconds of pumping before the pump counts as unsolved
 constexpr int kMaxOpeningTaps = 8;   // the windows that a new game opens over the room
@@ -126,7 +126,8 @@ public:
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         graph_.seconds = took.count();
         graph_.played = played_;
-        if (getenv("CHECK_FRAMES")) fprintf(stderr, "frames %ld taps %ld\n", engine_.frameCount(), taps_);
+        graph_.frames = engine_.frameCount();
+        graph_.taps = taps_;
         return true;
     }
 
@@ -149,7 +150,8 @@ private:
             return false;
         }
         flags->ResetFlags();
-        for (double t = 0; t < kOpeningSeconds; t += kWaitFrame) engine_.frame(kWaitFrame);
+        // At the game's own frame rate, so that what falls under the physics has landed.
+        for (double t = 0; t < kOpeningSeconds; t += kFrame) engine_.frame(kFrame);
         Outcome opened = settle();
         for (int i = 0; i < kMaxOpeningTaps && opened.kind == Outcome::Kind::Reached; i++) {
             auto close = openingWindowClose();
@@ -363,7 +365,7 @@ private:
         Object* control = nullptr;  // a plain tap's
         std::string label;
         const Box* box = nullptr;
-        std::map<std::string, Vec2> controls;  // a puzzle's controls by handler
+        std::map<std::string, Engine::TapSpot> controls;  // a puzzle's controls by handler
     };
 
     static Move move(Move::Kind kind, Vec2 point, std::string label) {
@@ -376,7 +378,8 @@ private:
 
     std::vector<Move> movesNow() {
         std::vector<Move> moves;
-        std::map<std::string, std::map<std::string, Vec2>> puzzleControls;  // kind: handler
+        // kind: handler: spot
+        std::map<std::string, std::map<std::string, Engine::TapSpot>> puzzleControls;
         for (const Engine::TapSpot& spot : engine_.tapSpots()) {
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
@@ -386,7 +389,7 @@ private:
                 moves.back().control = spot.control;
             }
             else
-                puzzleControls[b->kind].emplace(b->handler, spot.point);
+                puzzleControls[b->kind].emplace(b->handler, spot);
         }
         for (const Box& b : boxes_) {
             if (b.box->destroyed()) continue;
@@ -397,18 +400,18 @@ private:
             if (complete) moves.push_back(boxMove(b, controls));
         }
         if (pump_ && !pump_->destroyed() && puzzleControls["Ponpu"].count("BallUp")) {
-            Move m = move(Move::Kind::Pump, puzzleControls["Ponpu"]["BallUp"], "solve the pump");
+            Move m = move(Move::Kind::Pump, {}, "solve the pump");
             m.controls = puzzleControls["Ponpu"];
             for (const Engine::TapSpot& spot : engine_.tapSpots())
                 if (const platform::Binding* b = bindingOf(*spot.control);
                     b && b->kind == "ImageDel" && b->handler == "Del4")
-                    m.controls["Del4"] = spot.point;
+                    m.controls.emplace("Del4", spot);
             moves.push_back(m);
         }
         return moves;
     }
 
-    Move boxMove(const Box& b, const std::map<std::string, Vec2>& controls) {
+    Move boxMove(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
         std::string answer;
         for (int s : b.box->answer) answer += " " + std::to_string(s);
         Move m = move(Move::Kind::Box, {}, "enter" + answer + " on " + b.box->kindName());
@@ -500,21 +503,23 @@ private:
 
     // The box's own answer, set by tapping each symbol button until it shows its symbol,
     // then the check button.
-    Outcome enterAnswer(const Box& b, const std::map<std::string, Vec2>& controls) {
+    // Stepping a symbol changes only the button's picture: the spots stay where they are.
+    Outcome enterAnswer(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
         const std::vector<int>& answer = b.box->answer;
         for (size_t k = 0; k < answer.size(); k++) {
-            Vec2 point = controls.at("PushBotton" + std::to_string(k + 1));
+            const Engine::TapSpot& spot = controls.at("PushBotton" + std::to_string(k + 1));
             for (int tap = 0; tap < kSymbolCount && b.box->symbols().at(k) != answer[k]; tap++)
-                engine_.tap(point);
+                engine_.tapSpot(spot);
         }
-        engine_.tap(controls.at("AnswerButton"));
+        engine_.tapSpot(controls.at("AnswerButton"));
         return settle();
     }
 
     // Pumps as a quick player would: push the ball the switch points at until it stands at
     // the top height, then flip the switch to the other ball while that one is still below
     // the line. The puzzle reports success by removing itself.
-    Outcome pumpUntilSolved(const std::map<std::string, Vec2>& controls) {
+    // The pump's controls stay put while it is pumped: the view changes only when it is solved.
+    Outcome pumpUntilSolved(const std::map<std::string, Engine::TapSpot>& controls) {
         Object* balls[2] = {pump_->BALL1.get(), pump_->BALL2.get()};
         if (!balls[0] || !balls[1]) return failed("the pump has no two balls");
         auto flip = controls.find("Del4");
@@ -523,9 +528,9 @@ private:
             float h = balls[driven]->localPosition().y;
             float other = balls[1 - driven]->localPosition().y;
             if (h < pump_->maxHeight)
-                engine_.tap(controls.at("BallUp"));
+                engine_.tapSpot(controls.at("BallUp"));
             else if (flip != controls.end() && other <= pump_->okHeight)
-                engine_.tap(flip->second);
+                engine_.tapSpot(flip->second);
             engine_.frame(kFrame);
             if (engine_.heldScene()) break;
         }
