@@ -56,6 +56,9 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kWaitFrame = 0.5f;   // waiting out delayed calls and fades needs no finer step
 constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
 constexpr double kPumpLimit = 20;    // seconds of pumping before the pump counts as unsolved
+// Frames while pumping: the physics runs its own fixed steps within them, and twenty taps a
+// second is quicker than any player.
+constexpr float kPumpFrame = 1.0f / 20;
 constexpr int kMaxOpeningTaps = 8;   // the windows that a new game opens over the room
 constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
 constexpr int kSymbolCount = 10;
@@ -272,14 +275,15 @@ private:
         uint8_t macro;
     };
 
-    // A close-up open over a room view it hides entirely. No handler reads where the room
-    // strip stands, so the moves from the close-up are the same over every view: they are
-    // played once, with the strip put aside, and each move either leaves the strip there
-    // (the view under the close-up stays) or shows a view of its own.
-    struct CloseUp {
+    // A state with the room strip put aside. No handler reads where the strip stands, so
+    // the moves of the controls off the strip are the same over every view: they are played
+    // once, here, and each either leaves the strip where it is (the view stays) or shows a
+    // view of its own. A close-up that hides the whole view has no other moves.
+    struct Aside {
         StateKey key;  // view kAside
         engine::SceneStates::State scene;
         bool played = false;
+        std::vector<Engine::TapSpot> spots;
         std::vector<Played> moves;
     };
 
@@ -317,16 +321,16 @@ private:
         return false;
     }
 
-    int closeUpFor(const Arrival& a) {
+    int asideFor(const Arrival& a) {
         StateKey key = a.key;
         key.view = kAside;
-        auto [it, fresh] = closeUpIndex_.try_emplace(key, static_cast<int>(closeUps_.size()));
+        auto [it, fresh] = asideIndex_.try_emplace(key, static_cast<int>(asides_.size()));
         if (fresh) {
-            CloseUp c;
+            Aside c;
             c.key = key;
             c.scene = a.scene;
             table_->place(c.scene, roomsIndex_, views::roomViewPosition(kAside));
-            closeUps_.push_back(std::move(c));
+            asides_.push_back(std::move(c));
         }
         return it->second;
     }
@@ -339,10 +343,10 @@ private:
         s.key = a.key;
         s.parent = parent;
         s.parentLabel = label;
-        int closeUp = a.covered ? closeUpFor(a) : -1;
-        if (closeUp < 0) s.scene = a.scene;
+        int aside = a.covered ? asideFor(a) : -1;
+        if (aside < 0) s.scene = a.scene;
         graph_.states.push_back(std::move(s));
-        closeUpOf_.push_back(closeUp);
+        asideOf_.push_back(aside);
         if (a.key.cell == kClosed)
             graph_.viewsSeen.insert(a.key.view);
         else
@@ -376,11 +380,11 @@ private:
         return m;
     }
 
-    std::vector<Move> movesNow() {
+    std::vector<Move> movesFrom(const std::vector<Engine::TapSpot>& spots) {
         std::vector<Move> moves;
         // kind: handler: spot
         std::map<std::string, std::map<std::string, Engine::TapSpot>> puzzleControls;
-        for (const Engine::TapSpot& spot : engine_.tapSpots()) {
+        for (const Engine::TapSpot& spot : spots) {
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
             graph_.controlsSeen.insert(spot.control->path());
@@ -402,7 +406,7 @@ private:
         if (pump_ && !pump_->destroyed() && puzzleControls["Ponpu"].count("BallUp")) {
             Move m = move(Move::Kind::Pump, {}, "solve the pump");
             m.controls = puzzleControls["Ponpu"];
-            for (const Engine::TapSpot& spot : engine_.tapSpots())
+            for (const Engine::TapSpot& spot : spots)
                 if (const platform::Binding* b = bindingOf(*spot.control);
                     b && b->kind == "ImageDel" && b->handler == "Del4")
                     m.controls.emplace("Del4", spot);
@@ -420,35 +424,71 @@ private:
         return m;
     }
 
+    // A state's moves: those of the controls on the room strip, played from the state
+    // itself, and those of every other control (the bar, an open close-up), played once
+    // with the strip put aside for all the views the state can have, as long as the view
+    // does not change which of those controls can be tapped.
     void expand(int id) {
-        if (closeUpOf_[id] >= 0) {
-            expandOverView(id);
+        // Copies: attaching moves adds states and asides, which moves both tables.
+        const StateKey key = graph_.states[id].key;
+        int aside = asideOf_[id];
+        if (aside >= 0) {  // a close-up hides the view: nothing on the strip can be tapped
+            playAside(aside, id);
+            attachAside(id, aside, key.view);
             return;
         }
-        std::vector<Played> moves = playAll(graph_.states[id].key, graph_.states[id].scene, id);
-        for (const Played& p : moves) attach(id, p, graph_.states[id].key.view);
-    }
-
-    void expandOverView(int id) {
-        CloseUp& c = closeUps_[closeUpOf_[id]];
-        if (!c.played) {
-            c.moves = playAll(c.key, c.scene, id);
-            c.played = true;
-        }
-        int16_t view = graph_.states[id].key.view;
-        for (const Played& p : closeUps_[closeUpOf_[id]].moves) attach(id, p, view);
-    }
-
-    // Every move of a state, each from the state itself; moves that change nothing are left
-    // out.
-    std::vector<Played> playAll(const StateKey& key, const engine::SceneStates::State& scene,
-                                int id) {
+        const engine::SceneStates::State scene = graph_.states[id].scene;
         played_++;
         putBack(key, scene);
-        std::vector<Move> moves = movesNow();
+        std::vector<Engine::TapSpot> spots = engine_.tapSpots(), onStrip, offStrip;
+        for (const Engine::TapSpot& spot : spots)
+            (isOnStrip(*spot.control) ? onStrip : offStrip).push_back(spot);
+        aside = asideFor(Arrival{-1, key, scene, false});
+        playAside(aside, id);
+        bool shared = sameSpots(offStrip, asides_[aside].spots);
+        std::vector<Played> own = playEach(key, scene, id, movesFrom(shared ? onStrip : spots));
+        for (const Played& p : own) attach(id, p, key.view);
+        if (shared) attachAside(id, aside, key.view);
+    }
+
+    void attachAside(int id, int aside, int16_t view) {
+        for (size_t i = 0; i < asides_[aside].moves.size(); i++) {
+            Played p = asides_[aside].moves[i];
+            attach(id, p, view);
+        }
+    }
+
+    bool isOnStrip(const Object& o) const {
+        for (const Object* p = &o; p; p = p->parent())
+            if (p == rooms_) return true;
+        return false;
+    }
+
+    static bool sameSpots(const std::vector<Engine::TapSpot>& a,
+                          const std::vector<Engine::TapSpot>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](auto& x, auto& y) {
+            return x.control == y.control && x.point == y.point;
+        });
+    }
+
+    void playAside(int index, int id) {
+        if (asides_[index].played) return;
+        played_++;
+        Aside& a = asides_[index];
+        putBack(a.key, a.scene);
+        a.spots = engine_.tapSpots();
+        std::vector<Move> moves = movesFrom(a.spots);
+        std::vector<Played> out = playEach(a.key, a.scene, id, moves);
+        asides_[index].moves = std::move(out);
+        asides_[index].played = true;
+    }
+
+    // Each move from the state itself; moves that change nothing are left out.
+    std::vector<Played> playEach(const StateKey& key, const engine::SceneStates::State& scene,
+                                 int id, const std::vector<Move>& moves) {
         std::vector<Played> out;
         for (size_t i = 0; i < moves.size(); i++) {
-            if (i > 0) putBack(key, scene);
+            putBack(key, scene);
             if (auto p = play(key, id, moves[i])) out.push_back(std::move(*p));
         }
         return out;
@@ -523,7 +563,7 @@ private:
         Object* balls[2] = {pump_->BALL1.get(), pump_->BALL2.get()};
         if (!balls[0] || !balls[1]) return failed("the pump has no two balls");
         auto flip = controls.find("Del4");
-        for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kFrame) {
+        for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kPumpFrame) {
             int driven = gameFlag(kPumpSwitchFlag) ? 1 : 0;
             float h = balls[driven]->localPosition().y;
             float other = balls[1 - driven]->localPosition().y;
@@ -531,7 +571,7 @@ private:
                 engine_.tapSpot(controls.at("BallUp"));
             else if (flip != controls.end() && other <= pump_->okHeight)
                 engine_.tapSpot(flip->second);
-            engine_.frame(kFrame);
+            engine_.frame(kPumpFrame);
             if (engine_.heldScene()) break;
         }
         if (!pump_->destroyed() && !engine_.heldScene())
@@ -615,9 +655,9 @@ private:
     Graph& graph_;
     std::unique_ptr<engine::SceneStates> table_;
     std::unordered_map<StateKey, int, StateKeyHash> index_;
-    std::vector<int> closeUpOf_;  // per state: its close-up played over any view, or -1
-    std::vector<CloseUp> closeUps_;
-    std::unordered_map<StateKey, int, StateKeyHash> closeUpIndex_;
+    std::vector<int> asideOf_;  // per state hidden under a close-up: its aside, else -1
+    std::vector<Aside> asides_;
+    std::unordered_map<StateKey, int, StateKeyHash> asideIndex_;
     int roomsIndex_ = -1;
     long played_ = 0;
     long taps_ = 0;
