@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/engine.h"
@@ -59,7 +59,7 @@ constexpr double kPumpLimit = 20;    // seconds of pumping before the pump count
 // Frames while pumping: the physics runs its own fixed steps within them, and twenty taps a
 // second is quicker than any player.
 constexpr float kPumpFrame = 1.0f / 20;
-constexpr int kMaxOpeningTaps = 8;   // the windows that a new game opens over the room
+constexpr int kMaxOpeningTaps = 8;     // the windows that a new game opens over the room
 constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
 constexpr int kSymbolCount = 10;
 constexpr int kPumpSwitchFlag = 122;
@@ -71,7 +71,9 @@ constexpr int16_t kAside = -999;
 // windows, music, ads) is not a move.
 const std::set<std::string> kRoomKinds = {"Moves", "MoveAboutItems", "ItemWaku", "ImageDel"};
 
-int nearestStride(float x) { return static_cast<int>(std::lround(x / views::kStride)); }
+int nearestStride(float x) {
+    return static_cast<int>(std::lround(x / views::kStride));
+}
 
 const std::array<platform::ObjectRef ItemWaku::*, 10> kFrames = {
     &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
@@ -92,9 +94,9 @@ std::vector<T*> live(Engine& engine) {
 
 struct Outcome {
     enum class Kind { Reached, Left, Failed } kind = Kind::Reached;
-    std::string detail;  // the scene left for, or why the move failed
+    std::string detail;                  // the scene left for, or why the move failed
     std::vector<std::string> waitedFor;  // tree animations waited out
-    bool fault = true;   // a failed move that shows a fault of the room, not just no way on
+    bool fault = true;  // a failed move that shows a fault of the room, not just no way on
 };
 
 Outcome failed(const std::string& why, bool fault = true) {
@@ -106,7 +108,7 @@ Outcome failed(const std::string& why, bool fault = true) {
 }
 
 class Search {
-public:
+  public:
     Search(Engine& engine, const SearchSettings& settings, Graph& graph)
         : engine_(engine), settings_(settings), graph_(graph) {}
 
@@ -134,7 +136,7 @@ public:
         return true;
     }
 
-private:
+  private:
     struct Box {
         CombinationBox* box;
         int component;
@@ -242,7 +244,8 @@ private:
                 if (rule.handler == handler)
                     for (const rules::Row& row : rule.rows)
                         for (const rules::Effect& e : row.then)
-                            if (e.what == rules::Do::View) graph_.viewsTheRulesEnter.insert(e.number);
+                            if (e.what == rules::Do::View)
+                                graph_.viewsTheRulesEnter.insert(e.number);
     }
 
     // ---- states --------------------------------------------------------------------------
@@ -311,8 +314,8 @@ private:
         for (auto& cell : items_->children()) {
             if (cell->destroyed() || !cell->shown()) continue;
             auto* image = cell->get<platform::Image>();
-            bool blocks = (image && image->drawn && image->blocksTaps) ||
-                          cell->get<platform::Button>();
+            bool blocks =
+                (image && image->drawn && image->blocksTaps) || cell->get<platform::Button>();
             platform::Rect r = cell->worldRect();
             if (blocks && r.left() <= f.left() && r.right() >= f.right() &&
                 r.bottom() <= f.bottom() && r.top() >= f.top())
@@ -391,8 +394,7 @@ private:
             if (kRoomKinds.count(b->kind)) {
                 moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
                 moves.back().control = spot.control;
-            }
-            else
+            } else
                 puzzleControls[b->kind].emplace(b->handler, spot);
         }
         for (const Box& b : boxes_) {
@@ -585,9 +587,8 @@ private:
         engine_.frame(kFrame);
         Outcome o;
         for (Component* c : engine_.pendingCallTargets())
-            if (dynamic_cast<TreeAnimation*>(c) &&
-                std::find(o.waitedFor.begin(), o.waitedFor.end(), c->kindName()) ==
-                    o.waitedFor.end())
+            if (dynamic_cast<TreeAnimation*>(c) && std::find(o.waitedFor.begin(), o.waitedFor.end(),
+                                                             c->kindName()) == o.waitedFor.end())
                 o.waitedFor.push_back(c->kindName());
         for (double t = 0; engine_.busy() && !engine_.heldScene() && t < kSettleLimit;
              t += kWaitFrame)
@@ -613,8 +614,7 @@ private:
             case Outcome::Kind::Failed:
                 if (problemCount_[o.detail]++ == 0)
                     (o.fault ? graph_.problems : graph_.notes)
-                        .push_back(o.detail + " (" + label + ", state " + std::to_string(id) +
-                                   ")");
+                        .push_back(o.detail + " (" + label + ", state " + std::to_string(id) + ")");
                 return std::nullopt;
             case Outcome::Kind::Left: {
                 int exit = graph_.exitIndex(o.detail);
