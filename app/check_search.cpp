@@ -521,9 +521,12 @@ class Search {
                 taps_++;
                 // The state is as it was when the spot was found: no need to look again.
                 engine_.tapSpot(Engine::TapSpot{m.control, m.point});
-                // A tap that changed nothing and set nothing going has nothing for the
-                // polling components to follow: no frame needed to know it leads nowhere.
-                if (!engine_.busy() && keyNow() == fromKey) return std::nullopt;
+                // The components that follow a move poll the flags: after a tap that wrote
+                // none and set nothing going, a frame would change nothing they show.
+                StateKey after = keyNow();
+                if (!engine_.busy() && after.flags == fromKey.flags)
+                    return after == fromKey ? std::nullopt
+                                            : arrive(fromKey, id, Outcome{}, m.label, 0);
                 Outcome o = settle();
                 std::string label = m.label;
                 uint8_t macro = 0;

@@ -44,6 +44,8 @@ struct BadList {
     const char* why;  // what the error names
 };
 
+void PrintTo(const BadList& b, std::ostream* os) { *os << b.name; }
+
 class HintListRefused : public ::testing::TestWithParam<BadList> {};
 
 TEST_P(HintListRefused, NamesTheMilestoneAndField) {

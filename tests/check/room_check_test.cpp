@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Case {
     std::vector<std::string> lines;    // printed as they stand
     std::vector<std::string> missing;  // never printed
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scene; }
 
 class RoomCheck : public ::testing::TestWithParam<Case> {};
 
