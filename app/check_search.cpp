@@ -460,6 +460,11 @@ class Search {
         }
     }
 
+    void noteViewShown() {
+        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
+            graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
+    }
+
     bool isOnStrip(const Object& o) const {
         for (const Object* p = &o; p; p = p->parent())
             if (p == rooms_) return true;
@@ -593,9 +598,13 @@ class Search {
             if (dynamic_cast<TreeAnimation*>(c) && std::find(o.waitedFor.begin(), o.waitedFor.end(),
                                                              c->kindName()) == o.waitedFor.end())
                 o.waitedFor.push_back(c->kindName());
+        // A view shown only while something is waited out (a tree animation's) is reached
+        // all the same.
         for (double t = 0; engine_.busy() && !engine_.heldScene() && t < kSettleLimit;
-             t += kWaitFrame)
+             t += kWaitFrame) {
+            noteViewShown();
             engine_.frame(kWaitFrame);
+        }
         if (engine_.heldScene()) {
             o.kind = Outcome::Kind::Left;
             o.detail = *engine_.heldScene();
