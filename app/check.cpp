@@ -14,7 +14,7 @@ namespace {
 
 // Nothing is heard and nothing remembered: a search plays millions of sounds.
 class SilentAudio : public engine::AudioDevice {
-public:
+  public:
     void play(int, const platform::Clip&, bool, float) override {}
     void stop(int) override {}
     void setVolume(int, float) override {}
@@ -22,11 +22,11 @@ public:
 };
 
 class CheckBackend : public engine::Backend {
-public:
+  public:
     engine::AudioDevice& audio() override { return audio_; }
     void openUrl(const std::string&) override {}
 
-private:
+  private:
     SilentAudio audio_;
 };
 
@@ -42,8 +42,7 @@ int runRoomCheck(const std::string& contentDir, const std::string& scene, long m
             hints = engine::readHintList(content, scene);
         CheckBackend backend;
         // No ad services: no ad covers the room, and a save goes nowhere.
-        engine::Engine engine(std::move(content), std::make_unique<engine::MemoryStore>(),
-                              backend);
+        engine::Engine engine(std::move(content), std::make_unique<engine::MemoryStore>(), backend);
         physics::install(engine);
         check::Graph graph;
         std::string error;

@@ -21,8 +21,8 @@ struct StateKey {
     std::array<uint64_t, kFlagCount / 64> flags{};
     int16_t view = 0;
     int16_t cell = kClosed;
-    uint16_t frames = 0;      // the inventory frames shown: the selected slot
-    uint32_t removed = 0;     // which of the room's components have removed themselves
+    uint16_t frames = 0;   // the inventory frames shown: the selected slot
+    uint32_t removed = 0;  // which of the room's components have removed themselves
     bool operator==(const StateKey&) const = default;
     bool flag(int n) const { return (flags[n / 64] >> (n % 64)) & 1; }
 };
@@ -54,14 +54,16 @@ struct Graph {
     std::vector<std::string> exits;       // scenes the room was left for
     std::set<int> viewsSeen;
     std::set<int> cellsSeen;
-    std::set<std::string> controlsSeen;    // paths of controls a player could tap
-    std::vector<std::string> controls;     // every control of the room, in scene order
-    std::set<int> viewsTheRulesEnter;      // by the rules bound in this scene
-    std::vector<std::string> problems;     // moves that failed in a way that is a fault
-    std::vector<std::string> notes;        // moves that just led nowhere (a pump not solved)
-    bool truncated = false;  // the search stopped at its limit of states
+    std::set<std::string> controlsSeen;  // paths of controls a player could tap
+    std::vector<std::string> controls;   // every control of the room, in scene order
+    std::set<int> viewsTheRulesEnter;    // by the rules bound in this scene
+    std::vector<std::string> problems;   // moves that failed in a way that is a fault
+    std::vector<std::string> notes;      // moves that just led nowhere (a pump not solved)
+    bool truncated = false;              // the search stopped at its limit of states
     long stateLimit = 0;
     long played = 0;  // states whose moves were played on the engine
+    long taps = 0;    // plain taps made
+    long frames = 0;  // engine frames run
     double seconds = 0;
 
     int exitIndex(const std::string& scene) const;

@@ -100,14 +100,14 @@ struct Ending {
 };
 
 class Judge {
-public:
+  public:
     Judge(const Graph& g, const CheckRules& rules, std::ostream& out)
         : g_(g), rules_(rules), out_(out) {}
 
     std::vector<std::string> run(const std::vector<platform::Milestone>* hints) {
         out_ << "check " << g_.scene << "\n";
         out_ << "states " << g_.states.size() << (g_.truncated ? " (search stopped)" : "") << "\n";
-        out_ << "played " << g_.played << "\n";
+        out_ << "played " << g_.played << " (" << g_.taps << " taps, " << g_.frames << " frames)\n";
         out_ << "time " << std::fixed << std::setprecision(2) << g_.seconds << " s\n";
         out_.unsetf(std::ios::fixed);
         if (g_.truncated)
@@ -133,7 +133,7 @@ public:
         return faults_;
     }
 
-private:
+  private:
     void fault(const std::string& why) { faults_.push_back(why); }
 
     Ending ending(const std::string& name) {
@@ -198,7 +198,8 @@ private:
         printStates(g_, "ending1 lost", lost1, out_);
         out_ << "ending1 lost as accepted: " << accepted1.size() << "\n";
         if (!dead.empty())
-            fault(std::to_string(dead.size()) + " dead ends: states from which no ending can be reached");
+            fault(std::to_string(dead.size()) +
+                  " dead ends: states from which no ending can be reached");
         if (!lost2.empty())
             fault("ending2 can be lost: " + std::to_string(lost2.size()) +
                   " states from which it cannot be reached");
@@ -250,15 +251,15 @@ private:
         std::vector<size_t> current(n);
         for (size_t s = 0; s < n; s++) {
             auto flags = flagsOf(g_.states[s].key);
-            for (size_t i = 0; i < hints.size(); i++) reached[i][s] = milestoneReached(hints[i], flags);
+            for (size_t i = 0; i < hints.size(); i++)
+                reached[i][s] = milestoneReached(hints[i], flags);
             current[s] = currentMilestone(hints, flags);
         }
         for (size_t i = 0; i < hints.size(); i++) {
             if (hints[i].flags.empty()) continue;  // the way out: on the path if the ending is
             bool onPath = false;
             for (size_t s = 0; s < n && !onPath; s++) onPath = reached[i][s] && true_.reach[s];
-            if (!onPath)
-                fault("hint " + hints[i].name + " is not on a path to " + true_.name);
+            if (!onPath) fault("hint " + hints[i].name + " is not on a path to " + true_.name);
             for (size_t j = 0; j < i; j++) {
                 if (hints[j].flags.empty()) continue;
                 for (size_t s = 0; s < n; s++)
@@ -273,8 +274,8 @@ private:
             for (const Edge& e : g_.states[s].edges)
                 if (e.to >= 0 && current[e.to] < current[s]) {
                     fault("the hint points back from " + hints[current[s]].name + " to " +
-                          hints[current[e.to]].name + " after " + g_.labels[e.label] +
-                          " (state " + std::to_string(s) + ")");
+                          hints[current[e.to]].name + " after " + g_.labels[e.label] + " (state " +
+                          std::to_string(s) + ")");
                     return;
                 }
     }
@@ -289,8 +290,7 @@ private:
 }  // namespace
 
 std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
-                                const std::vector<platform::Milestone>* hints,
-                                std::ostream& out) {
+                                const std::vector<platform::Milestone>* hints, std::ostream& out) {
     return Judge(graph, rules, out).run(hints);
 }
 

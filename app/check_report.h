@@ -14,7 +14,6 @@ namespace check {
 // `time` line differs between runs). Returns the faults, the reasons for a failing check;
 // they are printed too.
 std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
-                                const std::vector<platform::Milestone>* hints,
-                                std::ostream& out);
+                                const std::vector<platform::Milestone>* hints, std::ostream& out);
 
 }  // namespace check

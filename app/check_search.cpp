@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/engine.h"
@@ -53,10 +53,13 @@ using platform::Object;
 using platform::Vec2;
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kWaitFrame = 0.1f;   // waiting out delayed calls and fades needs no finer step
+constexpr float kWaitFrame = 0.5f;   // waiting out delayed calls and fades needs no finer step
 constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
 constexpr double kPumpLimit = 20;    // seconds of pumping before the pump counts as unsolved
-constexpr int kMaxOpeningTaps = 8;   // the windows that a new game opens over the room
+// Frames while pumping: the physics runs its own fixed steps within them, and twenty taps a
+// second is quicker than any player.
+constexpr float kPumpFrame = 1.0f / 20;
+constexpr int kMaxOpeningTaps = 8;     // the windows that a new game opens over the room
 constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
 constexpr int kSymbolCount = 10;
 constexpr int kPumpSwitchFlag = 122;
@@ -68,7 +71,9 @@ constexpr int16_t kAside = -999;
 // windows, music, ads) is not a move.
 const std::set<std::string> kRoomKinds = {"Moves", "MoveAboutItems", "ItemWaku", "ImageDel"};
 
-int nearestStride(float x) { return static_cast<int>(std::lround(x / views::kStride)); }
+int nearestStride(float x) {
+    return static_cast<int>(std::lround(x / views::kStride));
+}
 
 const std::array<platform::ObjectRef ItemWaku::*, 10> kFrames = {
     &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
@@ -89,9 +94,9 @@ std::vector<T*> live(Engine& engine) {
 
 struct Outcome {
     enum class Kind { Reached, Left, Failed } kind = Kind::Reached;
-    std::string detail;  // the scene left for, or why the move failed
+    std::string detail;                  // the scene left for, or why the move failed
     std::vector<std::string> waitedFor;  // tree animations waited out
-    bool fault = true;   // a failed move that shows a fault of the room, not just no way on
+    bool fault = true;  // a failed move that shows a fault of the room, not just no way on
 };
 
 Outcome failed(const std::string& why, bool fault = true) {
@@ -103,7 +108,7 @@ Outcome failed(const std::string& why, bool fault = true) {
 }
 
 class Search {
-public:
+  public:
     Search(Engine& engine, const SearchSettings& settings, Graph& graph)
         : engine_(engine), settings_(settings), graph_(graph) {}
 
@@ -126,11 +131,12 @@ public:
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         graph_.seconds = took.count();
         graph_.played = played_;
-        if (getenv("CHECK_FRAMES")) fprintf(stderr, "frames %ld taps %ld\n", engine_.frameCount(), taps_);
+        graph_.frames = engine_.frameCount();
+        graph_.taps = taps_;
         return true;
     }
 
-private:
+  private:
     struct Box {
         CombinationBox* box;
         int component;
@@ -149,7 +155,8 @@ private:
             return false;
         }
         flags->ResetFlags();
-        for (double t = 0; t < kOpeningSeconds; t += kWaitFrame) engine_.frame(kWaitFrame);
+        // At the game's own frame rate, so that what falls under the physics has landed.
+        for (double t = 0; t < kOpeningSeconds; t += kFrame) engine_.frame(kFrame);
         Outcome opened = settle();
         for (int i = 0; i < kMaxOpeningTaps && opened.kind == Outcome::Kind::Reached; i++) {
             auto close = openingWindowClose();
@@ -237,7 +244,8 @@ private:
                 if (rule.handler == handler)
                     for (const rules::Row& row : rule.rows)
                         for (const rules::Effect& e : row.then)
-                            if (e.what == rules::Do::View) graph_.viewsTheRulesEnter.insert(e.number);
+                            if (e.what == rules::Do::View)
+                                graph_.viewsTheRulesEnter.insert(e.number);
     }
 
     // ---- states --------------------------------------------------------------------------
@@ -270,14 +278,15 @@ private:
         uint8_t macro;
     };
 
-    // A close-up open over a room view it hides entirely. No handler reads where the room
-    // strip stands, so the moves from the close-up are the same over every view: they are
-    // played once, with the strip put aside, and each move either leaves the strip there
-    // (the view under the close-up stays) or shows a view of its own.
-    struct CloseUp {
+    // A state with the room strip put aside. No handler reads where the strip stands, so
+    // the moves of the controls off the strip are the same over every view: they are played
+    // once, here, and each either leaves the strip where it is (the view stays) or shows a
+    // view of its own. A close-up that hides the whole view has no other moves.
+    struct Aside {
         StateKey key;  // view kAside
         engine::SceneStates::State scene;
         bool played = false;
+        std::vector<Engine::TapSpot> spots;
         std::vector<Played> moves;
     };
 
@@ -305,8 +314,8 @@ private:
         for (auto& cell : items_->children()) {
             if (cell->destroyed() || !cell->shown()) continue;
             auto* image = cell->get<platform::Image>();
-            bool blocks = (image && image->drawn && image->blocksTaps) ||
-                          cell->get<platform::Button>();
+            bool blocks =
+                (image && image->drawn && image->blocksTaps) || cell->get<platform::Button>();
             platform::Rect r = cell->worldRect();
             if (blocks && r.left() <= f.left() && r.right() >= f.right() &&
                 r.bottom() <= f.bottom() && r.top() >= f.top())
@@ -315,16 +324,16 @@ private:
         return false;
     }
 
-    int closeUpFor(const Arrival& a) {
+    int asideFor(const Arrival& a) {
         StateKey key = a.key;
         key.view = kAside;
-        auto [it, fresh] = closeUpIndex_.try_emplace(key, static_cast<int>(closeUps_.size()));
+        auto [it, fresh] = asideIndex_.try_emplace(key, static_cast<int>(asides_.size()));
         if (fresh) {
-            CloseUp c;
+            Aside c;
             c.key = key;
             c.scene = a.scene;
             table_->place(c.scene, roomsIndex_, views::roomViewPosition(kAside));
-            closeUps_.push_back(std::move(c));
+            asides_.push_back(std::move(c));
         }
         return it->second;
     }
@@ -337,10 +346,10 @@ private:
         s.key = a.key;
         s.parent = parent;
         s.parentLabel = label;
-        int closeUp = a.covered ? closeUpFor(a) : -1;
-        if (closeUp < 0) s.scene = a.scene;
+        int aside = a.covered ? asideFor(a) : -1;
+        if (aside < 0) s.scene = a.scene;
         graph_.states.push_back(std::move(s));
-        closeUpOf_.push_back(closeUp);
+        asideOf_.push_back(aside);
         if (a.key.cell == kClosed)
             graph_.viewsSeen.insert(a.key.view);
         else
@@ -363,7 +372,7 @@ private:
         Object* control = nullptr;  // a plain tap's
         std::string label;
         const Box* box = nullptr;
-        std::map<std::string, Vec2> controls;  // a puzzle's controls by handler
+        std::map<std::string, Engine::TapSpot> controls;  // a puzzle's controls by handler
     };
 
     static Move move(Move::Kind kind, Vec2 point, std::string label) {
@@ -374,19 +383,19 @@ private:
         return m;
     }
 
-    std::vector<Move> movesNow() {
+    std::vector<Move> movesFrom(const std::vector<Engine::TapSpot>& spots) {
         std::vector<Move> moves;
-        std::map<std::string, std::map<std::string, Vec2>> puzzleControls;  // kind: handler
-        for (const Engine::TapSpot& spot : engine_.tapSpots()) {
+        // kind: handler: spot
+        std::map<std::string, std::map<std::string, Engine::TapSpot>> puzzleControls;
+        for (const Engine::TapSpot& spot : spots) {
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
             graph_.controlsSeen.insert(spot.control->path());
             if (kRoomKinds.count(b->kind)) {
                 moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
                 moves.back().control = spot.control;
-            }
-            else
-                puzzleControls[b->kind].emplace(b->handler, spot.point);
+            } else
+                puzzleControls[b->kind].emplace(b->handler, spot);
         }
         for (const Box& b : boxes_) {
             if (b.box->destroyed()) continue;
@@ -397,18 +406,18 @@ private:
             if (complete) moves.push_back(boxMove(b, controls));
         }
         if (pump_ && !pump_->destroyed() && puzzleControls["Ponpu"].count("BallUp")) {
-            Move m = move(Move::Kind::Pump, puzzleControls["Ponpu"]["BallUp"], "solve the pump");
+            Move m = move(Move::Kind::Pump, {}, "solve the pump");
             m.controls = puzzleControls["Ponpu"];
-            for (const Engine::TapSpot& spot : engine_.tapSpots())
+            for (const Engine::TapSpot& spot : spots)
                 if (const platform::Binding* b = bindingOf(*spot.control);
                     b && b->kind == "ImageDel" && b->handler == "Del4")
-                    m.controls["Del4"] = spot.point;
+                    m.controls.emplace("Del4", spot);
             moves.push_back(m);
         }
         return moves;
     }
 
-    Move boxMove(const Box& b, const std::map<std::string, Vec2>& controls) {
+    Move boxMove(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
         std::string answer;
         for (int s : b.box->answer) answer += " " + std::to_string(s);
         Move m = move(Move::Kind::Box, {}, "enter" + answer + " on " + b.box->kindName());
@@ -417,35 +426,76 @@ private:
         return m;
     }
 
+    // A state's moves: those of the controls on the room strip, played from the state
+    // itself, and those of every other control (the bar, an open close-up), played once
+    // with the strip put aside for all the views the state can have, as long as the view
+    // does not change which of those controls can be tapped.
     void expand(int id) {
-        if (closeUpOf_[id] >= 0) {
-            expandOverView(id);
+        // Copies: attaching moves adds states and asides, which moves both tables.
+        const StateKey key = graph_.states[id].key;
+        int aside = asideOf_[id];
+        if (aside >= 0) {  // a close-up hides the view: nothing on the strip can be tapped
+            playAside(aside, id);
+            attachAside(id, aside, key.view);
             return;
         }
-        std::vector<Played> moves = playAll(graph_.states[id].key, graph_.states[id].scene, id);
-        for (const Played& p : moves) attach(id, p, graph_.states[id].key.view);
-    }
-
-    void expandOverView(int id) {
-        CloseUp& c = closeUps_[closeUpOf_[id]];
-        if (!c.played) {
-            c.moves = playAll(c.key, c.scene, id);
-            c.played = true;
-        }
-        int16_t view = graph_.states[id].key.view;
-        for (const Played& p : closeUps_[closeUpOf_[id]].moves) attach(id, p, view);
-    }
-
-    // Every move of a state, each from the state itself; moves that change nothing are left
-    // out.
-    std::vector<Played> playAll(const StateKey& key, const engine::SceneStates::State& scene,
-                                int id) {
+        const engine::SceneStates::State scene = graph_.states[id].scene;
         played_++;
         putBack(key, scene);
-        std::vector<Move> moves = movesNow();
+        std::vector<Engine::TapSpot> spots = engine_.tapSpots(), onStrip, offStrip;
+        for (const Engine::TapSpot& spot : spots)
+            (isOnStrip(*spot.control) ? onStrip : offStrip).push_back(spot);
+        aside = asideFor(Arrival{-1, key, scene, false});
+        playAside(aside, id);
+        bool shared = sameSpots(offStrip, asides_[aside].spots);
+        std::vector<Played> own = playEach(key, scene, id, movesFrom(shared ? onStrip : spots));
+        for (const Played& p : own) attach(id, p, key.view);
+        if (shared) attachAside(id, aside, key.view);
+    }
+
+    void attachAside(int id, int aside, int16_t view) {
+        for (size_t i = 0; i < asides_[aside].moves.size(); i++) {
+            Played p = asides_[aside].moves[i];
+            attach(id, p, view);
+        }
+    }
+
+    void noteViewShown() {
+        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
+            graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
+    }
+
+    bool isOnStrip(const Object& o) const {
+        for (const Object* p = &o; p; p = p->parent())
+            if (p == rooms_) return true;
+        return false;
+    }
+
+    static bool sameSpots(const std::vector<Engine::TapSpot>& a,
+                          const std::vector<Engine::TapSpot>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](auto& x, auto& y) {
+            return x.control == y.control && x.point == y.point;
+        });
+    }
+
+    void playAside(int index, int id) {
+        if (asides_[index].played) return;
+        played_++;
+        Aside& a = asides_[index];
+        putBack(a.key, a.scene);
+        a.spots = engine_.tapSpots();
+        std::vector<Move> moves = movesFrom(a.spots);
+        std::vector<Played> out = playEach(a.key, a.scene, id, moves);
+        asides_[index].moves = std::move(out);
+        asides_[index].played = true;
+    }
+
+    // Each move from the state itself; moves that change nothing are left out.
+    std::vector<Played> playEach(const StateKey& key, const engine::SceneStates::State& scene,
+                                 int id, const std::vector<Move>& moves) {
         std::vector<Played> out;
         for (size_t i = 0; i < moves.size(); i++) {
-            if (i > 0) putBack(key, scene);
+            putBack(key, scene);
             if (auto p = play(key, id, moves[i])) out.push_back(std::move(*p));
         }
         return out;
@@ -476,9 +526,12 @@ private:
                 taps_++;
                 // The state is as it was when the spot was found: no need to look again.
                 engine_.tapSpot(Engine::TapSpot{m.control, m.point});
-                // A tap that changed nothing and set nothing going has nothing for the
-                // polling components to follow: no frame needed to know it leads nowhere.
-                if (!engine_.busy() && keyNow() == fromKey) return std::nullopt;
+                // The components that follow a move poll the flags: after a tap that wrote
+                // none and set nothing going, a frame would change nothing they show.
+                StateKey after = keyNow();
+                if (!engine_.busy() && after.flags == fromKey.flags)
+                    return after == fromKey ? std::nullopt
+                                            : arrive(fromKey, id, Outcome{}, m.label, 0);
                 Outcome o = settle();
                 std::string label = m.label;
                 uint8_t macro = 0;
@@ -500,33 +553,35 @@ private:
 
     // The box's own answer, set by tapping each symbol button until it shows its symbol,
     // then the check button.
-    Outcome enterAnswer(const Box& b, const std::map<std::string, Vec2>& controls) {
+    // Stepping a symbol changes only the button's picture: the spots stay where they are.
+    Outcome enterAnswer(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
         const std::vector<int>& answer = b.box->answer;
         for (size_t k = 0; k < answer.size(); k++) {
-            Vec2 point = controls.at("PushBotton" + std::to_string(k + 1));
+            const Engine::TapSpot& spot = controls.at("PushBotton" + std::to_string(k + 1));
             for (int tap = 0; tap < kSymbolCount && b.box->symbols().at(k) != answer[k]; tap++)
-                engine_.tap(point);
+                engine_.tapSpot(spot);
         }
-        engine_.tap(controls.at("AnswerButton"));
+        engine_.tapSpot(controls.at("AnswerButton"));
         return settle();
     }
 
     // Pumps as a quick player would: push the ball the switch points at until it stands at
     // the top height, then flip the switch to the other ball while that one is still below
     // the line. The puzzle reports success by removing itself.
-    Outcome pumpUntilSolved(const std::map<std::string, Vec2>& controls) {
+    // The pump's controls stay put while it is pumped: the view changes only when it is solved.
+    Outcome pumpUntilSolved(const std::map<std::string, Engine::TapSpot>& controls) {
         Object* balls[2] = {pump_->BALL1.get(), pump_->BALL2.get()};
         if (!balls[0] || !balls[1]) return failed("the pump has no two balls");
         auto flip = controls.find("Del4");
-        for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kFrame) {
+        for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kPumpFrame) {
             int driven = gameFlag(kPumpSwitchFlag) ? 1 : 0;
             float h = balls[driven]->localPosition().y;
             float other = balls[1 - driven]->localPosition().y;
             if (h < pump_->maxHeight)
-                engine_.tap(controls.at("BallUp"));
+                engine_.tapSpot(controls.at("BallUp"));
             else if (flip != controls.end() && other <= pump_->okHeight)
-                engine_.tap(flip->second);
-            engine_.frame(kFrame);
+                engine_.tapSpot(flip->second);
+            engine_.frame(kPumpFrame);
             if (engine_.heldScene()) break;
         }
         if (!pump_->destroyed() && !engine_.heldScene())
@@ -544,13 +599,16 @@ private:
             graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
         Outcome o;
         for (Component* c : engine_.pendingCallTargets())
-            if (dynamic_cast<TreeAnimation*>(c) &&
-                std::find(o.waitedFor.begin(), o.waitedFor.end(), c->kindName()) ==
-                    o.waitedFor.end())
+            if (dynamic_cast<TreeAnimation*>(c) && std::find(o.waitedFor.begin(), o.waitedFor.end(),
+                                                             c->kindName()) == o.waitedFor.end())
                 o.waitedFor.push_back(c->kindName());
+        // A view shown only while something is waited out (a tree animation's) is reached
+        // all the same.
         for (double t = 0; engine_.busy() && !engine_.heldScene() && t < kSettleLimit;
-             t += kWaitFrame)
+             t += kWaitFrame) {
+            noteViewShown();
             engine_.frame(kWaitFrame);
+        }
         if (engine_.heldScene()) {
             o.kind = Outcome::Kind::Left;
             o.detail = *engine_.heldScene();
@@ -572,8 +630,7 @@ private:
             case Outcome::Kind::Failed:
                 if (problemCount_[o.detail]++ == 0)
                     (o.fault ? graph_.problems : graph_.notes)
-                        .push_back(o.detail + " (" + label + ", state " + std::to_string(id) +
-                                   ")");
+                        .push_back(o.detail + " (" + label + ", state " + std::to_string(id) + ")");
                 return std::nullopt;
             case Outcome::Kind::Left: {
                 int exit = graph_.exitIndex(o.detail);
@@ -614,9 +671,9 @@ private:
     Graph& graph_;
     std::unique_ptr<engine::SceneStates> table_;
     std::unordered_map<StateKey, int, StateKeyHash> index_;
-    std::vector<int> closeUpOf_;  // per state: its close-up played over any view, or -1
-    std::vector<CloseUp> closeUps_;
-    std::unordered_map<StateKey, int, StateKeyHash> closeUpIndex_;
+    std::vector<int> asideOf_;  // per state hidden under a close-up: its aside, else -1
+    std::vector<Aside> asides_;
+    std::unordered_map<StateKey, int, StateKeyHash> asideIndex_;
     int roomsIndex_ = -1;
     long played_ = 0;
     long taps_ = 0;

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     registerGameKinds();
     try {
         if (options->check)
-            return runRoomCheck(options->contentDir, options->scene, options->maxStates,
-                                std::cout, std::cerr);
+            return runRoomCheck(options->contentDir, options->scene, options->maxStates, std::cout,
+                                std::cerr);
         if (options->headless) return runHeadless(*options);
 #ifdef ESCAPE_HAS_WINDOW
         if (!options->screenshot.empty()) return sdl::runScreenshot(*options);

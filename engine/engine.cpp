@@ -294,6 +294,16 @@ std::vector<Component*> Engine::pendingCallTargets() const {
     return out;
 }
 
+void Engine::revive(const std::shared_ptr<Component>& component) {
+    if (!component->destroyed()) return;
+    component->markAlive();
+    // The end of the frame in which it went has detached it from its object.
+    Object& owner = component->object();
+    const auto& list = owner.components();
+    if (std::none_of(list.begin(), list.end(), [&](auto& c) { return c == component; }))
+        owner.addComponent(component);
+}
+
 void Engine::dropScheduled() {
     timers_.clear();
     routines_.clear();

@@ -76,6 +76,9 @@ public:
     // way between frames, whose delayed calls are pending, and a way to forget all of it when
     // the scene is put back into an earlier state.
     bool busy() const { return !timers_.empty() || !routines_.empty() || !tweens_.empty(); }
+    // Brings back a component that removed itself (or was removed) since a state was taken,
+    // on its own object, alive and started as it was.
+    void revive(const std::shared_ptr<platform::Component>& component);
     std::vector<platform::Component*> pendingCallTargets() const;
     void dropScheduled();
     // While held, a requested scene is remembered instead of loaded.

@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -56,7 +56,8 @@ platform::Milestone milestone(const json& m, const std::string& file, const std:
 }  // namespace
 
 std::vector<platform::Milestone> readHintList(const Content& content, const std::string& name) {
-    if (!Content::safeSceneName(name)) throw std::runtime_error("no hint list named '" + name + "'");
+    if (!Content::safeSceneName(name))
+        throw std::runtime_error("no hint list named '" + name + "'");
     std::filesystem::path path = content.dir() / "hints" / (name + ".json");
     std::string file = path.string();
     std::error_code ec;
@@ -70,7 +71,8 @@ std::vector<platform::Milestone> readHintList(const Content& content, const std:
     }
     if (!j.is_object()) refuse(file, "file", "must be an object");
     for (auto& [key, value] : j.items())
-        if (key != "comment" && key != "milestones") refuse(file, "file", "unknown field '" + key + "'");
+        if (key != "comment" && key != "milestones")
+            refuse(file, "file", "unknown field '" + key + "'");
     if (!j.contains("milestones") || !j["milestones"].is_array() || j["milestones"].empty())
         refuse(file, "milestones", "must be a list of at least one milestone");
     std::vector<platform::Milestone> out;

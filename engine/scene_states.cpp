@@ -68,11 +68,7 @@ void SceneStates::restore(const State& s) {
         if (shouldBeRemoved) {
             c.markDestroyed();
         } else if (c.destroyed()) {
-            c.markAlive();
-            // The end of the frame detached it from its object.
-            auto& list = c.object().components();
-            if (std::none_of(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }))
-                c.object().addComponent(components_[i]);
+            engine_.revive(components_[i]);
         }
     }
     for (const Velocity& v : s.velocities)

@@ -19,7 +19,7 @@ class Engine;
 // table was made, so that many states fit in memory; putting one back needs no scene load.
 // Game state kept in components' own fields (the flag store) is the caller's to keep.
 class SceneStates {
-public:
+  public:
     struct ObjectState {
         platform::Vec2 position;
         float rotation = 0;
@@ -59,7 +59,7 @@ public:
     int componentIndex(const platform::Component& component) const;
     bool removed(const State& state, int componentIndex) const;
 
-private:
+  private:
     static ObjectState stateOf(const platform::Object& o);
 
     Engine& engine_;

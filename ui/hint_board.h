@@ -18,7 +18,7 @@ size_t currentMilestone(const std::vector<platform::Milestone>& list,
 // language, following the flags from frame to frame.
 class HintBoard : public platform::Component {
   public:
-    std::string hintList;       // the content's hints/NAME.json
+    std::string hintList;          // the content's hints/NAME.json
     platform::ObjectRef HintText;  // the label that shows the hint
 
     void update() override;

@@ -44,6 +44,8 @@ struct BadList {
     const char* why;  // what the error names
 };
 
+void PrintTo(const BadList& b, std::ostream* os) { *os << b.name; }
+
 class HintListRefused : public ::testing::TestWithParam<BadList> {};
 
 TEST_P(HintListRefused, NamesTheMilestoneAndField) {
@@ -65,14 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadList{"NotJson", "{", "file"},
         BadList{"NoMilestones", R"({"milestones": []})", "milestones: must be a list"},
-        BadList{"UnknownField", R"({"milestones": [{"name": "x", "flags": [], "en": "a", "ja": "b", "ko": "c", "when": 1}]})",
-                "milestones[0]: unknown field 'when'"},
-        BadList{"FlagOutOfRange", R"({"milestones": [{"name": "x", "flags": [256], "en": "a", "ja": "b", "ko": "c"}]})",
-                "milestones[0].flags: flags are whole numbers 0..255"},
-        BadList{"NoKorean", R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b"}]})",
+        BadList{
+            "UnknownField",
+            R"({"milestones": [{"name": "x", "flags": [], "en": "a", "ja": "b", "ko": "c", "when": 1}]})",
+            "milestones[0]: unknown field 'when'"},
+        BadList{
+            "FlagOutOfRange",
+            R"({"milestones": [{"name": "x", "flags": [256], "en": "a", "ja": "b", "ko": "c"}]})",
+            "milestones[0].flags: flags are whole numbers 0..255"},
+        BadList{"NoKorean",
+                R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b"}]})",
                 "milestones[0].ko: must be a text"},
-        BadList{"SameNameTwice", R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b", "ko": "c"}, {"name": "x", "flags": [2], "en": "a", "ja": "b", "ko": "c"}]})",
-                "milestones[1].name: 'x' names an earlier milestone"}),
+        BadList{
+            "SameNameTwice",
+            R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b", "ko": "c"}, {"name": "x", "flags": [2], "en": "a", "ja": "b", "ko": "c"}]})",
+            "milestones[1].name: 'x' names an earlier milestone"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HintList, TheRoomsListReads) {

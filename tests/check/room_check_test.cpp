@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ CheckRun check(const std::string& scene, const std::string& extra = "") {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.out.append(buffer.data(), n);
     int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
@@ -35,9 +37,11 @@ bool hasLine(const std::string& out, const std::string& line) {
 struct Case {
     const char* scene;
     int status;
-    std::vector<std::string> lines;     // printed as they stand
-    std::vector<std::string> missing;   // never printed
+    std::vector<std::string> lines;    // printed as they stand
+    std::vector<std::string> missing;  // never printed
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scene; }
 
 class RoomCheck : public ::testing::TestWithParam<Case> {};
 
@@ -45,7 +49,8 @@ TEST_P(RoomCheck, JudgesTheRoom) {
     const Case& c = GetParam();
     CheckRun run = check(c.scene, std::string(c.scene) == "room1" ? "--max-states 3000" : "");
     EXPECT_EQ(run.status, c.status) << run.out;
-    for (const std::string& line : c.lines) EXPECT_TRUE(hasLine(run.out, line)) << line << "\n" << run.out;
+    for (const std::string& line : c.lines)
+        EXPECT_TRUE(hasLine(run.out, line)) << line << "\n" << run.out;
     for (const std::string& line : c.missing)
         EXPECT_EQ(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
@@ -58,34 +63,51 @@ const std::string kShortestToEnding2 =
 INSTANTIATE_TEST_SUITE_P(
     Rooms, RoomCheck,
     ::testing::Values(
-        Case{"check_winnable", 0,
-             {"check check_winnable", "ending1 reachable in 10 moves:", "ending2 reachable in 16 moves:",
-              "    enter 2 0 4 8 1 5 on KitchenBox2Answer", "dead ends: 0", "ending2 lost: 0",
-              "ending1 lost: 0", "  without KitchenBox2Answer: ending1",
-              "  without any puzzle: ending1", "hints: 4 milestones", "faults: 0", "result PASS"},
+        Case{"check_winnable",
+             0,
+             {"check check_winnable", "ending1 reachable in 10 moves:",
+              "ending2 reachable in 16 moves:", "    enter 2 0 4 8 1 5 on KitchenBox2Answer",
+              "dead ends: 0", "ending2 lost: 0", "ending1 lost: 0",
+              "  without KitchenBox2Answer: ending1", "  without any puzzle: ending1",
+              "hints: 4 milestones", "faults: 0", "result PASS"},
              {"can be lost", "is reachable without"}},
-        Case{"check_deadend", 1,
-             {"dead ends: 10", "  state 4 (view 9), reached by:",
-              "    tap Canvas/Frame/PanelRooms/View002/Trapdoor",
+        Case{"check_deadend",
+             1,
+             {"dead ends: 10",
+              "  state 4 (view 9), reached by:", "    tap Canvas/Frame/PanelRooms/View002/Trapdoor",
               "  10 dead ends: states from which no ending can be reached",
               "  ending2 can be lost: 10 states from which it cannot be reached", "result FAIL"},
              {}},
-        Case{"check_skipbox", 1,
+        Case{"check_skipbox",
+             1,
              {"  without KitchenBox2Answer: ending1 ending2",
               "  ending2 is reachable without KitchenBox2Answer, a puzzle of its chain",
               "  ending2 is reachable without solving any puzzle", "result FAIL"},
              {"ending1 is reachable without"}},
-        Case{"check_losesexit", 0,
-             {"ending1 lost: 0", "ending1 lost as accepted: 32", "result PASS"}, {}},
-        Case{"check_badhints", 1,
+        Case{"check_losesexit",
+             0,
+             {"ending1 lost: 0", "ending1 lost as accepted: 32", "result PASS"},
+             {}},
+        Case{"check_badhints",
+             1,
              {"  hint battery can be passed before timer (state 4)",
               "  hint books is not on a path to ending2",
               "  the hint points back from books to battery in hand after tap "
               "Canvas/Frame/PanelItems/ITEM5_2/Close (state 38)",
               "result FAIL"},
              {"timer can be passed"}},
+        // The macros: the tree waited out, the pump pumped, each taken away in turn. The tree's
+        // view counts as reached though it is shown only while the animation is waited out;
+        // view 103 needs a tonic this room does not have.
+        Case{"check_puzzles", 1,
+             {"    tap Canvas/Frame/PanelRooms/View002/Soil, then wait for TreeAmime1",
+              "    solve the pump", "dead ends: 0", "ending2 lost: 0", "ending1 lost as accepted: 26",
+              "  without Ponpu: ending1", "  without TreeAmime1: no ending",
+              "  view 103 is entered by the rules but never reached", "result FAIL"},
+             {"view 102 is entered", "move failed", "led nowhere"}},
         // The room as it was before its drawn content: both ways out stand in a hub.
-        Case{"room1", 1,
+        Case{"room1",
+             1,
              {"ending1 reachable in 2 moves:", "    tap Canvas/Frame/PanelRooms/View004/Exit1",
               "  ending1 is reachable without solving any puzzle",
               "  ending2 is reachable without solving any puzzle",

@@ -1,7 +1,8 @@
 // Taking and putting back the state of a running scene, as the room check does between moves.
+#include "engine/scene_states.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene_states.h"
 #include "platform/physics.h"
 #include "puzzles/ponpu.h"
 #include "tests/headless_engine.h"
@@ -13,7 +14,9 @@ struct PumpScene : ::testing::Test {
         EXPECT_TRUE(h.engine.loadSceneNow("puzzle_pump"));
         h.engine.frame(1.0f / 60);
     }
-    platform::Object& ball() { return *h.engine.findObject("Canvas/Frame/PanelRooms/PumpView/Ball1"); }
+    platform::Object& ball() {
+        return *h.engine.findObject("Canvas/Frame/PanelRooms/PumpView/Ball1");
+    }
     platform::Object& rooms() { return *h.engine.findObject("Canvas/Frame/PanelRooms"); }
     Ponpu* pump() { return platform::findComponent<Ponpu>(); }
     HeadlessEngine h;
