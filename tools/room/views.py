@@ -585,7 +585,10 @@ hub(80, "atrium", atrium() + p.tree(*TREE, buds="#C8E0A0"), (84, 82), [
 view(97, "atrium", p.backdrop(ATRIUM_WALL), [
     Control("Soil", M("Item2use2qz"), (140, 420, 800, 440),
             [ellipse(540, 640, 380, 190, SOIL), ellipse(540, 640, 300, 140, "#4A3020", None),
-             rect(470, 160, 140, 480, WOOD)]),
+             poly([(450, 640), (480, 120), (600, 120), (630, 640)], WOOD),
+             path("M470 620 q-90 10 -170 70", None, WOOD, 28),
+             path("M610 620 q90 10 170 70", None, WOOD, 28),
+             path("M540 640 q0 40 -20 90", None, WOOD, 24)]),
     back(stage(80))])
 
 
