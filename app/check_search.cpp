@@ -157,6 +157,9 @@ class Search {
         flags->ResetFlags();
         // At the game's own frame rate, so that what falls under the physics has landed.
         for (double t = 0; t < kOpeningSeconds; t += kFrame) engine_.frame(kFrame);
+        // A loading cover that stays longer: wait until the room can be tapped.
+        for (double t = kOpeningSeconds; t < kSettleLimit && !anyRoomControl(); t += kWaitFrame)
+            engine_.frame(kWaitFrame);
         Outcome opened = settle();
         for (int i = 0; i < kMaxOpeningTaps && opened.kind == Outcome::Kind::Reached; i++) {
             auto close = openingWindowClose();
@@ -169,6 +172,14 @@ class Search {
             return false;
         }
         return true;
+    }
+
+    bool anyRoomControl() {
+        for (const Engine::TapSpot& spot : engine_.tapSpots())
+            if (const platform::Binding* b = bindingOf(*spot.control);
+                b && (kRoomKinds.count(b->kind) || b->kind == "MovesWindow"))
+                return true;
+        return false;
     }
 
     std::optional<Vec2> openingWindowClose() {

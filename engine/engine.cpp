@@ -484,25 +484,34 @@ Object* Engine::tapSpot(const TapSpot& spot) {
     return &target;
 }
 
+namespace {
+// The first live component of a kind, in the order of liveComponents, without listing them all.
+Component* firstLive(const Object& o, const std::string& kind) {
+    if (o.destroyed()) return nullptr;
+    for (auto& c : o.components())
+        if (!c->destroyed() && c->kindName() == kind) return c.get();
+    for (auto& child : o.children())
+        if (Component* found = firstLive(*child, kind)) return found;
+    return nullptr;
+}
+}  // namespace
+
 void Engine::callBinding(const platform::Binding& binding) {
     if (binding.empty()) return;
-    for (Component* c : liveComponents()) {
-        if (c->kindName() != binding.kind) continue;
-        dispatch([&] { platform::callHandler(*c, binding.handler); });
-        return;
-    }
+    Component* c = firstLive(*keptRoot_, binding.kind);
+    if (!c) c = firstLive(*sceneRoot_, binding.kind);
+    if (c) dispatch([&] { platform::callHandler(*c, binding.handler); });
 }
 
 void Engine::callBinding(const platform::Binding& binding, int argument) {
     if (binding.empty()) return;
-    for (Component* c : liveComponents()) {
-        if (c->kindName() != binding.kind) continue;
-        dispatch([&] {
-            if (!platform::callHandler(*c, binding.handler, argument))
-                platform::callHandler(*c, binding.handler);
-        });
-        return;
-    }
+    Component* c = firstLive(*keptRoot_, binding.kind);
+    if (!c) c = firstLive(*sceneRoot_, binding.kind);
+    if (!c) return;
+    dispatch([&] {
+        if (!platform::callHandler(*c, binding.handler, argument))
+            platform::callHandler(*c, binding.handler);
+    });
 }
 
 }  // namespace engine
