@@ -13,7 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
   fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin python3-fonttools
   xvfb xauth
-  pngquant
+  pngquant netpbm
   dpkg-dev desktop-file-utils appstream
   default-jdk-headless
 )

@@ -1,7 +1,10 @@
 // Runner commands that read and write the game's flag store.
 #include "app/runner.h"
+#include "engine/engine.h"
 #include "engine/numbers.h"
+#include "platform/hints.h"
 #include "state/flag_manager.h"
+#include "ui/hint_board.h"
 
 namespace {
 using engine::readNumber;
@@ -32,6 +35,18 @@ void addGameCommands(ScenarioRunner& runner) {
             out << "flags ";
             for (bool f : fm.flags) out << (f ? '1' : '0');
             out << "\n";
+            return std::string();
+        });
+    });
+    // The milestone the hint window points at: the live HintBoard's list, or the scene's own.
+    runner.addCommand("print hint", [&runner, &out](const ScenarioRunner::Args& a) {
+        if (!a.empty()) return std::string("usage: print hint");
+        std::string list = runner.engine().sceneName();
+        if (auto* board = platform::findComponent<HintBoard>()) list = board->hintList;
+        const std::vector<platform::Milestone>* milestones = platform::hintMilestones(list);
+        if (!milestones) return "no hint list " + list;
+        return withFlags([&](FlagManager& fm) {
+            out << "hint " << (*milestones)[currentMilestone(*milestones, fm.flags)].name << "\n";
             return std::string();
         });
     });

@@ -1,5 +1,7 @@
 #include <iostream>
 
+#include "app/check.h"
+#include "app/game_kinds.h"
 #include "app/headless_entry.h"
 #include "app/options.h"
 #ifdef ESCAPE_HAS_WINDOW
@@ -10,6 +12,11 @@ int main(int argc, char** argv) {
     auto options = parseOptions(argc, argv);
     if (!options) return 2;
     try {
+        if (options->check) {
+            registerGameKinds();
+            return runRoomCheck(options->contentDir, options->scene, options->maxStates, std::cout,
+                                std::cerr);
+        }
         if (options->headless) return runHeadless(*options);
 #ifdef ESCAPE_HAS_WINDOW
         if (!options->screenshot.empty()) return runScreenshot(*options);

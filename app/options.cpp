@@ -13,15 +13,29 @@
 #endif
 
 namespace {
+bool parseCount(const std::string& s, long& into) {
+    try {
+        size_t used = 0;
+        long v = std::stol(s, &used);
+        if (used != s.size() || v < 1) return false;
+        into = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void usage() {
     std::cerr << "usage: escape [--headless] [--script FILE] [--screenshot FILE]\n"
                  "              [--data-dir DIR] [--content DIR]\n"
-                 "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n";
+                 "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n"
+                 "       escape --check [--content DIR] [--scene NAME] [--max-states N]\n";
 }
 }  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options o;
+    std::string number;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -34,6 +48,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.headless = true;
         else if (arg == "--offline")
             o.offline = true;
+        else if (arg == "--check")
+            o.check = true;
+        else if (arg == "--scene")
+            ok = value(o.scene);
+        else if (arg == "--max-states")
+            ok = value(number) && parseCount(number, o.maxStates);
         else if (arg == "--script")
             ok = value(o.script);
         else if (arg == "--data-dir")

@@ -13,6 +13,9 @@ struct Options {
     std::string platform;  // "android" makes the desktop build behave as on Android
     std::string language;  // ja, ko, en
     bool offline = false;
+    bool check = false;           // prove the room winnable instead of playing
+    std::string scene = "room1";  // the room --check plays
+    long maxStates = 3000000;     // --check stops there and fails
 };
 
 // Returns the options, or nullopt after printing why to stderr.

@@ -281,7 +281,10 @@ void Engine::frame(float dt) {
     if (requestedScene_) {
         std::string next = *requestedScene_;
         requestedScene_.reset();
-        loadSceneNow(next);
+        if (holdLoads_)
+            heldScene_ = next;
+        else
+            loadSceneNow(next);
     }
     purge();
 }
@@ -367,6 +370,30 @@ void Engine::stepRoutines() {
         if (!more) routines_[i].owner = {};
     }
     std::erase_if(routines_, [](auto& r) { return !r.owner.get(); });
+}
+
+std::vector<Component*> Engine::pendingCallTargets() const {
+    std::vector<Component*> out;
+    for (const Timer& t : timers_)
+        if (Component* c = t.target.get(); c && !t.destroyComponent) out.push_back(c);
+    return out;
+}
+
+void Engine::revive(const std::shared_ptr<Component>& component) {
+    if (!component->destroyed()) return;
+    component->markAlive();
+    // The end of the frame in which it went has detached it from its object.
+    Object& owner = component->object();
+    const auto& list = owner.components();
+    if (std::none_of(list.begin(), list.end(), [&](auto& c) { return c == component; }))
+        owner.addComponent(component);
+}
+
+void Engine::dropScheduled() {
+    timers_.clear();
+    routines_.clear();
+    tweens_.clear();
+    requestedScene_.reset();
 }
 
 void Engine::slide(Object& object, Vec2 target, float duration) {
@@ -467,6 +494,39 @@ std::optional<Vec2> Engine::visiblePoint(const Object& object) const {
     return result;
 }
 
+std::vector<Engine::TapSpot> Engine::tapSpots() const {
+    struct Seen {
+        const Object* object;
+        platform::Rect clip;
+    };
+    std::vector<Seen> targets;
+    auto collectTargets = [&](const Object& o, const platform::Rect& clip) {
+        if (isTapTarget(o)) targets.push_back({&o, clip});
+    };
+    visit(*sceneRoot_, kCanvas, collectTargets);
+    visit(*keptRoot_, kCanvas, collectTargets);
+    // Only a target that overlaps its clip can be hit anywhere; the last one drawn at a point
+    // is the one hitTest finds there.
+    auto hits = [](const Seen& s, Vec2 p) {
+        return s.clip.contains(p) && s.object->worldRect().contains(p);
+    };
+    std::vector<const Seen*> reachable;
+    for (const Seen& s : targets) {
+        platform::Rect r = intersect(s.clip, s.object->worldRect());
+        if (r.size.x >= 0 && r.size.y >= 0) reachable.push_back(&s);
+    }
+    std::vector<TapSpot> out;
+    for (size_t i = 0; i < reachable.size(); i++) {
+        platform::Rect r = intersect(reachable[i]->clip, reachable[i]->object->worldRect());
+        if (!(r.size.x > 0 && r.size.y > 0)) continue;
+        bool covered = false;
+        for (size_t j = i + 1; j < reachable.size() && !covered; j++)
+            covered = hits(*reachable[j], r.center);
+        if (!covered) out.push_back({const_cast<Object*>(reachable[i]->object), r.center});
+    }
+    return out;
+}
+
 Object* Engine::tap(Vec2 point) {
     if (tapLayersTake(point)) return nullptr;
     return tapControl(point);
@@ -498,25 +558,56 @@ Object* Engine::tapControl(Vec2 point) {
     return target;
 }
 
+// The tap of `tap(point)` on a control already found at that point, for a caller that taps
+// many spots of one state and has them all from one walk of the scene.
+Object* Engine::tapSpot(const TapSpot& spot) {
+    for (auto& layer : tapLayers_) {
+        bool taken = false;
+        dispatch([&] { taken = layer(spot.point); });
+        if (taken) return nullptr;
+    }
+    Object& target = *spot.control;
+    if (auto* button = target.get<platform::Button>()) {
+        callBinding(button->onTap);
+    } else if (auto* slider = target.get<platform::Slider>()) {
+        platform::Rect r = target.worldRect();
+        float v = r.size.x > 0 ? (spot.point.x - r.left()) / r.size.x : 0;
+        dispatch([&] { slider->setValue(v); });
+    } else if (auto* dropdown = target.get<platform::Dropdown>()) {
+        dropdown->open = !dropdown->open;
+        if (dropdown->open) dropdown->scroll = dropdown->value;
+    }
+    return &target;
+}
+
+namespace {
+// The first live component of a kind, in the order of liveComponents, without listing them all.
+Component* firstLive(const Object& o, const std::string& kind) {
+    if (o.destroyed()) return nullptr;
+    for (auto& c : o.components())
+        if (!c->destroyed() && c->kindName() == kind) return c.get();
+    for (auto& child : o.children())
+        if (Component* found = firstLive(*child, kind)) return found;
+    return nullptr;
+}
+}  // namespace
+
 void Engine::callBinding(const platform::Binding& binding) {
     if (binding.empty()) return;
-    for (Component* c : liveComponents()) {
-        if (c->kindName() != binding.kind) continue;
-        dispatch([&] { platform::callHandler(*c, binding.handler); });
-        return;
-    }
+    Component* c = firstLive(*keptRoot_, binding.kind);
+    if (!c) c = firstLive(*sceneRoot_, binding.kind);
+    if (c) dispatch([&] { platform::callHandler(*c, binding.handler); });
 }
 
 void Engine::callBinding(const platform::Binding& binding, int argument) {
     if (binding.empty()) return;
-    for (Component* c : liveComponents()) {
-        if (c->kindName() != binding.kind) continue;
-        dispatch([&] {
-            if (!platform::callHandler(*c, binding.handler, argument))
-                platform::callHandler(*c, binding.handler);
-        });
-        return;
-    }
+    Component* c = firstLive(*keptRoot_, binding.kind);
+    if (!c) c = firstLive(*sceneRoot_, binding.kind);
+    if (!c) return;
+    dispatch([&] {
+        if (!platform::callHandler(*c, binding.handler, argument))
+            platform::callHandler(*c, binding.handler);
+    });
 }
 
 }  // namespace engine

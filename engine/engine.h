@@ -77,6 +77,19 @@ public:
     void startRoutine(platform::Component& owner, std::function<bool()> step);
     void slide(platform::Object& object, platform::Vec2 target, float duration);
     void stopSlides(platform::Object& object);
+    // What a search over the states of a running scene needs: whether work is still under
+    // way between frames, whose delayed calls are pending, and a way to forget all of it when
+    // the scene is put back into an earlier state.
+    bool busy() const { return !timers_.empty() || !routines_.empty() || !tweens_.empty(); }
+    // Brings back a component that removed itself (or was removed) since a state was taken,
+    // on its own object, alive and started as it was.
+    void revive(const std::shared_ptr<platform::Component>& component);
+    std::vector<platform::Component*> pendingCallTargets() const;
+    void dropScheduled();
+    // While held, a requested scene is remembered instead of loaded.
+    void holdSceneLoads(bool hold) { holdLoads_ = hold; }
+    const std::optional<std::string>& heldScene() const { return heldScene_; }
+    void clearHeldScene() { heldScene_.reset(); }
     void addFrameSystem(FrameSystem system) { systems_.push_back(std::move(system)); }
     // Drawn in the GUI pass after every component's onGui (platform overlays such as ads).
     void addOverlay(std::function<void()> overlay) { overlays_.push_back(std::move(overlay)); }
@@ -99,6 +112,16 @@ public:
     // frame above it. Returns the visible part's centre.
     std::optional<platform::Vec2> visiblePoint(const platform::Object& object) const;
     void setPaused(bool paused);
+    // Every tap target a player could tap now: shown, partly visible, and topmost at the
+    // centre of its visible part, with that point (what `tap` there would reach).
+    struct TapSpot {
+        platform::Object* control;
+        platform::Vec2 point;
+    };
+    std::vector<TapSpot> tapSpots() const;
+    // A tap on a spot that tapSpots found in the scene as it stands now: the same tap as
+    // `tap(spot.point)`, without looking for the control again.
+    platform::Object* tapSpot(const TapSpot& spot);
     void callBinding(const platform::Binding& binding);
     void callBinding(const platform::Binding& binding, int argument);
 
@@ -156,6 +179,8 @@ private:
     std::shared_ptr<platform::Object> keptRoot_;
     std::string sceneName_;
     std::optional<std::string> requestedScene_;
+    std::optional<std::string> heldScene_;
+    bool holdLoads_ = false;
     std::vector<Timer> timers_;
     std::vector<Routine> routines_;
     std::vector<Tween> tweens_;

@@ -53,6 +53,9 @@ class Component : public std::enable_shared_from_this<Component> {
     }
     void markStarted() { started_ = true; }
     void markDestroyed() { destroyed_ = true; }
+    // A content check that puts a scene back into an earlier state brings back a component
+    // that removed itself since (the engine re-attaches it to its object).
+    void markAlive() { destroyed_ = false; }
 
     Object* object_ = nullptr;
     const KindInfo* kind_ = nullptr;

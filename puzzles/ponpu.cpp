@@ -8,7 +8,6 @@
 #include "ui/audio_manager.h"
 
 namespace {
-constexpr int kSolvedView = 113;
 constexpr int kSolvedSound = 31;
 constexpr int kPushSound = 32;
 
@@ -32,7 +31,7 @@ bool Ponpu::isAbove(const platform::ObjectRef& ball, float height) const {
 
 void Ponpu::update() {
     if (!isAbove(BALL1, okHeight) || !isAbove(BALL2, okHeight)) return;
-    views::showRoomView(PanelRooms, kSolvedView);
+    views::showRoomView(PanelRooms, Ponpu::kSolvedView);
     playSoundEffect(kSolvedSound);
     destroy();
 }

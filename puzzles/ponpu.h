@@ -10,6 +10,8 @@
 // fires once per scene.
 class Ponpu : public platform::Component {
   public:
+    static constexpr int kSolvedView = 113;
+
     platform::ObjectRef BALL1;
     platform::ObjectRef BALL2;
     platform::ObjectRef PanelRooms;

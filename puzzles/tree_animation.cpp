@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFinalView = 98;
 constexpr int kStepCount = 9;
 // Delay of step "m1".."m9" after the request is seen: the objects at 2, 4 .. 14 s, the view
 // at 16 s, the objects back at 17 s.
@@ -49,7 +48,7 @@ void TreeAnimation::hideObject(int number) {
 }
 
 void TreeAnimation::showFinalView() {
-    views::showRoomView(PanelRooms, kFinalView);
+    views::showRoomView(PanelRooms, TreeAnimation::kFinalView);
 }
 
 void TreeAnimation::showAllObjects() {

@@ -17,6 +17,7 @@ struct TreeMember {
 class TreeAnimation : public platform::Component {
   public:
     static constexpr int kObjectCount = 7;
+    static constexpr int kFinalView = 98;
 
     platform::ObjectRef PanelRooms;
     platform::ObjectRef mo1, mo2, mo3, mo4, mo5, mo6, mo7;

@@ -2,6 +2,7 @@
 // localised labels. (The sound effects register in audio_manager.cpp.)
 #include "platform/kinds.h"
 #include "ui/bgm_manager.h"
+#include "ui/hint_board.h"
 #include "ui/moves_window.h"
 #include "ui/text_localizer.h"
 
@@ -63,4 +64,5 @@ void registerUiKinds() {
     registerBgmManager();
     registerMovesWindow();
     registerTextLocalizer();
+    registerHintBoardKind();
 }

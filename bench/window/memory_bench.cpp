@@ -1,6 +1,7 @@
 // Peak resident memory of the window frontend: showing one view of a 120-view room against
 // touring all of them. Each run is its own process, since the peak only ever grows.
-//   window_memory_bench generate DIR | one DIR | tour DIR
+//   window_memory_bench generate DIR | one DIR [SCENE] | tour DIR [SCENE]
+// (SCENE defaults to the generated strip room; "room1" with the game's content tours the room)
 #include <cstdio>
 #include <cstring>
 
@@ -18,8 +19,8 @@ void show(bench::WindowRun& run, int view) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: window_memory_bench generate|one|tour DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: window_memory_bench generate|one|tour DIR [SCENE]\n");
         return 2;
     }
     std::string mode = argv[1], dir = argv[2];
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         bench::writeStripRoom(dir, kViews);
         return 0;
     }
-    bench::WindowRun run(dir, "strip");
+    bench::WindowRun run(dir, argc == 4 ? argv[3] : "strip");
     size_t mostResident = 0;
     int last = mode == "tour" ? kViews : 1;
     for (int view = 1; view <= last; view++) {

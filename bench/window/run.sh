@@ -34,6 +34,14 @@ echo "the same against a minimal SDL2 window that draws one picture:"
 x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$game" --data-dir "$work/game" \
   -- "$bin/window_minimal_sdl" --picture
 
+echo "== window: start-up, the game's content (its first scene) =="
+x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$here/../../content" \
+  --data-dir "$work" -- "$bin/window_minimal_sdl"
+echo "== window: start-up, straight into the game's room =="
+printf 'scene room1\n' >"$work/room.script"
+x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$here/../../content" \
+  --data-dir "$work" --script "$work/room.script" -- "$bin/window_minimal_sdl"
+
 echo "== window: memory =="
 "$bin/window_memory_bench" generate "$work/strip"
 one=$(x "$bin/window_memory_bench" one "$work/strip")
@@ -43,6 +51,15 @@ echo "$tour"
 kb() { sed -E 's/.*peak RSS ([0-9]+) kB.*/\1/' <<<"$1"; }
 awk -v a="$(kb "$tour")" -v b="$(kb "$one")" \
   'BEGIN { printf "peak RSS touring 120 views / one view: %.2f (target <= 1.3)\n", a / b }'
+
+echo "== window: memory, the game's room =="
+content=$here/../../content
+one=$(x "$bin/window_memory_bench" one "$content" room1)
+tour=$(x "$bin/window_memory_bench" tour "$content" room1)
+echo "$one"
+echo "$tour"
+awk -v a="$(kb "$tour")" -v b="$(kb "$one")" \
+  'BEGIN { printf "peak RSS touring the game room, 120 views / one view: %.2f (target <= 1.5)\n", a / b }'
 
 echo "== window: drawing =="
 x "$bin/window_frame_bench" "$fixtures" "$work" 600

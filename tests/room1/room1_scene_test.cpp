@@ -115,6 +115,17 @@ TEST(Room1Scene, EveryBindingReachesAComponentOfTheScene) {
     }
 }
 
+// Views left by something else than a control: the tree animations jump to the star panel on
+// their own, and the pump's success view is left by taking the flask.
+const std::set<int> kViewsLeftWithoutAWayOn = {102, 103, 113};
+
+// A control that shows another view: a view handler, or a rule that chooses among views.
+bool leadsAway(const platform::Binding& b, int view) {
+    if (b.kind != "Moves") return false;
+    if (b.handler.rfind("Idou", 0) == 0) return true;
+    return b.handler.rfind("STAGE", 0) == 0 && b.handler != views::roomViewHandler(view);
+}
+
 // In every view the player can tap each control that shows, and at least one of them leads
 // to another view.
 TEST(Room1Scene, EveryRoomViewHasAWayOnAndNothingCoversItsControls) {
@@ -129,11 +140,12 @@ TEST(Room1Scene, EveryRoomViewHasAWayOnAndNothingCoversItsControls) {
             bool inThisView = inside(*c.control, *rooms.children()[n - 1]);
             EXPECT_TRUE(inThisView || !inside(*c.control, rooms))
                 << "view " << n << " shows " << c.control->path();
-            bool toAnotherView = b.kind == "Moves" && b.handler.rfind("STAGE", 0) == 0 &&
-                                 b.handler != views::roomViewHandler(n);
-            if (inThisView && toAnotherView) waysOn++;
+            if (inThisView && leadsAway(b, n)) waysOn++;
         }
-        EXPECT_GT(waysOn, 0) << "view " << n << " is a dead end";
+        if (kViewsLeftWithoutAWayOn.count(n))
+            EXPECT_EQ(waysOn, 0) << "view " << n << " offers a way out of what must finish";
+        else
+            EXPECT_GT(waysOn, 0) << "view " << n << " is a dead end";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene_loader.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
+#include "tests/headless_engine.h"
 #include "ui/text_localizer.h"
 
 namespace {
@@ -22,12 +23,14 @@ namespace {
 const std::map<std::string, std::set<std::string>> kLabelsNotLocalised = {
     // The picked country's name, written by the picker from the country list.
     {"gdpr", {"Canvas/Picker/CountryName", "Canvas/Picker/CountryList/Caption"}},
+    // The hint for the next step, written by the hint board in the device's language.
+    {"room1", {"Canvas/HINTwindow/HintText"}},
 };
 
 // Scenes that may still carry labels without translations (their localised labels are
-// checked all the same): the room's view numbers, arrows and spot names are placeholders
-// drawn over the pictures until the room's artwork comes.
-const std::set<std::string> kScenesWithPlaceholderLabels = {"room1"};
+// checked all the same). Every scene of the game is localised throughout now; a scene that
+// comes with placeholder labels is listed here until its texts are written.
+const std::set<std::string> kScenesWithPlaceholderLabels = {};
 
 struct LoadedScene {
     std::shared_ptr<platform::Object> root = std::make_shared<platform::Object>("");
@@ -40,8 +43,11 @@ engine::Content gameContent() {
     return engine::Content(GAME_CONTENT_DIR);
 }
 
-// Built as the engine builds a scene, without starting it: labels keep the scene's texts.
+// Built as the engine builds a scene, without starting it: labels keep the scene's texts. An
+// engine over the same content runs meanwhile, since some kinds check their fields against
+// the content it serves (the hint board its hint list).
 LoadedScene load(const engine::Content& content, const std::string& name) {
+    static HeadlessEngine running{GAME_CONTENT_DIR};
     LoadedScene scene;
     scene.components = engine::instantiate(engine::parseSceneFile(content, name), *scene.root);
     return scene;

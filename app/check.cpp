@@ -1,0 +1,59 @@
+#include "app/check.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/check_report.h"
+#include "app/check_rules.h"
+#include "app/check_search.h"
+#include "engine/engine.h"
+#include "engine/hint_lists.h"
+#include "engine/physics/physics_system.h"
+
+namespace {
+
+// Nothing is heard and nothing remembered: a search plays millions of sounds.
+class SilentAudio : public engine::AudioDevice {
+  public:
+    void play(int, const platform::Clip&, bool, float) override {}
+    void stop(int) override {}
+    void setVolume(int, float) override {}
+    void playOneShot(int, const platform::Clip&, float) override {}
+};
+
+class CheckBackend : public engine::Backend {
+  public:
+    engine::AudioDevice& audio() override { return audio_; }
+    void openUrl(const std::string&) override {}
+
+  private:
+    SilentAudio audio_;
+};
+
+}  // namespace
+
+int runRoomCheck(const std::string& contentDir, const std::string& scene, long maxStates,
+                 std::ostream& out, std::ostream& errors) {
+    try {
+        engine::Content content(contentDir);
+        check::CheckRules rules = check::readCheckRules(content.dir(), scene);
+        std::optional<std::vector<platform::Milestone>> hints;
+        if (std::filesystem::exists(content.dir() / "hints" / (scene + ".json")))
+            hints = engine::readHintList(content, scene);
+        CheckBackend backend;
+        // No ad services: no ad covers the room, and a save goes nowhere.
+        engine::Engine engine(std::move(content), std::make_unique<engine::MemoryStore>(), backend);
+        physics::install(engine);
+        check::Graph graph;
+        std::string error;
+        if (!check::search(engine, {scene, maxStates}, graph, error)) {
+            errors << "escape: cannot check " << scene << ": " << error << "\n";
+            return 2;
+        }
+        auto faults = check::report(graph, rules, hints ? &*hints : nullptr, out);
+        return faults.empty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        errors << "escape: cannot check " << scene << ": " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,297 @@
+#include "app/check_report.h"
+
+#include <algorithm>
+#include <deque>
+#include <iomanip>
+#include <ostream>
+
+#include "room/view_strip.h"
+#include "ui/hint_board.h"
+
+namespace check {
+
+namespace {
+
+constexpr int kExamples = 3;  // states shown for each kind of fault
+const char* const kEndings[] = {"ending1", "ending2"};
+
+std::vector<bool> flagsOf(const StateKey& k) {
+    std::vector<bool> flags(kFlagCount);
+    for (int n = 0; n < kFlagCount; n++) flags[n] = k.flag(n);
+    return flags;
+}
+
+// For each state, whether some sequence of moves leaves the room for `exit`.
+std::vector<bool> canReachExit(const Graph& g, int exit) {
+    size_t n = g.states.size();
+    std::vector<std::vector<int>> from(n);
+    std::vector<bool> reach(n, false);
+    std::deque<int> queue;
+    for (size_t s = 0; s < n; s++)
+        for (const Edge& e : g.states[s].edges) {
+            if (e.to >= 0)
+                from[e.to].push_back(static_cast<int>(s));
+            else if (-1 - e.to == exit && !reach[s]) {
+                reach[s] = true;
+                queue.push_back(static_cast<int>(s));
+            }
+        }
+    while (!queue.empty()) {
+        int s = queue.front();
+        queue.pop_front();
+        for (int p : from[s])
+            if (!reach[p]) {
+                reach[p] = true;
+                queue.push_back(p);
+            }
+    }
+    return reach;
+}
+
+// The exits reachable from the new game when the moves of the puzzles in `without` are
+// taken away.
+std::vector<bool> exitsWithout(const Graph& g, const std::vector<uint8_t>& without) {
+    std::vector<bool> seen(g.states.size(), false), exits(g.exits.size(), false);
+    std::deque<int> queue{0};
+    seen[0] = true;
+    while (!queue.empty()) {
+        int s = queue.front();
+        queue.pop_front();
+        for (const Edge& e : g.states[s].edges) {
+            if (std::find(without.begin(), without.end(), e.macro) != without.end()) continue;
+            if (e.to < 0)
+                exits[-1 - e.to] = true;
+            else if (!seen[e.to]) {
+                seen[e.to] = true;
+                queue.push_back(e.to);
+            }
+        }
+    }
+    return exits;
+}
+
+void printPath(const Graph& g, int state, std::ostream& out, const std::string& last = "") {
+    for (const std::string& move : g.pathTo(state)) out << "    " << move << "\n";
+    if (!last.empty()) out << "    " << last << "\n";
+}
+
+std::string cellName(int cell) {
+    return views::cellHandler(cell);
+}
+
+// The states (at most kExamples, nearest the new game first) that `pick` selects, with the
+// moves to the first of them.
+void printStates(const Graph& g, const std::string& title, const std::vector<int>& states,
+                 std::ostream& out) {
+    out << title << ": " << states.size() << "\n";
+    for (size_t i = 0; i < states.size() && i < kExamples; i++) {
+        const StateKey& k = g.states[states[i]].key;
+        out << "  state " << states[i] << " (view " << k.view;
+        if (k.cell != kClosed) out << ", close-up " << cellName(k.cell);
+        out << "), reached by:\n";
+        printPath(g, states[i], out);
+    }
+}
+
+struct Ending {
+    std::string name;
+    int exit;
+    std::vector<bool> reach;
+};
+
+class Judge {
+  public:
+    Judge(const Graph& g, const CheckRules& rules, std::ostream& out)
+        : g_(g), rules_(rules), out_(out) {}
+
+    std::vector<std::string> run(const std::vector<platform::Milestone>* hints) {
+        out_ << "check " << g_.scene << "\n";
+        out_ << "states " << g_.states.size() << (g_.truncated ? " (search stopped)" : "") << "\n";
+        out_ << "played " << g_.played << " (" << g_.taps << " taps, " << g_.frames << " frames)\n";
+        out_ << "time " << std::fixed << std::setprecision(2) << g_.seconds << " s\n";
+        out_.unsetf(std::ios::fixed);
+        if (g_.truncated)
+            fault("the search stopped at its limit of " + std::to_string(g_.stateLimit) +
+                  " states");
+        for (const char* name : kEndings) endings_.push_back(ending(name));
+        for (size_t x = 0; x < g_.exits.size(); x++)
+            if (std::find(std::begin(kEndings), std::end(kEndings), g_.exits[x]) ==
+                std::end(kEndings))
+                out_ << "also leaves for " << g_.exits[x] << "\n";
+        coverage();
+        losses();
+        puzzlesTakenAway();
+        if (hints) judgeHints(*hints);
+        for (const std::string& p : g_.notes) out_ << "move led nowhere: " << p << "\n";
+        for (const std::string& p : g_.problems) {
+            out_ << "move failed: " << p << "\n";
+            fault("a move failed: " + p);
+        }
+        out_ << "faults: " << faults_.size() << "\n";
+        for (const std::string& f : faults_) out_ << "  " << f << "\n";
+        out_ << "result " << (faults_.empty() ? "PASS" : "FAIL") << "\n";
+        return faults_;
+    }
+
+  private:
+    void fault(const std::string& why) { faults_.push_back(why); }
+
+    Ending ending(const std::string& name) {
+        Ending e{name, g_.exitIndex(name), {}};
+        e.reach = e.exit >= 0 ? canReachExit(g_, e.exit) : std::vector<bool>(g_.states.size());
+        // The nearest state with a move out to it: states are numbered breadth first.
+        for (size_t s = 0; s < g_.states.size() && e.exit >= 0; s++)
+            for (const Edge& edge : g_.states[s].edges)
+                if (edge.to == -1 - e.exit) {
+                    auto path = g_.pathTo(static_cast<int>(s));
+                    out_ << name << " reachable in " << path.size() + 1 << " moves:\n";
+                    printPath(g_, static_cast<int>(s), out_, g_.labels[edge.label]);
+                    return e;
+                }
+        out_ << name << " not reachable\n";
+        return e;
+    }
+
+    void coverage() {
+        std::vector<int> views, rulesViews;
+        for (int v = 1; v <= views::kRoomViewCount; v++)
+            if (!g_.viewsSeen.count(v)) {
+                views.push_back(v);
+                if (g_.viewsTheRulesEnter.count(v)) rulesViews.push_back(v);
+            }
+        out_ << "views never reached:";
+        for (int v : views) out_ << " " << v;
+        out_ << "\ncells never reached:";
+        for (int c = 0; c < views::kCellCount; c++)
+            if (!g_.cellsSeen.count(c)) out_ << " " << cellName(c);
+        out_ << "\n";
+        std::vector<std::string> unusable;
+        for (const std::string& c : g_.controls)
+            if (!g_.controlsSeen.count(c)) unusable.push_back(c);
+        out_ << "controls never usable: " << unusable.size() << "\n";
+        for (const std::string& c : unusable) out_ << "  " << c << "\n";
+        for (int v : rulesViews)
+            fault("view " + std::to_string(v) + " is entered by the rules but never reached");
+    }
+
+    void losses() {
+        if (g_.truncated) {
+            // States left unplayed have no moves yet: they would all read as dead ends.
+            out_ << "dead ends: not judged, the search stopped\n";
+            return;
+        }
+        std::vector<int> dead, lost2, lost1, accepted1;
+        for (size_t s = 0; s < g_.states.size(); s++) {
+            bool any = false;
+            for (const Ending& e : endings_) any = any || e.reach[s];
+            if (!any) dead.push_back(static_cast<int>(s));
+            if (!endings_[1].reach[s]) lost2.push_back(static_cast<int>(s));
+            if (!endings_[0].reach[s]) {
+                if (rules_.accepts(endings_[0].name, flagsOf(g_.states[s].key)))
+                    accepted1.push_back(static_cast<int>(s));
+                else
+                    lost1.push_back(static_cast<int>(s));
+            }
+        }
+        printStates(g_, "dead ends", dead, out_);
+        printStates(g_, "ending2 lost", lost2, out_);
+        printStates(g_, "ending1 lost", lost1, out_);
+        out_ << "ending1 lost as accepted: " << accepted1.size() << "\n";
+        if (!dead.empty())
+            fault(std::to_string(dead.size()) +
+                  " dead ends: states from which no ending can be reached");
+        if (!lost2.empty())
+            fault("ending2 can be lost: " + std::to_string(lost2.size()) +
+                  " states from which it cannot be reached");
+        if (!lost1.empty())
+            fault("ending1 can be lost in a way not accepted by the content: " +
+                  std::to_string(lost1.size()) + " states");
+    }
+
+    void puzzlesTakenAway() {
+        std::vector<uint8_t> all;
+        for (size_t m = 1; m < g_.macros.size(); m++) all.push_back(static_cast<uint8_t>(m));
+        std::vector<std::string> puzzles(g_.macros.begin() + 1, g_.macros.end());
+        out_ << "puzzles taken away:\n";
+        for (size_t m = 1; m < g_.macros.size(); m++) {
+            auto exits = exitsWithout(g_, {static_cast<uint8_t>(m)});
+            out_ << "  without " << g_.macros[m] << ":";
+            printEndings(exits);
+            for (const Ending& e : endings_) {
+                auto chain = rules_.chainOf(e.name, puzzles);
+                if (e.exit >= 0 && exits[e.exit] &&
+                    std::find(chain.begin(), chain.end(), g_.macros[m]) != chain.end())
+                    fault(e.name + " is reachable without " + g_.macros[m] +
+                          ", a puzzle of its chain");
+            }
+        }
+        auto exits = exitsWithout(g_, all);
+        out_ << "  without any puzzle:";
+        printEndings(exits);
+        for (const Ending& e : endings_)
+            if (e.exit >= 0 && exits[e.exit] && !rules_.chainOf(e.name, puzzles).empty())
+                fault(e.name + " is reachable without solving any puzzle");
+    }
+
+    void printEndings(const std::vector<bool>& exits) {
+        bool none = true;
+        for (const Ending& e : endings_)
+            if (e.exit >= 0 && exits[e.exit]) {
+                out_ << " " << e.name;
+                none = false;
+            }
+        out_ << (none ? " no ending\n" : "\n");
+    }
+
+    void judgeHints(const std::vector<platform::Milestone>& hints) {
+        out_ << "hints: " << hints.size() << " milestones\n";
+        const Ending& true_ = endings_[1];
+        size_t n = g_.states.size();
+        std::vector<std::vector<bool>> reached(hints.size(), std::vector<bool>(n));
+        std::vector<size_t> current(n);
+        for (size_t s = 0; s < n; s++) {
+            auto flags = flagsOf(g_.states[s].key);
+            for (size_t i = 0; i < hints.size(); i++)
+                reached[i][s] = milestoneReached(hints[i], flags);
+            current[s] = currentMilestone(hints, flags);
+        }
+        for (size_t i = 0; i < hints.size(); i++) {
+            if (hints[i].flags.empty()) continue;  // the way out: on the path if the ending is
+            bool onPath = false;
+            for (size_t s = 0; s < n && !onPath; s++) onPath = reached[i][s] && true_.reach[s];
+            if (!onPath) fault("hint " + hints[i].name + " is not on a path to " + true_.name);
+            for (size_t j = 0; j < i; j++) {
+                if (hints[j].flags.empty()) continue;
+                for (size_t s = 0; s < n; s++)
+                    if (reached[i][s] && !reached[j][s]) {
+                        fault("hint " + hints[i].name + " can be passed before " + hints[j].name +
+                              " (state " + std::to_string(s) + ")");
+                        break;
+                    }
+            }
+        }
+        for (size_t s = 0; s < n; s++)
+            for (const Edge& e : g_.states[s].edges)
+                if (e.to >= 0 && current[e.to] < current[s]) {
+                    fault("the hint points back from " + hints[current[s]].name + " to " +
+                          hints[current[e.to]].name + " after " + g_.labels[e.label] + " (state " +
+                          std::to_string(s) + ")");
+                    return;
+                }
+    }
+
+    const Graph& g_;
+    const CheckRules& rules_;
+    std::ostream& out_;
+    std::vector<Ending> endings_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
+                                const std::vector<platform::Milestone>* hints, std::ostream& out) {
+    return Judge(graph, rules, out).run(hints);
+}
+
+}  // namespace check

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/check_graph.h"
+#include "app/check_rules.h"
+#include "platform/hints.h"
+
+namespace check {
+
+// Judges what the search found and prints it in a fixed order, one fact a line (only the
+// `time` line differs between runs). Returns the faults, the reasons for a failing check;
+// they are printed too.
+std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
+                                const std::vector<platform::Milestone>* hints, std::ostream& out);
+
+}  // namespace check

@@ -1,0 +1,710 @@
+#include "app/check_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/engine.h"
+#include "engine/scene_states.h"
+#include "inventory/item_waku.h"
+#include "inventory/move_about_items.h"
+#include "platform/widgets.h"
+#include "puzzles/combination_box.h"
+#include "puzzles/ponpu.h"
+#include "puzzles/tree_animation.h"
+#include "room/moves.h"
+#include "room/rule_table.h"
+#include "room/view_strip.h"
+#include "state/flag_manager.h"
+#include "ui/moves_window.h"
+
+namespace check {
+
+size_t StateKeyHash::operator()(const StateKey& k) const {
+    size_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (uint64_t f : k.flags) mix(f);
+    mix(static_cast<uint64_t>(k.view) << 32 | static_cast<uint16_t>(k.cell));
+    mix(static_cast<uint64_t>(k.frames) << 32 | k.removed);
+    return h;
+}
+
+int Graph::exitIndex(const std::string& name) const {
+    auto it = std::find(exits.begin(), exits.end(), name);
+    return it == exits.end() ? -1 : static_cast<int>(it - exits.begin());
+}
+
+std::vector<std::string> Graph::pathTo(int state) const {
+    std::vector<std::string> path;
+    for (int s = state; s > 0; s = states[s].parent) path.push_back(labels[states[s].parentLabel]);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+namespace {
+
+using engine::Engine;
+using platform::Component;
+using platform::Object;
+using platform::Vec2;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kWaitFrame = 0.5f;   // waiting out delayed calls and fades needs no finer step
+constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
+constexpr double kPumpLimit = 20;    // seconds of pumping before the pump counts as unsolved
+// Frames while pumping: the physics runs its own fixed steps within them, and twenty taps a
+// second is quicker than any player.
+constexpr float kPumpFrame = 1.0f / 20;
+constexpr int kMaxOpeningTaps = 8;     // the windows that a new game opens over the room
+constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
+constexpr int kSymbolCount = 10;
+constexpr int kPumpSwitchFlag = 122;
+// Where the room strip is put while the moves of a close-up that hides it are played: no view
+// stands there, so a move that shows a view can be told from one that leaves the strip alone.
+constexpr int16_t kAside = -999;
+
+// The components whose controls are the room's moves. A tap on any other control (the menu
+// windows, music, ads) is not a move.
+const std::set<std::string> kRoomKinds = {"Moves", "MoveAboutItems", "ItemWaku", "ImageDel"};
+
+int nearestStride(float x) {
+    return static_cast<int>(std::lround(x / views::kStride));
+}
+
+const std::array<platform::ObjectRef ItemWaku::*, 10> kFrames = {
+    &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
+    &ItemWaku::Waku6, &ItemWaku::Waku7, &ItemWaku::Waku8, &ItemWaku::Waku9, &ItemWaku::Waku10};
+
+const platform::Binding* bindingOf(const Object& o) {
+    auto* button = o.get<platform::Button>();
+    return button && !button->onTap.empty() ? &button->onTap : nullptr;
+}
+
+template <class T>
+std::vector<T*> live(Engine& engine) {
+    std::vector<T*> out;
+    for (Component* c : engine.liveComponents())
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+struct Outcome {
+    enum class Kind { Reached, Left, Failed } kind = Kind::Reached;
+    std::string detail;                  // the scene left for, or why the move failed
+    std::vector<std::string> waitedFor;  // tree animations waited out
+    bool fault = true;  // a failed move that shows a fault of the room, not just no way on
+};
+
+Outcome failed(const std::string& why, bool fault = true) {
+    Outcome o;
+    o.kind = Outcome::Kind::Failed;
+    o.detail = why;
+    o.fault = fault;
+    return o;
+}
+
+class Search {
+  public:
+    Search(Engine& engine, const SearchSettings& settings, Graph& graph)
+        : engine_(engine), settings_(settings), graph_(graph) {}
+
+    bool run(std::string& error) {
+        auto started = std::chrono::steady_clock::now();
+        graph_.scene = settings_.scene;
+        graph_.stateLimit = settings_.stateLimit;
+        if (!openNewGame(error)) return false;
+        table_ = std::make_unique<engine::SceneStates>(engine_);
+        if (!findRoomParts(error)) return false;
+        roomsIndex_ = table_->objectIndex(*rooms_);
+        node(arrivalNow(), -1, 0);
+        for (size_t id = 0; id < graph_.states.size(); id++) {
+            if (static_cast<long>(graph_.states.size()) >= settings_.stateLimit) {
+                graph_.truncated = true;
+                break;
+            }
+            expand(static_cast<int>(id));
+        }
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        graph_.seconds = took.count();
+        graph_.played = played_;
+        graph_.frames = engine_.frameCount();
+        graph_.taps = taps_;
+        return true;
+    }
+
+  private:
+    struct Box {
+        CombinationBox* box;
+        int component;
+    };
+
+    // ---- the new game ------------------------------------------------------------------
+
+    // What the title's new game leaves: every flag false and the room loaded; then the player
+    // closes the windows that a first visit opens over the room.
+    bool openNewGame(std::string& error) {
+        engine_.holdSceneLoads(true);
+        if (!engine_.loadSceneNow(settings_.scene, &error)) return false;
+        FlagManager* flags = FlagManager::Instance();
+        if (!flags) {
+            error = "the scene " + settings_.scene + " has no FlagManager";
+            return false;
+        }
+        flags->ResetFlags();
+        // At the game's own frame rate, so that what falls under the physics has landed.
+        for (double t = 0; t < kOpeningSeconds; t += kFrame) engine_.frame(kFrame);
+        // A loading cover that stays longer: wait until the room can be tapped.
+        for (double t = kOpeningSeconds; t < kSettleLimit && !anyRoomControl(); t += kWaitFrame)
+            engine_.frame(kWaitFrame);
+        Outcome opened = settle();
+        for (int i = 0; i < kMaxOpeningTaps && opened.kind == Outcome::Kind::Reached; i++) {
+            auto close = openingWindowClose();
+            if (!close) break;
+            engine_.tap(*close);
+            opened = settle();
+        }
+        if (opened.kind != Outcome::Kind::Reached) {
+            error = "the new game does not settle: " + opened.detail;
+            return false;
+        }
+        return true;
+    }
+
+    bool anyRoomControl() {
+        for (const Engine::TapSpot& spot : engine_.tapSpots())
+            if (const platform::Binding* b = bindingOf(*spot.control);
+                b && (kRoomKinds.count(b->kind) || b->kind == "MovesWindow"))
+                return true;
+        return false;
+    }
+
+    std::optional<Vec2> openingWindowClose() {
+        for (const Engine::TapSpot& spot : engine_.tapSpots()) {
+            const platform::Binding* b = bindingOf(*spot.control);
+            if (!b || b->kind != "MovesWindow") continue;
+            for (const MovesWindow::Window& w : MovesWindow::windows())
+                if (b->handler == w.closeHandler) return spot.point;
+        }
+        return std::nullopt;
+    }
+
+    // ---- the parts of the room the search reads -----------------------------------------
+
+    bool findRoomParts(std::string& error) {
+        auto moves = live<Moves>(engine_);
+        if (moves.empty() || !moves[0]->PanelRooms) {
+            error = "the scene " + settings_.scene + " has no Moves with a PanelRooms";
+            return false;
+        }
+        moves_ = moves[0];
+        rooms_ = moves_->PanelRooms.get();
+        items_ = moves_->PanelItems.get();
+        auto wakus = live<ItemWaku>(engine_);
+        if (!wakus.empty()) waku_ = wakus[0];
+        for (CombinationBox* b : live<CombinationBox>(engine_))
+            boxes_.push_back({b, table_->componentIndex(*b)});
+        auto pumps = live<Ponpu>(engine_);
+        if (!pumps.empty()) pump_ = pumps[0];
+        trackRemoval(moves_);
+        for (auto* c : live<MoveAboutItems>(engine_)) trackRemoval(c);
+        for (auto& b : boxes_) trackRemoval(b.box);
+        if (pump_) trackRemoval(pump_);
+        for (auto* t : live<TreeAnimation>(engine_)) {
+            trackRemoval(t);
+            graph_.viewsTheRulesEnter.insert(TreeAnimation::kFinalView);
+            puzzleKinds_.insert(t->kindName());
+        }
+        for (auto& b : boxes_) {
+            graph_.viewsTheRulesEnter.insert(b.box->member().successView);
+            puzzleKinds_.insert(b.box->kindName());
+        }
+        if (pump_) {
+            graph_.viewsTheRulesEnter.insert(Ponpu::kSolvedView);
+            puzzleKinds_.insert("Ponpu");
+        }
+        for (const std::string& kind : puzzleKinds_) macroIndex(kind);
+        listControls(engine_.sceneRoot());
+        return true;
+    }
+
+    void trackRemoval(Component* c) {
+        if (removable_.size() < 32) removable_.push_back(c);
+    }
+
+    bool isRoomControl(const platform::Binding& b) const {
+        return kRoomKinds.count(b.kind) || puzzleKinds_.count(b.kind);
+    }
+
+    // Every control bound to the room, and the views that the rules bound in it can show.
+    void listControls(const Object& o) {
+        if (o.destroyed()) return;
+        if (const platform::Binding* b = bindingOf(o); b && isRoomControl(*b)) {
+            graph_.controls.push_back(o.path());
+            if (b->kind == "Moves") addViewsOfRule(b->handler);
+        }
+        for (auto& child : o.children()) listControls(*child);
+    }
+
+    void addViewsOfRule(const std::string& handler) {
+        for (auto* table : {&rules::navigationRules(), &rules::itemRules()})
+            for (const rules::Rule& rule : *table)
+                if (rule.handler == handler)
+                    for (const rules::Row& row : rule.rows)
+                        for (const rules::Effect& e : row.then)
+                            if (e.what == rules::Do::View)
+                                graph_.viewsTheRulesEnter.insert(e.number);
+    }
+
+    // ---- states --------------------------------------------------------------------------
+
+    StateKey keyNow() const {
+        StateKey k;
+        const std::vector<bool>& flags = FlagManager::Instance()->flags;
+        for (int n = 0; n < kFlagCount && n < static_cast<int>(flags.size()); n++)
+            if (flags[n]) k.flags[n / 64] |= uint64_t{1} << (n % 64);
+        k.view = static_cast<int16_t>(1 - nearestStride(rooms_->localPosition().x));
+        k.cell = items_ ? static_cast<int16_t>(nearestStride(items_->localPosition().x)) : kClosed;
+        if (waku_)
+            for (size_t n = 0; n < kFrames.size(); n++)
+                if (Object* f = (waku_->*kFrames[n]).get(); f && f->shown()) k.frames |= 1 << n;
+        for (size_t i = 0; i < removable_.size(); i++)
+            if (removable_[i]->destroyed()) k.removed |= 1u << i;
+        return k;
+    }
+
+    // Where a move arrived: a state of the room, or a scene it left for.
+    struct Arrival {
+        int exit = -1;
+        StateKey key;
+        engine::SceneStates::State scene;
+        bool covered = false;  // an open close-up hides the whole room view
+    };
+    struct Played {
+        Arrival arrival;
+        uint32_t label;
+        uint8_t macro;
+    };
+
+    // A state with the room strip put aside. No handler reads where the strip stands, so
+    // the moves of the controls off the strip are the same over every view: they are played
+    // once, here, and each either leaves the strip where it is (the view stays) or shows a
+    // view of its own. A close-up that hides the whole view has no other moves.
+    struct Aside {
+        StateKey key;  // view kAside
+        engine::SceneStates::State scene;
+        bool played = false;
+        std::vector<Engine::TapSpot> spots;
+        std::vector<Played> moves;
+    };
+
+    Arrival arrivalNow() {
+        Arrival a;
+        a.key = keyNow();
+        a.scene = table_->take();
+        a.covered = a.key.cell != kClosed && closeUpCoversTheRoom();
+        return a;
+    }
+
+    // The open cell is a tap target over the whole frame that clips the room strip, drawn
+    // after it: no control of the view under it can be seen or tapped.
+    bool closeUpCoversTheRoom() const {
+        Object* frame = rooms_->parent();
+        if (!items_ || !frame || items_->parent() != frame || !frame->clipsChildren()) return false;
+        const auto& siblings = frame->children();
+        auto order = [&](const Object* o) {
+            return std::find_if(siblings.begin(), siblings.end(),
+                                [&](auto& c) { return c.get() == o; }) -
+                   siblings.begin();
+        };
+        if (order(items_) < order(rooms_) || !items_->shownInHierarchy()) return false;
+        platform::Rect f = frame->worldRect();
+        for (auto& cell : items_->children()) {
+            if (cell->destroyed() || !cell->shown()) continue;
+            auto* image = cell->get<platform::Image>();
+            bool blocks =
+                (image && image->drawn && image->blocksTaps) || cell->get<platform::Button>();
+            platform::Rect r = cell->worldRect();
+            if (blocks && r.left() <= f.left() && r.right() >= f.right() &&
+                r.bottom() <= f.bottom() && r.top() >= f.top())
+                return true;
+        }
+        return false;
+    }
+
+    int asideFor(const Arrival& a) {
+        StateKey key = a.key;
+        key.view = kAside;
+        auto [it, fresh] = asideIndex_.try_emplace(key, static_cast<int>(asides_.size()));
+        if (fresh) {
+            Aside c;
+            c.key = key;
+            c.scene = a.scene;
+            table_->place(c.scene, roomsIndex_, views::roomViewPosition(kAside));
+            asides_.push_back(std::move(c));
+        }
+        return it->second;
+    }
+
+    // The state an arrival names, made when it is new.
+    int node(const Arrival& a, int parent, uint32_t label) {
+        auto [it, fresh] = index_.try_emplace(a.key, static_cast<int>(graph_.states.size()));
+        if (!fresh) return it->second;
+        State s;
+        s.key = a.key;
+        s.parent = parent;
+        s.parentLabel = label;
+        int aside = a.covered ? asideFor(a) : -1;
+        if (aside < 0) s.scene = a.scene;
+        graph_.states.push_back(std::move(s));
+        asideOf_.push_back(aside);
+        if (a.key.cell == kClosed)
+            graph_.viewsSeen.insert(a.key.view);
+        else
+            graph_.cellsSeen.insert(a.key.cell);
+        return it->second;
+    }
+
+    void putBack(const StateKey& key, const engine::SceneStates::State& scene) {
+        table_->restore(scene);
+        std::vector<bool>& flags = FlagManager::Instance()->flags;
+        for (int n = 0; n < static_cast<int>(flags.size()) && n < kFlagCount; n++)
+            flags[n] = key.flag(n);
+    }
+
+    // ---- moves ---------------------------------------------------------------------------
+
+    struct Move {
+        enum class Kind { Tap, Box, Pump } kind;
+        Vec2 point;
+        Object* control = nullptr;  // a plain tap's
+        std::string label;
+        const Box* box = nullptr;
+        std::map<std::string, Engine::TapSpot> controls;  // a puzzle's controls by handler
+    };
+
+    static Move move(Move::Kind kind, Vec2 point, std::string label) {
+        Move m;
+        m.kind = kind;
+        m.point = point;
+        m.label = std::move(label);
+        return m;
+    }
+
+    std::vector<Move> movesFrom(const std::vector<Engine::TapSpot>& spots) {
+        std::vector<Move> moves;
+        // kind: handler: spot
+        std::map<std::string, std::map<std::string, Engine::TapSpot>> puzzleControls;
+        for (const Engine::TapSpot& spot : spots) {
+            const platform::Binding* b = bindingOf(*spot.control);
+            if (!b || !isRoomControl(*b)) continue;
+            graph_.controlsSeen.insert(spot.control->path());
+            if (kRoomKinds.count(b->kind)) {
+                moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
+                moves.back().control = spot.control;
+            } else
+                puzzleControls[b->kind].emplace(b->handler, spot);
+        }
+        for (const Box& b : boxes_) {
+            if (b.box->destroyed()) continue;
+            auto& controls = puzzleControls[b.box->kindName()];
+            bool complete = controls.count("AnswerButton") > 0;
+            for (int k = 1; k <= b.box->member().positions; k++)
+                complete = complete && controls.count("PushBotton" + std::to_string(k));
+            if (complete) moves.push_back(boxMove(b, controls));
+        }
+        if (pump_ && !pump_->destroyed() && puzzleControls["Ponpu"].count("BallUp")) {
+            Move m = move(Move::Kind::Pump, {}, "solve the pump");
+            m.controls = puzzleControls["Ponpu"];
+            for (const Engine::TapSpot& spot : spots)
+                if (const platform::Binding* b = bindingOf(*spot.control);
+                    b && b->kind == "ImageDel" && b->handler == "Del4")
+                    m.controls.emplace("Del4", spot);
+            moves.push_back(m);
+        }
+        return moves;
+    }
+
+    Move boxMove(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
+        std::string answer;
+        for (int s : b.box->answer) answer += " " + std::to_string(s);
+        Move m = move(Move::Kind::Box, {}, "enter" + answer + " on " + b.box->kindName());
+        m.box = &b;
+        m.controls = controls;
+        return m;
+    }
+
+    // A state's moves: those of the controls on the room strip, played from the state
+    // itself, and those of every other control (the bar, an open close-up), played once
+    // with the strip put aside for all the views the state can have, as long as the view
+    // does not change which of those controls can be tapped.
+    void expand(int id) {
+        // Copies: attaching moves adds states and asides, which moves both tables.
+        const StateKey key = graph_.states[id].key;
+        int aside = asideOf_[id];
+        if (aside >= 0) {  // a close-up hides the view: nothing on the strip can be tapped
+            playAside(aside, id);
+            attachAside(id, aside, key.view);
+            return;
+        }
+        const engine::SceneStates::State scene = graph_.states[id].scene;
+        played_++;
+        putBack(key, scene);
+        std::vector<Engine::TapSpot> spots = engine_.tapSpots(), onStrip, offStrip;
+        for (const Engine::TapSpot& spot : spots)
+            (isOnStrip(*spot.control) ? onStrip : offStrip).push_back(spot);
+        aside = asideFor(Arrival{-1, key, scene, false});
+        playAside(aside, id);
+        bool shared = sameSpots(offStrip, asides_[aside].spots);
+        std::vector<Played> own = playEach(key, scene, id, movesFrom(shared ? onStrip : spots));
+        for (const Played& p : own) attach(id, p, key.view);
+        if (shared) attachAside(id, aside, key.view);
+    }
+
+    void attachAside(int id, int aside, int16_t view) {
+        for (size_t i = 0; i < asides_[aside].moves.size(); i++) {
+            Played p = asides_[aside].moves[i];
+            attach(id, p, view);
+        }
+    }
+
+    void noteViewShown() {
+        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
+            graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
+    }
+
+    bool isOnStrip(const Object& o) const {
+        for (const Object* p = &o; p; p = p->parent())
+            if (p == rooms_) return true;
+        return false;
+    }
+
+    static bool sameSpots(const std::vector<Engine::TapSpot>& a,
+                          const std::vector<Engine::TapSpot>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](auto& x, auto& y) {
+            return x.control == y.control && x.point == y.point;
+        });
+    }
+
+    void playAside(int index, int id) {
+        if (asides_[index].played) return;
+        played_++;
+        Aside& a = asides_[index];
+        putBack(a.key, a.scene);
+        a.spots = engine_.tapSpots();
+        std::vector<Move> moves = movesFrom(a.spots);
+        std::vector<Played> out = playEach(a.key, a.scene, id, moves);
+        asides_[index].moves = std::move(out);
+        asides_[index].played = true;
+    }
+
+    // Each move from the state itself; moves that change nothing are left out.
+    std::vector<Played> playEach(const StateKey& key, const engine::SceneStates::State& scene,
+                                 int id, const std::vector<Move>& moves) {
+        std::vector<Played> out;
+        for (size_t i = 0; i < moves.size(); i++) {
+            putBack(key, scene);
+            if (auto p = play(key, id, moves[i])) out.push_back(std::move(*p));
+        }
+        return out;
+    }
+
+    // The edge of a move from state `from`, whose room view (hidden under a close-up, perhaps)
+    // is `view`.
+    void attach(int from, const Played& p, int16_t view) {
+        if (p.arrival.exit >= 0) {
+            addEdge(from, -1 - p.arrival.exit, p.label, p.macro);
+            return;
+        }
+        const Arrival* a = &p.arrival;
+        Arrival overView;
+        if (a->key.view == kAside) {
+            overView = *a;
+            overView.key.view = view;
+            table_->place(overView.scene, roomsIndex_, views::roomViewPosition(view));
+            a = &overView;
+        }
+        if (a->key == graph_.states[from].key) return;
+        addEdge(from, node(*a, from, p.label), p.label, p.macro);
+    }
+
+    std::optional<Played> play(const StateKey& fromKey, int id, const Move& m) {
+        switch (m.kind) {
+            case Move::Kind::Tap: {
+                taps_++;
+                // The state is as it was when the spot was found: no need to look again.
+                engine_.tapSpot(Engine::TapSpot{m.control, m.point});
+                // The components that follow a move poll the flags: after a tap that wrote
+                // none and set nothing going, a frame would change nothing they show.
+                StateKey after = keyNow();
+                if (!engine_.busy() && after.flags == fromKey.flags)
+                    return after == fromKey ? std::nullopt
+                                            : arrive(fromKey, id, Outcome{}, m.label, 0);
+                Outcome o = settle();
+                std::string label = m.label;
+                uint8_t macro = 0;
+                if (!o.waitedFor.empty()) {
+                    label += ", then wait for " + o.waitedFor.front();
+                    macro = macroIndex(o.waitedFor.front());
+                }
+                return arrive(fromKey, id, o, label, macro);
+            }
+            case Move::Kind::Box:
+                return arrive(fromKey, id, enterAnswer(*m.box, m.controls), m.label,
+                              macroIndex(m.box->box->kindName()));
+            case Move::Kind::Pump:
+                return arrive(fromKey, id, pumpUntilSolved(m.controls), m.label,
+                              macroIndex("Ponpu"));
+        }
+        return std::nullopt;
+    }
+
+    // The box's own answer, set by tapping each symbol button until it shows its symbol,
+    // then the check button.
+    // Stepping a symbol changes only the button's picture: the spots stay where they are.
+    Outcome enterAnswer(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
+        const std::vector<int>& answer = b.box->answer;
+        for (size_t k = 0; k < answer.size(); k++) {
+            const Engine::TapSpot& spot = controls.at("PushBotton" + std::to_string(k + 1));
+            for (int tap = 0; tap < kSymbolCount && b.box->symbols().at(k) != answer[k]; tap++)
+                engine_.tapSpot(spot);
+        }
+        engine_.tapSpot(controls.at("AnswerButton"));
+        return settle();
+    }
+
+    // Pumps as a quick player would: push the ball the switch points at until it stands at
+    // the top height, then flip the switch to the other ball while that one is still below
+    // the line. The puzzle reports success by removing itself.
+    // The pump's controls stay put while it is pumped: the view changes only when it is solved.
+    Outcome pumpUntilSolved(const std::map<std::string, Engine::TapSpot>& controls) {
+        Object* balls[2] = {pump_->BALL1.get(), pump_->BALL2.get()};
+        if (!balls[0] || !balls[1]) return failed("the pump has no two balls");
+        auto flip = controls.find("Del4");
+        for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kPumpFrame) {
+            int driven = gameFlag(kPumpSwitchFlag) ? 1 : 0;
+            float h = balls[driven]->localPosition().y;
+            float other = balls[1 - driven]->localPosition().y;
+            if (h < pump_->maxHeight)
+                engine_.tapSpot(controls.at("BallUp"));
+            else if (flip != controls.end() && other <= pump_->okHeight)
+                engine_.tapSpot(flip->second);
+            engine_.frame(kPumpFrame);
+            if (engine_.heldScene()) break;
+        }
+        if (!pump_->destroyed() && !engine_.heldScene())
+            return failed("the pump was not solved within 20 s", false);
+        return settle();
+    }
+
+    // One frame for the components that poll the flags, then whatever the move set going
+    // (a tree animation, a fade to an ending) is waited out.
+    Outcome settle() {
+        engine_.frame(kFrame);
+        // A view the move shows before something else takes the room on (the canopy while a
+        // tree animation plays) is seen by the player, though no state rests in it.
+        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
+            graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
+        Outcome o;
+        for (Component* c : engine_.pendingCallTargets())
+            if (dynamic_cast<TreeAnimation*>(c) && std::find(o.waitedFor.begin(), o.waitedFor.end(),
+                                                             c->kindName()) == o.waitedFor.end())
+                o.waitedFor.push_back(c->kindName());
+        // A view shown only while something is waited out (a tree animation's) is reached
+        // all the same.
+        for (double t = 0; engine_.busy() && !engine_.heldScene() && t < kSettleLimit;
+             t += kWaitFrame) {
+            noteViewShown();
+            engine_.frame(kWaitFrame);
+        }
+        if (engine_.heldScene()) {
+            o.kind = Outcome::Kind::Left;
+            o.detail = *engine_.heldScene();
+        } else if (engine_.busy()) {
+            o.kind = Outcome::Kind::Failed;
+            o.detail = "the scene is still busy 60 s after the move";
+        } else if (table_ && !table_->destroyedObject().empty()) {
+            o.kind = Outcome::Kind::Failed;
+            o.detail = "the move destroyed " + table_->destroyedObject() +
+                       ", which the check cannot bring back";
+        }
+        return o;
+    }
+
+    std::optional<Played> arrive(const StateKey& fromKey, int id, const Outcome& o,
+                                 const std::string& label, uint8_t macro) {
+        Played p{{}, labelIndex(label), macro};
+        switch (o.kind) {
+            case Outcome::Kind::Failed:
+                if (problemCount_[o.detail]++ == 0)
+                    (o.fault ? graph_.problems : graph_.notes)
+                        .push_back(o.detail + " (" + label + ", state " + std::to_string(id) + ")");
+                return std::nullopt;
+            case Outcome::Kind::Left: {
+                int exit = graph_.exitIndex(o.detail);
+                if (exit < 0) {
+                    exit = static_cast<int>(graph_.exits.size());
+                    graph_.exits.push_back(o.detail);
+                }
+                p.arrival.exit = exit;
+                return p;
+            }
+            case Outcome::Kind::Reached:
+                if (keyNow() == fromKey) return std::nullopt;
+                p.arrival = arrivalNow();
+                return p;
+        }
+        return std::nullopt;
+    }
+
+    void addEdge(int from, int to, uint32_t label, uint8_t macro) {
+        graph_.states[from].edges.push_back({to, label, macro});
+    }
+
+    uint32_t labelIndex(const std::string& label) {
+        auto [it, fresh] = labels_.try_emplace(label, static_cast<uint32_t>(graph_.labels.size()));
+        if (fresh) graph_.labels.push_back(label);
+        return it->second;
+    }
+
+    uint8_t macroIndex(const std::string& kind) {
+        auto it = std::find(graph_.macros.begin(), graph_.macros.end(), kind);
+        if (it != graph_.macros.end()) return static_cast<uint8_t>(it - graph_.macros.begin());
+        graph_.macros.push_back(kind);
+        return static_cast<uint8_t>(graph_.macros.size() - 1);
+    }
+
+    Engine& engine_;
+    const SearchSettings& settings_;
+    Graph& graph_;
+    std::unique_ptr<engine::SceneStates> table_;
+    std::unordered_map<StateKey, int, StateKeyHash> index_;
+    std::vector<int> asideOf_;  // per state hidden under a close-up: its aside, else -1
+    std::vector<Aside> asides_;
+    std::unordered_map<StateKey, int, StateKeyHash> asideIndex_;
+    int roomsIndex_ = -1;
+    long played_ = 0;
+    long taps_ = 0;
+    std::unordered_map<std::string, uint32_t> labels_;
+    std::map<std::string, int> problemCount_;
+    Moves* moves_ = nullptr;
+    Object* rooms_ = nullptr;
+    Object* items_ = nullptr;
+    ItemWaku* waku_ = nullptr;
+    Ponpu* pump_ = nullptr;
+    std::vector<Box> boxes_;
+    std::vector<Component*> removable_;
+    std::set<std::string> puzzleKinds_;
+};
+
+}  // namespace
+
+bool search(Engine& engine, const SearchSettings& settings, Graph& graph, std::string& error) {
+    Search s(engine, settings, graph);
+    return s.run(error);
+}
+
+}  // namespace check

@@ -1,0 +1,112 @@
+#include "engine/hint_lists.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kFlagCount = 256;
+// Longer than any hint a window of the phone can show; a longer one is a slip.
+constexpr size_t kMaxTextBytes = 1000;
+
+[[noreturn]] void refuse(const std::string& file, const std::string& where,
+                         const std::string& why) {
+    throw std::runtime_error(file + ": " + where + ": " + why);
+}
+
+std::string text(const json& j, const char* key, const std::string& file,
+                 const std::string& where) {
+    if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty())
+        refuse(file, where + "." + key, "must be a text that is not empty");
+    std::string t = j[key].get<std::string>();
+    if (t.size() > kMaxTextBytes) refuse(file, where + "." + key, "is longer than 1000 bytes");
+    return t;
+}
+
+platform::Milestone milestone(const json& m, const std::string& file, const std::string& where) {
+    if (!m.is_object()) refuse(file, where, "must be an object");
+    for (auto& [key, value] : m.items())
+        if (key != "name" && key != "flags" && key != "en" && key != "ja" && key != "ko")
+            refuse(file, where, "unknown field '" + key + "'");
+    platform::Milestone out;
+    out.name = text(m, "name", file, where);
+    if (!m.contains("flags") || !m["flags"].is_array())
+        refuse(file, where + ".flags", "must be a list of flag numbers");
+    for (const json& f : m["flags"]) {
+        if (!f.is_number_integer() || f.get<long long>() < 0 || f.get<long long>() >= kFlagCount)
+            refuse(file, where + ".flags", "flags are whole numbers 0..255");
+        out.flags.push_back(f.get<int>());
+    }
+    out.english = text(m, "en", file, where);
+    out.japanese = text(m, "ja", file, where);
+    out.korean = text(m, "ko", file, where);
+    return out;
+}
+
+}  // namespace
+
+std::vector<platform::Milestone> readHintList(const Content& content, const std::string& name) {
+    if (!Content::safeSceneName(name))
+        throw std::runtime_error("no hint list named '" + name + "'");
+    std::filesystem::path path = content.dir() / "hints" / (name + ".json");
+    std::string file = path.string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) refuse(file, "file", "no such hint list");
+    std::ifstream in(path);
+    json j;
+    try {
+        in >> j;
+    } catch (const std::exception& e) {
+        refuse(file, "file", e.what());
+    }
+    if (!j.is_object()) refuse(file, "file", "must be an object");
+    for (auto& [key, value] : j.items())
+        if (key != "comment" && key != "milestones")
+            refuse(file, "file", "unknown field '" + key + "'");
+    if (!j.contains("milestones") || !j["milestones"].is_array() || j["milestones"].empty())
+        refuse(file, "milestones", "must be a list of at least one milestone");
+    std::vector<platform::Milestone> out;
+    std::set<std::string> names;
+    for (const json& m : j["milestones"]) {
+        std::string where = "milestones[" + std::to_string(out.size()) + "]";
+        out.push_back(milestone(m, file, where));
+        if (!names.insert(out.back().name).second)
+            refuse(file, where + ".name", "'" + out.back().name + "' names an earlier milestone");
+    }
+    return out;
+}
+
+}  // namespace engine
+
+namespace platform {
+
+// Read once per content folder and name, a refused list too: the window asks every frame,
+// and says what is wrong once.
+const std::vector<Milestone>* hintMilestones(const std::string& name) {
+    static std::map<std::string, std::optional<std::vector<Milestone>>> lists;
+    engine::Engine& e = engine::Engine::current();
+    std::string key = e.content().dir().string() + "\n" + name;
+    auto it = lists.find(key);
+    if (it == lists.end()) {
+        std::optional<std::vector<Milestone>> list;
+        try {
+            list = engine::readHintList(e.content(), name);
+        } catch (const std::exception& error) {
+            e.logError(error.what());
+        }
+        it = lists.emplace(key, std::move(list)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+}  // namespace platform

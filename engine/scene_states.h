@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "platform/object.h"
+
+namespace engine {
+
+class Engine;
+
+// Takes and puts back the part of a running scene that play changes between frames: where
+// each object stands, whether it is shown, which components are alive and how fast the
+// physics bodies move. A state is kept as its difference from the scene as it stood when the
+// table was made, so that many states fit in memory; putting one back needs no scene load.
+// Game state kept in components' own fields (the flag store) is the caller's to keep.
+class SceneStates {
+  public:
+    struct ObjectState {
+        platform::Vec2 position;
+        float rotation = 0;
+        bool shown = true;
+        bool operator==(const ObjectState&) const = default;
+    };
+    struct Change {
+        uint32_t object;
+        ObjectState state;
+    };
+    struct Velocity {
+        uint32_t body;
+        platform::Vec2 velocity;
+    };
+    struct State {
+        std::vector<Change> changes;
+        std::vector<uint32_t> removedComponents;
+        std::vector<Velocity> velocities;
+    };
+
+    // The base: every live object and component of the loaded scene and the kept objects.
+    explicit SceneStates(Engine& engine);
+
+    State take() const;
+    // Also forgets every delayed call, routine, slide and held scene of the engine: a state
+    // is taken only when none is under way.
+    void restore(const State& state);
+
+    // The first object of the base destroyed since, or "": a destroyed object cannot be
+    // brought back.
+    std::string destroyedObject() const;
+    // Index of an object of the base, or -1.
+    int objectIndex(const platform::Object& object) const;
+    // `state` with object `index` of the base standing at `position` instead.
+    void place(State& state, uint32_t index, platform::Vec2 position) const;
+    // Index of a component of the base, or -1.
+    int componentIndex(const platform::Component& component) const;
+    bool removed(const State& state, int componentIndex) const;
+
+  private:
+    static ObjectState stateOf(const platform::Object& o);
+
+    Engine& engine_;
+    std::vector<std::shared_ptr<platform::Object>> objects_;
+    std::vector<ObjectState> base_;
+    std::vector<std::shared_ptr<platform::Component>> components_;
+    std::vector<uint32_t> bodies_;  // indices into components_
+};
+
+}  // namespace engine

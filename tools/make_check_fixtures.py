@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes the small rooms that the room check's own tests play, into tests/check/content/scenes:
+
+  check_winnable  a short chain to both endings: battery -> timer -> digit box -> large battery
+  check_deadend   the same with a view that has no way out
+  check_skipbox   the same with a hot spot that opens the digit box without its code
+  check_losesexit the same with the first way out only in the dark timer's cupboard
+  check_badhints  the winnable room again, with its hints out of order
+  check_puzzles   the ball pump before one way out, a tree animation before the other
+and the two ending scenes they leave for.
+
+Usage: make_check_fixtures.py [CONTENT_DIR]
+"""
+import json
+import os
+import sys
+
+STRIDE = 1500
+VIEW = [1080, 1160]
+ROOMS = "Canvas/Frame/PanelRooms"
+ITEMS = "Canvas/Frame/PanelItems"
+BAR = "Canvas/Bar"
+CELLS = {"ITEM5_1": 12, "ITEM5_2": 13}  # cell name: index on the close-up strip
+ANSWER = [2, 0, 4, 8, 1, 5]
+
+
+def button(name, pos, binding, size=(160, 160)):
+    return {"name": name, "pos": pos, "size": list(size),
+            "components": [{"kind": "Image", "picture": "arrow.png"},
+                           {"kind": "Button", "onTap": binding}]}
+
+
+def picture(name, pos, size, pic="frame.png", shown=True):
+    o = {"name": name, "pos": pos, "size": list(size),
+         "components": [{"kind": "Image", "picture": pic, "blocksTaps": False}]}
+    if not shown:
+        o["shown"] = False
+    return o
+
+
+def view(n, controls):
+    return {"name": "View%03d" % n, "pos": [STRIDE * (n - 1), 0], "size": VIEW,
+            "components": [{"kind": "Image", "picture": "view_blue.png", "blocksTaps": False}],
+            "children": controls}
+
+
+def cell(name, index):
+    # An opaque cell takes every tap meant for the room view under it.
+    return {"name": name, "pos": [-STRIDE * index, 0], "size": VIEW,
+            "components": [{"kind": "Image", "picture": "closeup.png"}],
+            "children": [button("Close", [0, -450], "MoveAboutItems.ITEM_CLOSE")]}
+
+
+def box_controls():
+    buttons = [button("Button%d" % k, [-375 + 150 * (k - 1), 0], "KitchenBox2Answer.PushBotton%d" % k,
+                      (130, 130)) for k in range(1, 7)]
+    return [{"name": "KitchenBox2Answer", "pos": [0, 100], "size": [1000, 400],
+             "children": buttons + [button("Check", [0, -170], "KitchenBox2Answer.AnswerButton")]}]
+
+
+def rooms(variant):
+    back2 = button("Back", [0, -450], "Moves.STAGE02")
+    v = {
+        1: [button("ToRight", [440, 0], "Moves.STAGE02"), button("Robot", [-200, -250], "Moves.Idou3qz")],
+        2: [button("ToLeft", [-440, 0], "Moves.STAGE01"), button("Cupboard", [200, -250], "Moves.Idou15qz")],
+        6: [button("Battery", [0, -250], "Moves.Item5get1qz"), button("Back", [0, -450], "Moves.STAGE01")],
+        7: [button("Back", [0, -450], "Moves.STAGE01")],
+        75: [button("Timer", [-200, -250], "Moves.Idou16qz"), back2],
+        78: [button("Hole", [0, -250], "Moves.Item5use1qz"), back2],
+        77: [button("Exit1", [0, 250], "Moves.GameEnding1"), back2],
+        79: [button("Timer", [-200, -250], "Moves.Idou16qz"), button("Box", [200, -250], "Moves.Idou14qz"),
+             back2],
+        66: box_controls() + [back2],
+        67: [button("LargeBattery", [0, -250], "Moves.Item5get2qz"), back2],
+        68: [button("Exit2", [0, 250], "Moves.GameEnding2"), back2],
+    }
+    if variant == "deadend":
+        v[2].append(button("Trapdoor", [0, 250], "Moves.STAGE09"))
+        v[9] = []
+    if variant == "skipbox":
+        v[79].append(button("Crowbar", [0, 250], "Moves.STAGE67"))
+    if variant == "losesexit":
+        v[77] = [back2]
+        v[75].append(button("Exit1", [0, 250], "Moves.GameEnding1"))
+    return [view(n, controls) for n, controls in sorted(v.items())]
+
+
+def slot(n, x, overlay=True):
+    icon = picture("Item%d" % n, [0, 0], [84, 84], "view_green.png")
+    icon["children"] = ([picture("Icon%d_1" % n, [22, 22], [40, 40], "view_red.png")]
+                        if overlay else []) + [
+        picture("Waku%d" % n, [0, 0], [100, 100]),
+        button("Look%d" % n, [0, -95], "MoveAboutItems.OpenItem%d" % n, (100, 70))]
+    return {"name": "Slot%d" % n, "pos": [x, 20], "size": [100, 100],
+            "components": [{"kind": "Image", "picture": "closeup.png"},
+                           {"kind": "Button", "onTap": "ItemWaku.ITEM%02dwaku" % n}],
+            "children": [icon]}
+
+
+def bar(items=(5,)):
+    return {"name": "Bar", "pos": [0, -640], "size": [1080, 220],
+            "children": [slot(n, -120 * i) for i, n in enumerate(items)]}
+
+
+def scene(variant):
+    waku = {"Waku5": BAR + "/Slot5/Item5/Waku5"}
+    managers = [
+        {"kind": "AudioSource"},
+        {"kind": "AudioManager", "SeSource": "Managers", "clip": ["se%02d.wav" % n for n in range(36)]},
+        {"kind": "Moves", "PanelRooms": ROOMS, "PanelItems": ITEMS},
+        dict({"kind": "MoveAboutItems", "PanelItems": ITEMS}, **waku),
+        dict({"kind": "ItemWaku"}, **waku),
+        {"kind": "IconShowDel", "Item5": BAR + "/Slot5/Item5"},
+        {"kind": "ItemIcon", "Icon5_1": BAR + "/Slot5/Item5/Icon5_1"},
+        {"kind": "KitchenBox2Answer", "PanelRooms": ROOMS,
+         "boxButton": [ROOMS + "/View066/KitchenBox2Answer/Button%d" % k for k in range(1, 7)],
+         "boxPicture": ["arrow.png"] * 10, "answer": ANSWER},
+        {"kind": "HintBoard", "hintList": "check_winnable", "HintText": "Canvas/Hint"},
+    ]
+    frame = {"name": "Frame", "pos": [0, 60], "size": VIEW, "clip": True, "children": [
+        {"name": "PanelRooms", "size": VIEW, "children": rooms(variant)},
+        {"name": "PanelItems", "pos": [-STRIDE, 0], "size": VIEW,
+         "children": [cell(name, index) for name, index in CELLS.items()]},
+    ]}
+    return {"comment": "Generated by tools/make_check_fixtures.py: a small room for the tests of "
+                       "the room check (%s)." % variant,
+            "objects": [
+                {"name": "Flags", "components": [{"kind": "FlagManager"}]},
+                {"name": "Fade", "components": [{"kind": "FadeManager"}]},
+                {"name": "Managers", "components": managers},
+                {"name": "Canvas", "size": [1080, 1920], "children": [
+                    frame, bar(),
+                    {"name": "Hint", "pos": [0, 800], "size": [1000, 100],
+                     "components": [{"kind": "Label", "text": "", "fontSize": 40}]}]},
+            ]}
+
+
+# The pump and a tree animation: ending 1 behind the tree's star, ending 2 behind the tree and
+# the pump, whose flask view has no way back (so the first ending may be lost after the tree).
+# Low gravity: pushed without pause a ball passes the line within a second and a half and
+# stays above it for longer than the other one takes to follow.
+PUMP = {"maxHeight": 150, "okHeight": 100, "flapVelocity": 400}
+PUMP_CELLS = {"ITEM2_1": 3, "ITEM2_2": 4, "ITEM6_1": 15}
+
+
+def pump_view():
+    walls = [("Floor", [0, -460], [1000, 40]), ("Lid", [0, 540], [1000, 40]),
+             ("WallLeft", [-480, 40], [40, 1000]), ("WallRight", [480, 40], [40, 1000])]
+    kids = [{"name": name, "pos": pos, "size": size, "components": [{"kind": "BoxCollider"}]}
+            for name, pos, size in walls]
+    for name, x, mass in [("Ball1", -200, 1), ("Ball2", 200, 3)]:
+        kids.append({"name": name, "pos": [x, -400], "size": [80, 80], "components": [
+            {"kind": "Image", "picture": "frame.png", "blocksTaps": False},
+            {"kind": "RigidBody", "mass": mass, "fixedRotation": True},
+            {"kind": "CircleCollider", "friction": 0}]})
+    kids += [button("Lever", [-330, -500], "Ponpu.BallUp", (200, 100)),
+             button("Switch", [330, -500], "ImageDel.Del4", (200, 100)),
+             picture("Kesi5", [180, -500], [70, 70]),
+             button("Back", [0, -300], "Moves.STAGE02", (200, 100))]
+    v = view(111, kids)
+    v["components"].append({"kind": "PhysicsWorld", "gravity": [0, -200], "unitsPerMeter": 100})
+    return v
+
+
+def puzzle_scene():
+    back = lambda stage: button("Back", [0, -450], "Moves.STAGE%02d" % stage)
+    leaves = [picture("Leaf%d" % i, [-360 + 120 * (i - 1), 0], [100, 100]) for i in range(1, 8)]
+    views = {
+        1: [button("ToRight", [440, 0], "Moves.STAGE02"), button("Sill", [0, -250], "Moves.Idou9qz")],
+        33: [button("Can", [0, -250], "Moves.Item2get1qz"), back(1)],
+        34: [back(1)],
+        2: [button("ToLeft", [-440, 0], "Moves.STAGE01"), button("Barrel", [-250, -250], "Moves.Item2use1qz"),
+            button("Soil", [0, -250], "Moves.Item2use2qz")],
+        49: [back(2)],
+        102: [{"name": "Tree", "pos": [0, 150], "size": [1000, 200], "children": leaves}],
+        98: [button("Star", [0, 250], "Moves.StarBotton1qz"),
+             button("Machine", [250, -250], "Moves.STAGE111"), back(2)],
+        81: [back(2)],
+        87: [button("Exit1", [0, 250], "Moves.GameEnding1"), back(2)],
+        113: [button("Flask", [0, -250], "Moves.Item6get2qz")],
+        114: [button("Exit2", [0, 250], "Moves.GameEnding2")],
+    }
+    rooms = [view(n, controls) for n, controls in sorted(views.items())] + [pump_view()]
+    wakus = {"Waku%d" % n: BAR + "/Slot%d/Item%d/Waku%d" % (n, n, n) for n in (2, 6)}
+    managers = [
+        {"kind": "AudioSource"},
+        {"kind": "AudioManager", "SeSource": "Managers", "clip": ["se%02d.wav" % n for n in range(36)]},
+        {"kind": "Moves", "PanelRooms": ROOMS, "PanelItems": ITEMS},
+        dict({"kind": "MoveAboutItems", "PanelItems": ITEMS}, **wakus),
+        dict({"kind": "ItemWaku"}, **wakus),
+        {"kind": "IconShowDel", "Item2": BAR + "/Slot2/Item2", "Item6": BAR + "/Slot6/Item6"},
+        {"kind": "ImageDel", "Kesi5": ROOMS + "/View111/Kesi5"},
+        dict({"kind": "Ponpu", "BALL1": ROOMS + "/View111/Ball1", "BALL2": ROOMS + "/View111/Ball2",
+              "PanelRooms": ROOMS}, **PUMP),
+        dict({"kind": "TreeAmime1", "PanelRooms": ROOMS},
+             **{"mo%d" % i: ROOMS + "/View102/Tree/Leaf%d" % i for i in range(1, 8)}),
+    ]
+    frame = {"name": "Frame", "pos": [0, 60], "size": VIEW, "clip": True, "children": [
+        {"name": "PanelRooms", "size": VIEW, "children": rooms},
+        {"name": "PanelItems", "pos": [-STRIDE, 0], "size": VIEW,
+         "children": [cell(name, index) for name, index in PUMP_CELLS.items()]},
+    ]}
+    return {"comment": "Generated by tools/make_check_fixtures.py: a small room for the tests of "
+                       "the room check (the pump and a tree animation).",
+            "objects": [
+                {"name": "Flags", "components": [{"kind": "FlagManager"}]},
+                {"name": "Fade", "components": [{"kind": "FadeManager"}]},
+                {"name": "Managers", "components": managers},
+                {"name": "Canvas", "size": [1080, 1920], "children": [frame, bar((2, 6))]},
+            ]}
+
+
+def write(content, name, scene):
+    path = os.path.join(content, "scenes", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(scene, out, indent=1)
+        out.write("\n")
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    content = argv[0] if argv else os.path.join(here, "..", "tests", "check", "content")
+    for ending in ["ending1", "ending2"]:
+        with open(os.path.join(content, "scenes", ending + ".json"), "w") as out:
+            json.dump({"comment": "Generated by tools/make_check_fixtures.py: where the test rooms "
+                                  "are left for.", "objects": []}, out, indent=1)
+            out.write("\n")
+    for variant in ["winnable", "deadend", "skipbox", "losesexit", "badhints"]:
+        write(content, "check_" + variant, scene(variant))
+    write(content, "check_puzzles", puzzle_scene())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,133 @@
+"""Every text of the room a player reads, in English, Japanese and Korean.
+
+Written clues are lists of lines: the engine wraps no text, and one label a line keeps each
+translation's width checkable. Line i of each language goes on label i, so the three
+versions of a clue have the same number of lines.
+"""
+from dataclasses import dataclass
+
+
+@dataclass
+class Text:
+    """A label's text in the scene's language and, when it has them, in Japanese and Korean."""
+    en: str
+    ja: str = ""
+    ko: str = ""
+    font_size: int = 40
+
+
+def lines(en, ja, ko, size):
+    assert len(en) == len(ja) == len(ko), (en[0], len(en), len(ja), len(ko))
+    return [Text(e, j, k, size) for e, j, k in zip(en, ja, ko)]
+
+
+CLUE_SIZE = 34
+
+DIARY_1 = lines(
+    ["12 March. Rain all night, good:", "the great tree drinks only rainwater.",
+     "Tap water sours its roots, so the", "can waits for the rain barrel.",
+     "Something slipped off my key ring", "into the crack among the roots.",
+     "Pitch dark down there; it will", "take a light to find it."],
+    ["3月12日。一晩じゅう雨。よかった。", "大樹が飲むのは雨水だけ。", "水道の水は根を傷めるから、",
+     "じょうろは雨水の樽を待つ。", "鍵束から何かが外れて、", "根のあいだの割れ目に落ちた。",
+     "中は真っ暗。探すには", "明かりが要りそうだ。"],
+    ["3월 12일. 밤새 비. 다행이다.", "큰 나무는 빗물만 마신다.", "수돗물은 뿌리를 상하게 하니",
+     "물뿌리개는 빗물 통을 기다린다.", "열쇠고리에서 뭔가 빠져", "뿌리 사이 틈으로 떨어졌다.",
+     "그 안은 칠흑같이 어둡다.", "찾으려면 불빛이 필요하겠다."], CLUE_SIZE)
+
+DIARY_2 = lines(
+    ["13 March. Tea. The six mugs from", "the fair stay plain white until hot",
+     "water goes in; then each shows its", "colour and its sign. The heat fades",
+     "fast. And the old locks of this", "house: they click as they take a",
+     "key, and open only on the second try."],
+    ["3月13日。お茶。市で買った", "六つのマグは、お湯を注ぐまで", "真っ白のまま。注ぐと色と印が",
+     "浮かぶが、熱はすぐに冷める。", "それから、この家の古い錠前。", "鍵を入れるとカチッと鳴り、",
+     "二度目でようやく開く。"],
+    ["3월 13일. 차. 장터에서 산", "머그잔 여섯 개는 뜨거운 물을", "붓기 전엔 새하얗다. 부으면 색과",
+     "무늬가 나오지만 열은 금방 식는다.", "그리고 이 집의 낡은 자물쇠들.",
+     "열쇠를 넣으면 딸깍 소리가 나고", "두 번째에야 비로소 열린다."], CLUE_SIZE)
+
+RECIPE_CARD = lines(
+    ["Elderflower cordial.", "Steep the flower heads overnight,", "strain, sweeten, bottle.",
+     "The kitchen timer keeps the hour I", "started the last batch, so I know",
+     "when it is ready."],
+    ["エルダーフラワーのシロップ", "花を一晩水に浸し、", "こして甘くし、瓶に詰める。",
+     "台所のタイマーは、前回の", "仕込みを始めた時刻を覚えている。", "それで出来上がりがわかる。"],
+    ["엘더플라워 시럽", "꽃송이를 하룻밤 담가 두고", "걸러서 달게 한 뒤 병에 담는다.",
+     "부엌 타이머는 지난번에", "담그기 시작한 시각을 기억한다.", "그래서 언제 다 되는지 안다."],
+    CLUE_SIZE)
+
+SEED_NOTE = lines(
+    ["Night-lily seed: sow after the frost.", "Cold nights freeze the rain barrel's",
+     "clasp; something hot frees it.", "The great tree takes rain only.",
+     "For fruit, the tonic goes into the", "can of rainwater, never neat on", "the soil."],
+    ["夜百合の種：霜のあとにまく。", "寒い夜は雨水の樽の留め金が", "凍る。熱いもので解ける。",
+     "大樹は雨水しか受けつけない。", "実をつけるには、栄養剤を", "雨水のじょうろに混ぜること。",
+     "土に直接かけてはいけない。"],
+    ["밤백합 씨앗: 서리 뒤에 뿌릴 것.", "추운 밤엔 빗물 통의 걸쇠가",
+     "얼어붙는다. 뜨거운 것으로 녹는다.", "큰 나무는 빗물만 받는다.", "열매를 맺게 하려면 영양제를",
+     "빗물 물뿌리개에 섞을 것.", "흙에 그대로 부으면 안 된다."], CLUE_SIZE)
+
+STAR_CHART = lines(
+    ["The two stars over the great tree.", "The first wakes when the tree",
+     "blossoms: press it then.", "The second sleeps until the", "tree bears fruit."],
+    ["大樹の上の二つの星。", "一つ目の星は、木が花を", "咲かせると目覚める。その時に押す。",
+     "二つ目の星は、木が実を", "つけるまで眠っている。"],
+    ["큰 나무 위의 두 별.", "첫째 별은 나무에 꽃이 피면", "깨어난다. 그때 누를 것.",
+     "둘째 별은 나무에 열매가", "맺힐 때까지 잠들어 있다."], CLUE_SIZE)
+
+WORKBENCH_NOTE = lines(
+    ["The warmer runs on the big battery,", "not the little ones, and its pump",
+     "needs the handle in the socket.", "Each pull lifts one float; the",
+     "switch picks which. Both floats", "over the red line together, and",
+     "the dome opens on my tea water."],
+    ["保温器は大きな電池で動く。", "小さな電池ではだめ。ポンプは", "ソケットにハンドルが要る。",
+     "ひと押しで浮きが一つ上がる。", "どちらかはスイッチで選ぶ。", "二つの浮きが同時に赤い線を",
+     "越えると、ドームが開いて湯が出る。"],
+    ["보온기는 큰 배터리로 움직인다.", "작은 건 안 된다. 펌프에는", "소켓에 손잡이가 있어야 한다.",
+     "한 번 당기면 부표 하나가 뜬다.", "어느 쪽인지는 스위치가 정한다.", "두 부표가 함께 빨간 선을",
+     "넘으면 돔이 열리고 찻물이 나온다."], CLUE_SIZE)
+
+SINK_NOTE = lines(["Tap water is NOT for", "my plants. Rain only!"],
+                  ["水道水は植物にダメ。", "雨水だけ！"],
+                  ["수돗물은 식물에", "주지 말 것. 빗물만!"], 26)
+
+VASE_GLAZE = lines(["cold water only"], ["冷たい水だけ"], ["찬물만"], 30)
+
+CABINET_PLATE = lines(["This lock keeps its key."], ["この錠は鍵を返さない。"],
+                      ["열쇠를 돌려주지 않는 자물쇠."], 30)
+
+DISPENSER_LABEL = lines(["Dilute: one flask to a can", "of rainwater. Never neat."],
+                        ["薄めて使う：一瓶を雨水の", "じょうろ一杯に。原液は厳禁。"],
+                        ["희석할 것: 한 병을 빗물", "물뿌리개 하나에. 원액 금지."], 30)
+
+RED_LINE_PLATE = lines(["both above"], ["両方とも上へ"], ["둘 다 위로"], 28)
+
+STORY = lines(
+    ["You came to the botanist's house", "at night, but she is nowhere to be seen.",
+     "The front door locked behind you.", "Her great tree keeps the house's secrets.",
+     "Find the keys, wake the stars", "and find your way out."],
+    ["夜、植物学者の家を訪ねたが、", "彼女の姿はどこにもない。", "玄関の扉は背後で閉ざされた。",
+     "家の秘密は大樹が守っている。", "鍵を探し、星を目覚めさせ、", "ここから抜け出そう。"],
+    ["밤에 식물학자의 집을 찾았지만", "그녀는 어디에도 보이지 않는다.", "등 뒤에서 현관문이 잠겼다.",
+     "집의 비밀은 큰 나무가 지키고 있다.", "열쇠를 찾고 별을 깨우며", "이곳을 빠져나가자."], 40)
+
+HOW_TO = lines(
+    ["Tap the arrows to look around the house.", "Tap a thing to look closer or use it.",
+     "Tap a slot to pick an item;", "tap its lens badge to look closer.",
+     "With a close-up open, pick another item", "and tap the close-up to use it there.",
+     "A lock that takes your key clicks:", "tap it again to open it.",
+     "Only Save in the menu keeps your game."],
+    ["矢印をタップして家の中を見て回ろう。", "物をタップすると近くで見たり使えたりする。",
+     "スロットをタップしてアイテムを選び、", "レンズの印をタップすると拡大して見られる。",
+     "拡大図を開いたまま別のアイテムを選び、", "拡大図をタップするとそこで使える。",
+     "鍵を受け取った錠はカチッと鳴る。", "もう一度タップすると開く。",
+     "進行はメニューのセーブでのみ記録される。"],
+    ["화살표를 눌러 집 안을 둘러보세요.", "물건을 누르면 가까이 보거나 쓸 수 있어요.",
+     "칸을 눌러 아이템을 고르고", "렌즈 표시를 누르면 확대해 봐요.",
+     "확대 화면을 연 채 다른 아이템을 고르고", "확대 화면을 누르면 거기에 써요.",
+     "열쇠를 받은 자물쇠는 딸깍 소리가 나요.", "한 번 더 누르면 열려요.",
+     "진행은 메뉴의 저장으로만 남아요."], 38)
+
+HINT_HEADER = lines(["A nudge for the step at hand:"], ["いまの一歩へのヒント："],
+                    ["지금 할 일에 대한 힌트:"], 40)
