@@ -381,7 +381,7 @@ std::vector<Component*> Engine::pendingCallTargets() const {
 
 void Engine::revive(const std::shared_ptr<Component>& component) {
     if (!component->destroyed()) return;
-    component->markAlive();
+    Hooks::markAlive(*component);
     // The end of the frame in which it went has detached it from its object.
     Object& owner = component->object();
     const auto& list = owner.components();

@@ -14,6 +14,8 @@ struct Hooks {
     }
     static void markStarted(platform::Component& c) { c.markStarted(); }
     static void markDestroyed(platform::Component& c) { c.markDestroyed(); }
+    // The room check puts back a component that a move removed.
+    static void markAlive(platform::Component& c) { c.markAlive(); }
     static void markDestroyed(platform::Object& o) { o.markDestroyed(); }
     // Detaches the destroyed children and components of the tree below `o`.
     static void purge(platform::Object& o) { o.purge(); }

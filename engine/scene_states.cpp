@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/hooks.h"
 #include "platform/physics.h"
 
 namespace engine {
@@ -66,7 +67,8 @@ void SceneStates::restore(const State& s) {
         if (shouldBeRemoved) removedAt++;
         Component& c = *components_[i];
         if (shouldBeRemoved) {
-            c.markDestroyed();
+            Hooks::markDestroyed(c);
+            noteTreeShrank();
         } else if (c.destroyed()) {
             engine_.revive(components_[i]);
         }
