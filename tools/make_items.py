@@ -25,7 +25,7 @@ import tempfile
 sys.dont_write_bytecode = True  # no caches beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from items import cells, clues, icons, symbols  # noqa: E402
-from items.pixels import PngError, differing_pixels, read_rgba  # noqa: E402
+from png_pixels import PngError, differing_pixels, read_rgba  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)

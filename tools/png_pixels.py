@@ -1,10 +1,23 @@
-"""Reads the pixels of a PNG file (8 bits a channel, not interlaced), for tests that compare
-a committed picture with a fresh rendering of its source: pixels, not bytes, since two
-encoders may pack the same picture differently."""
+"""Reads the pixels of a PNG file (8-bit grey, grey+alpha, RGB, RGBA or palette, not
+interlaced), so that two pictures can be compared by what they show rather than by their bytes."""
 import struct
 import zlib
 
-CHANNELS = {0: 1, 2: 3, 4: 2, 6: 4}  # grey, RGB, grey and alpha, RGBA
+CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+
+
+class PngError(ValueError):
+    pass
+
+
+def _chunks(data):
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise PngError("not a PNG file")
+    pos = 8
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        yield kind, data[pos + 8:pos + 8 + length]
+        pos += 12 + length
 
 
 def _paeth(a, b, c):
@@ -15,62 +28,94 @@ def _paeth(a, b, c):
     return b if pb <= pc else c
 
 
-def _unfilter(raw, width, height, bpp):
-    stride = width * bpp
-    out = bytearray()
-    prev = bytearray(stride)
-    pos = 0
+def _unfilter(raw, height, stride, bpp):
+    rows, prev, pos = [], bytearray(stride), 0
     for _ in range(height):
-        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
+        kind, row = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
         pos += 1 + stride
-        for i in range(stride):
-            left = line[i - bpp] if i >= bpp else 0
-            up = prev[i]
-            corner = prev[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                line[i] = (line[i] + _paeth(left, up, corner)) & 0xFF
-        out += line
-        prev = line
-    return bytes(out)
+        if kind == 1:
+            for i in range(bpp, stride):
+                row[i] = (row[i] + row[i - bpp]) & 255
+        elif kind == 2:
+            row = bytearray((x + y) & 255 for x, y in zip(row, prev))
+        elif kind == 3:
+            for i in range(stride):
+                left = row[i - bpp] if i >= bpp else 0
+                row[i] = (row[i] + ((left + prev[i]) >> 1)) & 255
+        elif kind == 4:
+            for i in range(stride):
+                left = row[i - bpp] if i >= bpp else 0
+                up_left = prev[i - bpp] if i >= bpp else 0
+                row[i] = (row[i] + _paeth(left, prev[i], up_left)) & 255
+        elif kind != 0:
+            raise PngError("unknown row filter %d" % kind)
+        rows.append(bytes(row))
+        prev = row
+    return rows
+
+
+def read_rgba(path):
+    """(width, height, RGBA bytes row by row) of the PNG file at `path`."""
+    with open(path, "rb") as f:
+        data = f.read()
+    header, palette, alpha, idat = None, b"", b"", []
+    for kind, body in _chunks(data):
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"tRNS":
+            alpha = body
+        elif kind == b"IDAT":
+            idat.append(body)
+    if header is None:
+        raise PngError("no IHDR chunk")
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in CHANNELS or interlace:
+        raise PngError("only 8-bit, non-interlaced pictures are read (depth %d, colour type %d)"
+                       % (depth, colour))
+    channels = CHANNELS[colour]
+    rows = _unfilter(zlib.decompress(b"".join(idat)), height, width * channels, channels)
+    if colour == 6:
+        return width, height, b"".join(rows)
+    table = _expansion(colour, palette, alpha)
+    return width, height, b"".join(_expand(row, channels, table) for row in rows)
+
+
+def _expansion(colour, palette, alpha):
+    """What each sample value (or palette index) stands for, as four RGBA bytes."""
+    if colour == 3:
+        entries = []
+        for i in range(len(palette) // 3):
+            a = alpha[i] if i < len(alpha) else 255
+            # a pixel that shows nothing is the same whatever colour it would have
+            entries.append(palette[3 * i:3 * i + 3] + bytes([a]) if a else b"\0\0\0\0")
+        return entries + [b"\0\0\0\0"] * (256 - len(entries))
+    return None
+
+
+def _expand(row, channels, table):
+    if table is not None:
+        return b"".join(map(table.__getitem__, row))
+    if channels == 1:
+        return b"".join(bytes((v, v, v, 255)) for v in row)
+    if channels == 2:
+        return b"".join(bytes((row[i], row[i], row[i], row[i + 1])) for i in range(0, len(row), 2))
+    return b"".join(row[i:i + 3] + b"\xff" for i in range(0, len(row), 3))
+
+
+def differing_pixels(a, b):
+    """How many pixels of two RGBA byte strings of one size differ."""
+    if a == b:
+        return 0
+    view_a, view_b = memoryview(a).cast("I"), memoryview(b).cast("I")
+    shows = 0xFF000000 if struct.pack("=I", 1)[0] == 1 else 0xFF  # the alpha byte
+    return sum(1 for x, y in zip(view_a, view_b) if x != y and (x & shows or y & shows))
 
 
 def pixels(path):
-    """(width, height, RGBA bytes), or None for a file this reader does not take."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
+    """(width, height, RGBA bytes), or None for a file that is not a PNG this reader takes."""
+    try:
+        return read_rgba(path)
+    except (PngError, OSError, ValueError):
         return None
-    pos, idat, header = 8, b"", None
-    while pos + 8 <= len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    if not header:
-        return None
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or interlace or colour not in CHANNELS:
-        return None
-    bpp = CHANNELS[colour]
-    flat = _unfilter(zlib.decompress(idat), width, height, bpp)
-    if bpp == 4:
-        return width, height, flat
-    rgba = bytearray()
-    for i in range(0, len(flat), bpp):
-        px = flat[i:i + bpp]
-        if bpp == 3:
-            rgba += px + b"\xff"
-        elif bpp == 1:
-            rgba += bytes([px[0]] * 3) + b"\xff"
-        else:
-            rgba += bytes([px[0]] * 3) + px[1:2]
-    return width, height, bytes(rgba)

@@ -12,7 +12,7 @@ TOOLS = os.path.join(ROOT, "tools")
 sys.dont_write_bytecode = True
 sys.path.insert(0, TOOLS)
 from make_png import RGBA, encode  # noqa: E402
-from items.pixels import read_rgba  # noqa: E402
+from png_pixels import read_rgba  # noqa: E402
 
 PICTURE = "icon5_1.png"
 
