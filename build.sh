@@ -2,6 +2,8 @@
 # ./build.sh play   install what is missing, build, start the game
 # ./build.sh test   install what is missing, build (plain and with sanitizers), run all tests
 # ./build.sh bench  install what is missing, build, run the benchmarks
+# ./build.sh soak [SECONDS]  random play from a first run under the sanitizers (default 300 s)
+# ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each (default 60 s each)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,8 +11,11 @@ PACKAGES=(
   cmake g++ make pkg-config python3
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
-  fonts-noto-cjk fonts-dejavu-core iso-codes famfamfam-flag-png
+  fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin python3-fonttools
   xvfb xauth
+  pngquant
+  dpkg-dev desktop-file-utils appstream
+  default-jdk-headless
 )
 
 install_missing() {
@@ -57,8 +62,23 @@ case "${1:-}" in
     shift
     ./bench/run.sh build "$@"
     ;;
+  soak)
+    install_missing
+    seconds=${2:-300}
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_SANITIZE=ON \
+      -DESCAPE_BENCH=OFF >/dev/null
+    cmake --build build-asan -j"$jobs" --target escape_soak
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ./build-asan/soak/escape_soak --seconds "$seconds"
+    ;;
+  fuzz)
+    install_missing
+    PACKAGES=(clang-14 libclang-rt-14-dev)
+    install_missing
+    ./fuzz/run.sh "${2:-60}"
+    ;;
   *)
-    echo "usage: ./build.sh play|test|bench" >&2
+    echo "usage: ./build.sh play|test|bench|soak [SECONDS]|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

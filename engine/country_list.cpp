@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/strict_json.h"
 
 namespace engine {
 
@@ -14,8 +15,24 @@ bool isCode(const std::string& code) {
     return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
 }
 
+// Longer than any country's name in any language; the picker draws each name in one row.
+constexpr std::size_t kMaxNameBytes = 256;
+
 bool isDisplayName(const std::string& name) {
     return name.size() >= 2 && name[0] == ' ' && name[1] != ' ';
+}
+
+// A translated name is optional; where there is none the English one is shown.
+std::string readTranslation(const nlohmann::json& j, const char* key, const platform::Country& c,
+                            std::string& out) {
+    if (!j.contains(key)) {
+        out = c.name;
+        return "";
+    }
+    if (!j[key].is_string()) return c.code + ": \"" + key + "\" must be a string";
+    out = j[key];
+    if (!isDisplayName(out)) return c.code + ": the name must be one blank, then the name";
+    return "";
 }
 
 std::string checkEntry(const Content& content, const nlohmann::json& j, const std::string& previous,
@@ -23,35 +40,62 @@ std::string checkEntry(const Content& content, const nlohmann::json& j, const st
     if (!j.is_object() || !j.contains("code") || !j["code"].is_string() || !j.contains("name") ||
         !j["name"].is_string() || !j.contains("flag") || !j["flag"].is_string())
         return "each country needs the strings \"code\", \"name\" and \"flag\"";
-    out = {j["code"], j["name"], {j["flag"]}};
+    out = {j["code"], j["name"], "", "", {j["flag"]}};
     if (!isCode(out.code)) return "'" + out.code + "' is not a two-letter code";
     if (out.code <= previous) return "'" + out.code + "' is out of order after '" + previous + "'";
     if (!isDisplayName(out.name)) return out.code + ": the name must be one blank, then the name";
-    if (!content.picturePath(out.flag.name))
-        return out.code + ": no picture '" + out.flag.name + "'";
+    if (out.name.size() > kMaxNameBytes)
+        return out.code + ": the name is " + std::to_string(out.name.size()) +
+               " bytes long; at most " + std::to_string(kMaxNameBytes) + " may be used";
+    for (auto [key, name] : {std::pair{"ja", &out.nameJa}, std::pair{"ko", &out.nameKo}})
+        if (std::string problem = readTranslation(j, key, out, *name); !problem.empty())
+            return problem;
+    if (std::string problem = content.pictureProblem(out.flag.name); !problem.empty())
+        return out.code + ": " + problem;
     return "";
 }
+// The consent screen decides by the country behind the name it shows, so within a language no
+// two countries may share a name.
+struct NameOwners {
+    std::map<std::string, std::string> byName[3];
+    std::string claim(const platform::Country& c) {
+        const std::string* names[3] = {&c.name, &c.nameJa, &c.nameKo};
+        for (int lang = 0; lang < 3; lang++) {
+            auto [it, fresh] = byName[lang].emplace(*names[lang], c.code);
+            if (!fresh) return "'" + *names[lang] + "' names both " + it->second + " and " + c.code;
+        }
+        return "";
+    }
+};
 }  // namespace
 
 std::string readCountryList(const Content& content, std::vector<platform::Country>& out) {
     out.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(content.dir() / "countries.json", ec))
-        return "countries.json: cannot be read";
-    std::ifstream in(content.dir() / "countries.json");
-    if (!in) return "countries.json: cannot be read";
+    auto text = content.readFile("countries.json");
+    if (!text) return "countries.json: cannot be read";
     nlohmann::json j;
+    std::optional<JsonFault> fault;
     try {
-        in >> j;
-    } catch (const std::exception& e) {
+        j = parseStrict(*text, fault);
+    } catch (const nlohmann::json::exception& e) {
         return std::string("countries.json: ") + e.what();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (fault) {
+        std::string place;
+        for (const std::string& step : fault->at) place += "/" + step;
+        return "countries.json: " + (place.empty() ? "" : place + ", ") + "key '" + fault->key +
+               "': " + fault->what;
     }
     if (!j.is_object() || !j.contains("countries") || !j["countries"].is_array())
         return "countries.json: needs a \"countries\" list";
     std::string previous;
+    NameOwners owners;
     for (const auto& entry : j["countries"]) {
         platform::Country country;
         std::string problem = checkEntry(content, entry, previous, country);
+        if (problem.empty()) problem = owners.claim(country);
         if (!problem.empty()) {
             out.clear();
             return "countries.json: " + problem;

@@ -36,6 +36,11 @@ struct GuiDraw {
 // (the physics world, for instance).
 using FrameSystem = std::function<void(float dt)>;
 
+// Scene trees report their changes here: a frame walks a tree again only after something was
+// added to it or moved in it, and purges only after something was destroyed.
+void noteTreeGrew();
+void noteTreeShrank();
+
 // The runtime: the scene tree, the frame loop and its scheduling, scene loading, and the
 // services that the platform functions reach. One engine is current at a time.
 class Engine {
@@ -97,6 +102,10 @@ public:
     // Input: a tap at a point of the logical canvas (y up, origin at the centre).
     // Returns the control that took it, or nullptr.
     platform::Object* tap(platform::Vec2 point);
+    // The two halves of a tap: whether a layer above the scene (a full-screen ad) takes it,
+    // and the scene's topmost control under the point acting on it.
+    bool tapLayersTake(platform::Vec2 point);
+    platform::Object* tapControl(platform::Vec2 point);
     // The topmost shown tap target under a point, clipped frames respected.
     platform::Object* hitTest(platform::Vec2 point) const;
     // Whether a point inside the object is visible: inside the canvas and every clipping
@@ -138,21 +147,30 @@ public:
     long frameCount() const { return frames_; }
 
     // Runs a callback into game code: a failure is logged, never thrown further, and the
-    // store writes it made are committed when it returns.
+    // store writes it made are committed when it returns (or, inside a frame or another
+    // call, when that returns).
     void dispatch(const std::function<void()>& call);
 
 private:
     struct Timer;
     struct Routine;
     struct Tween;
+    class Step;
+    using ComponentList = std::vector<std::weak_ptr<platform::Component>>;
 
+    template <class Call>
+    void guarded(Call&& call);
     void startPending();
+    void updateStarted();
     void runTimers();
     void stepRoutines();
     void stepTweens();
     void guiPass();
     void purge();
+    void refreshLists();
+    void rebuildLists();
     void forEachLive(const std::function<void(platform::Component&)>& fn);
+    void forEachStarted(const ComponentList& list, void (platform::Component::*hook)());
 
     Content content_;
     std::unique_ptr<platform::Store> store_;
@@ -179,6 +197,12 @@ private:
     long frames_ = 0;
     long timerSeq_ = 0;
     bool quit_ = false;
+    int stepDepth_ = 0;  // calls into game code under way; the outermost one commits
+    // What a frame calls, in tree order (kept objects first): the components not started
+    // yet, those with an update and those with a GUI pass. Rebuilt when the trees grew,
+    // thinned when something was destroyed.
+    ComponentList unstarted_, updating_, drawingGui_;
+    long listsGrowth_ = -1, listsShrink_ = -1, purgedShrink_ = -1;
 };
 
 }  // namespace engine

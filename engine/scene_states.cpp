@@ -66,7 +66,7 @@ void SceneStates::restore(const State& s) {
         if (shouldBeRemoved) removedAt++;
         Component& c = *components_[i];
         if (shouldBeRemoved) {
-            c.markDestroyed();
+            c.destroy();
         } else if (c.destroyed()) {
             engine_.revive(components_[i]);
         }

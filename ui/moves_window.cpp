@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "platform/store.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "state/persistence.h"
@@ -54,7 +55,7 @@ const std::vector<MovesWindow::Link>& MovesWindow::links() {
 // them (flags 147, 148, kept by a save) they stay away.
 void MovesWindow::start() {
     platform::setShown(NetworkWindow, false);
-    showNotice(false);
+    hideNotices();
     if (!gameFlag(flag::kHowToClosed)) slideWindow(Howto, kShown, kHowToFirstSlideSeconds);
     if (!gameFlag(flag::kStoryClosed)) slideWindow(Storywindow, kShown, 0);
 }
@@ -69,7 +70,7 @@ void MovesWindow::open(const Window& window) {
 
 void MovesWindow::close(const Window& window) {
     if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
-    if (window.closingHidesNotice) showNotice(false);
+    if (window.closingHidesNotice) hideNotices();
     slideWindowWithSound(this->*window.rect, window.parked, window.slideSeconds);
 }
 
@@ -77,14 +78,23 @@ void MovesWindow::openLink(const Link& link) {
     platform::openUrl(platform::setting(link.settingKey));
 }
 
-// Every flag goes to the store, the settings-like ones (music off, windows closed) included;
-// the engine commits the writes together when this handler returns.
+// Every flag goes to the store, the settings-like ones (music off, windows closed) included,
+// and is put on disk at once so that the notice tells the truth: a store that cannot keep
+// the save (locked, read-only, full, only in memory) gets the failure notice, and the game
+// goes on with its flags in memory.
 void MovesWindow::Save() {
     saveGameFlags();
-    playSoundEffect(kSavedSound);
-    showNotice(true);
+    bool saved = platform::store().saveNow();
+    if (saved) playSoundEffect(kSavedSound);
+    showSaveResult(saved);
 }
 
-void MovesWindow::showNotice(bool shown) {
-    platform::setShown(seikou, shown);
+void MovesWindow::hideNotices() {
+    platform::setShown(seikou, false);
+    platform::setShown(saveFailed, false);
+}
+
+void MovesWindow::showSaveResult(bool saved) {
+    platform::setShown(seikou, saved);
+    platform::setShown(saveFailed, !saved);
 }

@@ -13,7 +13,8 @@
 class MovesWindow : public platform::Component {
   public:
     platform::ObjectRef Storywindow;
-    platform::ObjectRef seikou;  // "saved" notice
+    platform::ObjectRef seikou;      // "saved" notice
+    platform::ObjectRef saveFailed;  // shown in its place when the save could not be kept
     platform::ObjectRef Howto;
     platform::ObjectRef MenuWindow;
     platform::ObjectRef NetworkWindow;
@@ -49,5 +50,6 @@ class MovesWindow : public platform::Component {
     void Save();
 
   private:
-    void showNotice(bool shown);
+    void hideNotices();
+    void showSaveResult(bool saved);
 };

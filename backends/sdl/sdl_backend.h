@@ -19,9 +19,13 @@ namespace sdl {
 
 struct WindowConfig {
     std::string contentDir;
+    // How the content's files are reached (plain files; assets in an Android package).
+    std::shared_ptr<const engine::ContentFiles> contentFiles = engine::folderFiles();
     bool vsync = true;
     // Called once, right after the first frame has been presented (start-up timing).
     std::function<void()> firstFramePresented;
+    // Every frame drawn and presented, changed or not (the still-screen benchmark's yardstick).
+    bool redrawAlways = false;
 };
 
 // The window frontend: a resizable window with the portrait canvas letterboxed in it (F11
@@ -29,7 +33,7 @@ struct WindowConfig {
 // software renderer), input, sound and links. Throws std::runtime_error when no window can
 // be opened.
 class SdlBackend : public engine::Backend {
-public:
+  public:
     explicit SdlBackend(const WindowConfig& config);
     ~SdlBackend() override;
 
@@ -44,12 +48,19 @@ public:
     // when that fails.
     bool saveScreenshot(engine::Engine& engine, const std::string& file);
     bool minimised() const { return background_.minimised(); }
+    // A frame that changed nothing on screen is not drawn or presented again.
+    bool presentedLastFrame() const { return presented_; }
+    long presentCount() const { return presents_; }
+    // The next frame is drawn and presented even if it changed nothing (measuring drawing).
+    void redrawNext() { painter_->repaintNext(); }
+    // Sleeps up to `ms`, waking early when input or a window event arrives.
+    void waitForEvents(Uint32 ms);
     bool vsynced() const { return vsync_; }
     std::string rendererName() const;
     PictureCache& pictures() { return painter_->pictures(); }
     SDL_Window* window() const { return window_; }
 
-private:
+  private:
     void openWindow();
     void openRenderer(bool vsync);
     void windowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
@@ -69,6 +80,9 @@ private:
     InputRouter input_;
     std::function<void()> firstFrame_;
     BackgroundState background_;
+    bool redrawAlways_ = false;
+    bool presented_ = false;
+    long presents_ = 0;
 };
 
 }  // namespace sdl

@@ -162,6 +162,42 @@ TEST(MovesWindow, SaveIsInTheFileWhenTheHandlerReturns) {
     std::filesystem::remove_all(dir);
 }
 
+// A save the store cannot keep is never reported as saved: the failure notice shows in the
+// saved notice's place, the saved sound stays silent, and the game goes on from memory.
+TEST(MovesWindow, SaveTheStoreCannotKeepShowsTheFailureNotice) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("escape-nosave-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save.db-journal");  // no journal can be made
+    std::vector<std::string> reports;
+    {
+        UiEngine ui(std::make_unique<engine::SqliteStore>(
+            dir / "save.db", [&](const std::string& line) { reports.push_back(line); }));
+        openRoom(ui, true, true);
+        EXPECT_FALSE(ui.object("SaveFailed").shown()) << "hidden at room start";
+        ui.flags()[7] = true;
+        ui.tap("MovesWindow", "Save");
+        EXPECT_FALSE(ui.object("Seikou").shown());
+        EXPECT_TRUE(ui.object("SaveFailed").shown());
+        EXPECT_TRUE(AudioManager::journal().empty()) << "no saved sound";
+        ui.tap("MovesWindow", "MenuCL");
+        EXPECT_FALSE(ui.object("SaveFailed").shown()) << "closing the menu hides it";
+        ui.frames(10);
+        EXPECT_TRUE(ui.flags()[7]) << "the game goes on with its flags";
+        EXPECT_EQ(ui.engine.store().getInt("flag007"), 1) << "the save is kept in memory";
+    }
+    EXPECT_EQ(reports.size(), 1u) << "the store said once that progress cannot be kept";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MovesWindow, SaveThatIsKeptShowsOnlyTheSavedNotice) {
+    UiEngine ui;
+    openRoom(ui, true, true);
+    ui.tap("MovesWindow", "Save");
+    EXPECT_TRUE(ui.object("Seikou").shown());
+    EXPECT_FALSE(ui.object("SaveFailed").shown());
+}
+
 TEST(MovesWindow, ClosingTheMenuHidesTheSavedNotice) {
     UiEngine ui;
     openRoom(ui, true, true);
