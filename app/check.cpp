@@ -8,7 +8,7 @@
 #include "app/check_search.h"
 #include "engine/engine.h"
 #include "engine/hint_lists.h"
-#include "engine/physics/physics_system.h"
+#include "app/session.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int runRoomCheck(const std::string& contentDir, const std::string& scene, long m
         CheckBackend backend;
         // No ad services: no ad covers the room, and a save goes nowhere.
         engine::Engine engine(std::move(content), std::make_unique<engine::MemoryStore>(), backend);
-        physics::install(engine);
+        session::installModules(engine);
         check::Graph graph;
         std::string error;
         if (!check::search(engine, {scene, maxStates}, graph, error)) {

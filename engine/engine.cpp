@@ -387,6 +387,8 @@ void Engine::revive(const std::shared_ptr<Component>& component) {
     const auto& list = owner.components();
     if (std::none_of(list.begin(), list.end(), [&](auto& c) { return c == component; }))
         owner.addComponent(component);
+    // Back in the frame lists, which dropped it when it went.
+    noteTreeGrew();
 }
 
 void Engine::dropScheduled() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/hooks.h"
 #include "platform/physics.h"
 
 namespace engine {
@@ -67,8 +66,7 @@ void SceneStates::restore(const State& s) {
         if (shouldBeRemoved) removedAt++;
         Component& c = *components_[i];
         if (shouldBeRemoved) {
-            Hooks::markDestroyed(c);
-            noteTreeShrank();
+            c.destroy();
         } else if (c.destroyed()) {
             engine_.revive(components_[i]);
         }
