@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/numbers.h"
+
 #ifndef ESCAPE_CONTENT_DIR
 #define ESCAPE_CONTENT_DIR "content"
 #endif
@@ -14,15 +16,10 @@
 
 namespace {
 bool parseCount(const std::string& s, long& into) {
-    try {
-        size_t used = 0;
-        long v = std::stol(s, &used);
-        if (used != s.size() || v < 1) return false;
-        into = v;
-        return true;
-    } catch (...) {
-        return false;
-    }
+    auto v = engine::parseInt(s);
+    if (!v || *v < 1) return false;
+    into = *v;
+    return true;
 }
 
 void usage() {
