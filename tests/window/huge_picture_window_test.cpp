@@ -26,9 +26,13 @@ TEST(HugePictureWindow, SceneNamingAHugePictureIsRefusedByNameWithoutDecoding) {
                       picture.name + R"("}]}]})");
         writeFile(dir.path() / "show.script", "scene wall\nframes 2\n");
         const char* asan = std::getenv("ASAN_OPTIONS");
+        // The X authority file lives in the test's folder: a temporary folder of xvfb-run's
+        // own sometimes cannot be removed as the server ends, and xvfb-run then exits with 5
+        // in place of the game's status.
         std::string command =
             "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' " +
-            "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+            "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -f '" +
+            (dir.path() / "xauth").string() + "' -s '-screen 0 1280x1024x24' '" +
             std::string(ESCAPE_BINARY) + "' --screenshot '" + (dir.path() / "shot.png").string() +
             "' --script '" + (dir.path() / "show.script").string() + "' --content '" +
             (dir.path() / "content").string() + "' --data-dir '" + (dir.path() / "data").string() +

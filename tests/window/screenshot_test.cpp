@@ -9,7 +9,9 @@
 namespace window_test {
 namespace {
 
-bool haveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool haveXvfbRun() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 struct Shot {
     SDL_Surface* surface = nullptr;
@@ -30,9 +32,10 @@ struct Shot {
 };
 
 class ScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (!haveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed; the screenshot test needs it";
+        if (!haveXvfbRun())
+            GTEST_SKIP() << "xvfb-run is not installed; the screenshot test needs it";
     }
     // Runs the script's lines through `escape --screenshot` and loads the picture it wrote.
     void take(const std::string& name, const std::string& script, Shot& shot) {
@@ -43,7 +46,10 @@ protected:
         // our own are the in-process tests' business.
         const char* asan = std::getenv("ASAN_OPTIONS");
         std::string env = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
-        std::string command = env + "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+        // The X authority file in the test's folder: xvfb-run's own temporary folder sometimes
+        // cannot be removed as the server ends, and xvfb-run then exits with 5.
+        std::string command = env + "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -f '" +
+                              (dir.path() / "xauth").string() + "' -s '-screen 0 1280x1024x24' '" +
                               std::string(ESCAPE_BINARY) + "' --screenshot '" + png.string() +
                               "' --script '" + scriptFile.string() + "' --content '" +
                               FIXTURE_CONTENT_DIR + "' --data-dir '" + dir.path().string() + "'";
