@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "engine/store_sync.h"
 #include "platform/store.h"
 
 struct sqlite3;
@@ -30,6 +32,10 @@ public:
     int getInt(const std::string& key) override;
     void setInt(const std::string& key, int value) override;
     void commit();
+    platform::SaveState commitNow() override;
+    platform::SaveState saveState() const override;
+    // Every commit that writes is copied on through `sync` (a browser's storage).
+    void syncWith(std::unique_ptr<StoreSync> sync) { sync_ = std::move(sync); }
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& setAside() const { return setAside_; }
@@ -52,6 +58,7 @@ private:
     bool inTransaction_ = false;  // a read transaction of this step
     bool readOnly_ = false;
     bool failing_ = false;  // the last commit could not save
+    std::unique_ptr<StoreSync> sync_;
 };
 
 // A store that keeps values in memory only (tests of components that never persist).

@@ -4,6 +4,13 @@
 
 namespace platform {
 
+// How the values committed last stand on the device.
+enum class SaveState {
+    Saved,   // on the device's storage
+    Saving,  // written, still being copied to storage that persists them later (a browser's)
+    Failed,  // not saved: they wait for the next commit
+};
+
 // The persistent key-value store of integers. A key never written reads 0. Writes made
 // during one handler or frame step are committed together when that step returns.
 class Store {
@@ -11,6 +18,10 @@ public:
     virtual ~Store() = default;
     virtual int getInt(const std::string& key) = 0;
     virtual void setInt(const std::string& key, int value) = 0;
+    // Commits this step's writes at once, for a caller that tells the player the outcome.
+    virtual SaveState commitNow() { return SaveState::Saved; }
+    // A Saving commit turns Saved or Failed in a later frame.
+    virtual SaveState saveState() const { return SaveState::Saved; }
 };
 
 Store& store();

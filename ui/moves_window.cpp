@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "platform/store.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "state/persistence.h"
@@ -61,6 +62,7 @@ void MovesWindow::start() {
 
 void MovesWindow::update() {
     checkNetwork(NetworkWindow);
+    followSave();
 }
 
 void MovesWindow::open(const Window& window) {
@@ -69,7 +71,10 @@ void MovesWindow::open(const Window& window) {
 
 void MovesWindow::close(const Window& window) {
     if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
-    if (window.closingHidesNotice) showNotice(false);
+    if (window.closingHidesNotice) {
+        showNotice(false);
+        awaitingSave_ = false;  // a notice popping up over the room would belong to nothing
+    }
     slideWindowWithSound(this->*window.rect, window.parked, window.slideSeconds);
 }
 
@@ -77,10 +82,33 @@ void MovesWindow::openLink(const Link& link) {
     platform::openUrl(platform::setting(link.settingKey));
 }
 
-// Every flag goes to the store, the settings-like ones (music off, windows closed) included;
-// the engine commits the writes together when this handler returns.
+// Every flag goes to the store, the settings-like ones (music off, windows closed) included,
+// in one commit. The notice and its sound tell the player the game is saved, so they wait
+// for storage that persists later (a browser's) to report it done.
 void MovesWindow::Save() {
     saveGameFlags();
+    awaitingSave_ = false;
+    switch (platform::store().commitNow()) {
+        case platform::SaveState::Saved:
+            confirmSave();
+            break;
+        case platform::SaveState::Saving:
+            awaitingSave_ = true;
+            break;
+        case platform::SaveState::Failed:
+            break;
+    }
+}
+
+void MovesWindow::followSave() {
+    if (!awaitingSave_) return;
+    platform::SaveState state = platform::store().saveState();
+    if (state == platform::SaveState::Saving) return;
+    awaitingSave_ = false;
+    if (state == platform::SaveState::Saved) confirmSave();
+}
+
+void MovesWindow::confirmSave() {
     playSoundEffect(kSavedSound);
     showNotice(true);
 }

@@ -50,4 +50,8 @@ class MovesWindow : public platform::Component {
 
   private:
     void showNotice(bool shown);
+    void confirmSave();
+    void followSave();
+
+    bool awaitingSave_ = false;  // a save still being copied to the device's storage
 };

@@ -23,6 +23,17 @@ class RecordingStore : public platform::Store {
     void setInt(const std::string& key, int value) override { writes->push_back({key, value}); }
 };
 
+// A store whose saves the test finishes: each commit reports `atCommit`, then `later`.
+class DeferredStore : public platform::Store {
+  public:
+    platform::SaveState atCommit = platform::SaveState::Saving;
+    platform::SaveState later = platform::SaveState::Saving;
+    int getInt(const std::string&) override { return 0; }
+    void setInt(const std::string&, int) override {}
+    platform::SaveState commitNow() override { return atCommit; }
+    platform::SaveState saveState() const override { return later; }
+};
+
 void openRoom(UiEngine& ui, bool storyClosed, bool howToClosed) {
     ASSERT_TRUE(ui.load("uiroom"));
     ui.flags()[flag::kStoryClosed] = storyClosed;
@@ -206,3 +217,51 @@ TEST(MovesWindow, LinksOpenTheAddressesOfTheSettings) {
 }
 
 }  // namespace
+
+// The notice and its sound say the game is saved: storage that finishes later (a browser's)
+// must report the save done first, and a save that failed shows neither.
+TEST(MovesWindow, SavedNoticeWaitsForTheStorageToFinish) {
+    using platform::SaveState;
+    struct Case {
+        const char* name;
+        SaveState atCommit, later;
+        bool noticed;
+    };
+    const Case cases[] = {
+        {"saved at once", SaveState::Saved, SaveState::Saved, true},
+        {"saved later", SaveState::Saving, SaveState::Saved, true},
+        {"failed at once", SaveState::Failed, SaveState::Failed, false},
+        {"failed later", SaveState::Saving, SaveState::Failed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owned = std::make_unique<DeferredStore>();
+        DeferredStore& store = *owned;
+        store.atCommit = c.atCommit;
+        UiEngine ui(std::move(owned));
+        openRoom(ui, true, true);
+        ui.tap("MovesWindow", "Save");
+        bool waits = c.atCommit == SaveState::Saving;
+        ui.frames(3);  // still copying
+        EXPECT_EQ(ui.object("Seikou").shown(), c.noticed && !waits);
+        store.later = c.later;
+        ui.frames(1);
+        EXPECT_EQ(ui.object("Seikou").shown(), c.noticed);
+        EXPECT_EQ(AudioManager::journal(), c.noticed ? std::vector<int>{0} : std::vector<int>{});
+        ui.frames(5);  // told once
+        EXPECT_EQ(AudioManager::journal().size(), c.noticed ? 1u : 0u);
+    }
+}
+
+TEST(MovesWindow, SaveFinishingAfterTheMenuClosedShowsNoNotice) {
+    auto owned = std::make_unique<DeferredStore>();
+    DeferredStore& store = *owned;
+    UiEngine ui(std::move(owned));
+    openRoom(ui, true, true);
+    ui.tap("MovesWindow", "Save");
+    ui.tap("MovesWindow", "MenuCL");
+    store.later = platform::SaveState::Saved;
+    ui.frames(2);
+    EXPECT_FALSE(ui.object("Seikou").shown());
+    EXPECT_EQ(AudioManager::journal(), std::vector<int>{35});
+}
