@@ -2,6 +2,8 @@
 # ./build.sh play   install what is missing, build, start the game
 # ./build.sh test   install what is missing, build (plain and with sanitizers), run all tests
 # ./build.sh bench  install what is missing, build, run the benchmarks
+# ./build.sh web    install what is missing, build the web page into build-web/site/
+# ./build.sh serve-web [PORT]  build the web page and serve it on 127.0.0.1 (default 8080)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
   fonts-noto-cjk fonts-dejavu-core iso-codes famfamfam-flag-png
   xvfb xauth
+  emscripten dpkg-dev tcl ninja-build nodejs chromium
 )
 
 install_missing() {
@@ -34,6 +37,18 @@ configure_and_build() {  # folder, extra cmake options...
   cmake --build "$dir" -j"$jobs"
 }
 
+# The web page: the libraries from Debian's sources once (web/build_libs.sh keeps them in
+# build-web/deps), then the game. Debian's emscripten runs its tools with the machine's node,
+# which finds the modules they need there.
+build_web() {
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  web/build_libs.sh build-web/deps
+  local prefix=$PWD/build-web/deps/prefix
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DESCAPE_BENCH=OFF \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+  cmake --build build-web -j"$jobs"
+}
+
 case "${1:-}" in
   play)
     install_missing
@@ -48,6 +63,8 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j"$jobs"
     configure_and_build build
+    echo "== web page =="
+    build_web
     echo "== tests =="
     ctest --test-dir build --output-on-failure -j"$jobs"
     ;;
@@ -57,8 +74,18 @@ case "${1:-}" in
     shift
     ./bench/run.sh build "$@"
     ;;
+  web)
+    install_missing
+    build_web
+    echo "the page is in build-web/site/"
+    ;;
+  serve-web)
+    install_missing
+    build_web
+    exec node web/serve.mjs build-web/site "${2:-8080}"
+    ;;
   *)
-    echo "usage: ./build.sh play|test|bench" >&2
+    echo "usage: ./build.sh play|test|bench|web|serve-web" >&2
     exit 2
     ;;
 esac

@@ -91,6 +91,21 @@ build_sqlite() {
   touch "$stamps/sqlite3"
 }
 
+# The static builds name their targets NAME::NAME-static; the game links NAME::NAME, as the
+# desktop's shared packages call them.
+add_plain_target_names() {
+  local pkg config
+  for pkg in SDL2 SDL2_image SDL2_mixer SDL2_ttf; do
+    config="$prefix/lib/cmake/$pkg/${pkg}Config.cmake"
+    grep -q "plain target name" "$config" && continue
+    printf '%s\n' "# plain target name for the static library" \
+      "if(TARGET $pkg::$pkg-static AND NOT TARGET $pkg::$pkg)" \
+      "  add_library($pkg::$pkg INTERFACE IMPORTED)" \
+      "  set_target_properties($pkg::$pkg PROPERTIES INTERFACE_LINK_LIBRARIES $pkg::$pkg-static)" \
+      "endif()" >>"$config"
+  done
+}
+
 main() {
   fetch_sources
   cmake_lib nlohmann_json "$(source_dir nlohmann-json3)" -DJSON_BuildTests=OFF -DJSON_Install=ON
@@ -109,12 +124,16 @@ main() {
     -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
     -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
     -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+  # Its package file asks for libpng whatever decoder it was built with; stb_image needs none.
+  sed -i 's/^\( *\)find_dependency(PNG)/\1# decoded by stb_image: no libpng/' \
+    "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
   cmake_lib sdl2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
   cmake_lib sdl2_ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
     -DSDL2TTF_HARFBUZZ=OFF
+  add_plain_target_names
 }
 
 main
