@@ -103,8 +103,10 @@ void addAdsCommands(ScenarioRunner& runner) {
         return withAds(runner, [&](SimulatedAds& ads) {
             auto point = ads.closeControl();
             runner.out() << "adclose";
-            if (point) runner.out() << " " << point->x + 0.0f << " " << point->y + 0.0f;
-            else runner.out() << " none";
+            if (point)
+                runner.out() << " " << point->x + 0.0f << " " << point->y + 0.0f;
+            else
+                runner.out() << " none";
             runner.out() << "\n";
             return std::string();
         });

@@ -14,7 +14,7 @@ enum class SaveState {
 // The persistent key-value store of integers. A key never written reads 0. Writes made
 // during one handler or frame step are committed together when that step returns.
 class Store {
-public:
+  public:
     virtual ~Store() = default;
     virtual int getInt(const std::string& key) = 0;
     virtual void setInt(const std::string& key, int value) = 0;

@@ -10,6 +10,7 @@ namespace {
 std::function<void(bool)> restored;
 engine::StoreSync::Done copied;
 
+// clang-format off
 // FS.syncfs(true) reads the browser's storage into the folder, FS.syncfs(false) writes the
 // folder out; either calls back once, later, with an error or none.
 EM_JS(void, startRestore, (const char* folder), {
@@ -28,6 +29,7 @@ EM_JS(void, startCopy, (), {
         _escape_save_folder_copied(err ? 0 : 1);
     });
 });
+// clang-format on
 }  // namespace
 
 void restoreSaveFolder(std::function<void(bool ok)> ready) {

@@ -19,7 +19,7 @@
 
 namespace {
 constexpr const char* kContentDir = "/content";  // packed with the page
-constexpr float kLongestFrame = 0.1f;             // a tab brought back steps on, it does not leap
+constexpr float kLongestFrame = 0.1f;            // a tab brought back steps on, it does not leap
 constexpr double kNetworkRecheckMs = 5000;
 
 struct Page {
@@ -74,7 +74,8 @@ void frame() {
 std::unique_ptr<engine::SqliteStore> openSyncedStore() {
     auto store = openStore(web::kSaveFolder);
     store->syncWith(std::make_unique<engine::StoreSync>(
-        web::copySaveFolder, [](const std::string& line) { std::cerr << "error: " << line << std::endl; }));
+        web::copySaveFolder,
+        [](const std::string& line) { std::cerr << "error: " << line << std::endl; }));
     return store;
 }
 
@@ -111,8 +112,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* escape_query(const char* line) {
     static std::string answer;
     std::string command = line ? line : "";
-    if (!page || !page->queries) answer = "error: the game has not started";
-    else if (command.rfind("print ", 0) != 0) answer = "error: only print commands";
+    if (!page || !page->queries)
+        answer = "error: the game has not started";
+    else if (command.rfind("print ", 0) != 0)
+        answer = "error: only print commands";
     else {
         page->queryOut.str("");
         std::string why = page->queries->runLine(command);

@@ -156,7 +156,11 @@ async function main() {
 
     const first = await open(url, () => page.send('Page.navigate', { url }));
     console.log(`first visit: first frame ${first.pageMs} ms after the page was opened`);
+    const audioState = () => evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+    console.log(`sound before the first tap: ${await audioState()}`);
     await pickCountryAndAgree();
+    // Browsers let a page play sound only after a tap; the first one starts it.
+    if ((await audioState()) !== 'running') throw new Error(`no sound after the first taps: ${await audioState()}`);
     console.log('consent given');
     await waitFor('the title', () => scene('titel'), 20000);
     await tapUntil('NewScene', 'touch', () => scene('room1'), 40000);
@@ -174,6 +178,15 @@ async function main() {
     await waitFor('the title after the reload', () => scene('titel'), 20000);
     const consent = await query('print consent');
     if (consent !== 'consent 1 1') throw new Error(`the consent did not survive the reload: ${consent}`);
+    // Escape is the phone's back key: on the title it asks whether to leave the game.
+    await waitFor('the quit dialog after Escape', async () => {
+      for (const type of ['rawKeyDown', 'keyUp'])
+        await page.send('Input.dispatchKeyEvent', { type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+      await sleep(300);
+      return at('Canvas/End1', 0, 0)();
+    }, 10000);
+    await tapUntil('PushNo', 'touch', async () => !(await at('Canvas/End1', 0, 0)()));
+    console.log('Escape opened the quit dialog; No closed it');
     // The title's load puts the saved flags back at the tap; the room then starts (and its
     // start flips the pump switch, flag 122, as every room start does).
     let loaded = '';
@@ -199,6 +212,7 @@ async function main() {
       `${figures.fps.toFixed(1)} frames/s, game work ${figures.workMs.toFixed(2)} ms a frame; ` +
       `wasm ${mib(sizes['index.wasm'])}, data ${mib(sizes['index.data'])}, whole page ${mib(total)}`);
     if (total > 15 * 1048576) throw new Error(`the page is ${mib(total)}, over 15 MiB`);
+    if (errors.length) console.log(`the page's error lines:\n  ${errors.slice(0, 10).join('\n  ')}`);
     const fatal = errors.filter((e) => /^escape:|Uncaught|abort/i.test(e));
     if (fatal.length) throw new Error(`the page reported errors:\n${fatal.join('\n')}`);
   } catch (e) {
