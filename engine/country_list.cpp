@@ -18,19 +18,48 @@ bool isDisplayName(const std::string& name) {
     return name.size() >= 2 && name[0] == ' ' && name[1] != ' ';
 }
 
+// A translated name is optional; where there is none the English one is shown.
+std::string readTranslation(const nlohmann::json& j, const char* key, const platform::Country& c,
+                            std::string& out) {
+    if (!j.contains(key)) {
+        out = c.name;
+        return "";
+    }
+    if (!j[key].is_string()) return c.code + ": \"" + key + "\" must be a string";
+    out = j[key];
+    if (!isDisplayName(out)) return c.code + ": the name must be one blank, then the name";
+    return "";
+}
+
 std::string checkEntry(const Content& content, const nlohmann::json& j, const std::string& previous,
                        platform::Country& out) {
     if (!j.is_object() || !j.contains("code") || !j["code"].is_string() || !j.contains("name") ||
         !j["name"].is_string() || !j.contains("flag") || !j["flag"].is_string())
         return "each country needs the strings \"code\", \"name\" and \"flag\"";
-    out = {j["code"], j["name"], {j["flag"]}};
+    out = {j["code"], j["name"], "", "", {j["flag"]}};
     if (!isCode(out.code)) return "'" + out.code + "' is not a two-letter code";
     if (out.code <= previous) return "'" + out.code + "' is out of order after '" + previous + "'";
     if (!isDisplayName(out.name)) return out.code + ": the name must be one blank, then the name";
+    for (auto [key, name] : {std::pair{"ja", &out.nameJa}, std::pair{"ko", &out.nameKo}})
+        if (std::string problem = readTranslation(j, key, out, *name); !problem.empty())
+            return problem;
     if (!content.picturePath(out.flag.name))
         return out.code + ": no picture '" + out.flag.name + "'";
     return "";
 }
+// The consent screen decides by the country behind the name it shows, so within a language no
+// two countries may share a name.
+struct NameOwners {
+    std::map<std::string, std::string> byName[3];
+    std::string claim(const platform::Country& c) {
+        const std::string* names[3] = {&c.name, &c.nameJa, &c.nameKo};
+        for (int lang = 0; lang < 3; lang++) {
+            auto [it, fresh] = byName[lang].emplace(*names[lang], c.code);
+            if (!fresh) return "'" + *names[lang] + "' names both " + it->second + " and " + c.code;
+        }
+        return "";
+    }
+};
 }  // namespace
 
 std::string readCountryList(const Content& content, std::vector<platform::Country>& out) {
@@ -49,9 +78,11 @@ std::string readCountryList(const Content& content, std::vector<platform::Countr
     if (!j.is_object() || !j.contains("countries") || !j["countries"].is_array())
         return "countries.json: needs a \"countries\" list";
     std::string previous;
+    NameOwners owners;
     for (const auto& entry : j["countries"]) {
         platform::Country country;
         std::string problem = checkEntry(content, entry, previous, country);
+        if (problem.empty()) problem = owners.claim(country);
         if (!problem.empty()) {
             out.clear();
             return "countries.json: " + problem;

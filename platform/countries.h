@@ -9,8 +9,10 @@ namespace platform {
 
 // One entry of the country list that ships with the content.
 struct Country {
-    std::string code;  // ISO 3166-1 alpha-2, "AD"
-    std::string name;  // display name, beginning with one blank: " Andorra"
+    std::string code;    // ISO 3166-1 alpha-2, "AD"
+    std::string name;    // display name, beginning with one blank: " Andorra"
+    std::string nameJa;  // the same in Japanese and in Korean (the English one where the
+    std::string nameKo;  // list has none)
     Picture flag;
 };
 

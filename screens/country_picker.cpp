@@ -2,6 +2,7 @@
 
 #include "platform/countries.h"
 #include "platform/widgets.h"
+#include "screens/country_names.h"
 
 void Example::start() {
     auto* list = platform::componentOn<platform::Dropdown>(CountryList);
@@ -9,7 +10,8 @@ void Example::start() {
     list->clearOptions();
     list->onChange = {"Example", "OnCountriesListChange"};
     std::vector<platform::Dropdown::Option> options;
-    for (const platform::Country& c : platform::countries()) options.push_back({c.name, c.flag});
+    for (const platform::Country& c : platform::countries())
+        options.push_back({shownName(c), c.flag});
     list->addOptions(options);
     OnCountriesListChange(0);
 }
@@ -20,5 +22,5 @@ void Example::OnCountriesListChange(int flagIndex) {
     const platform::Country& country = all[flagIndex];
     if (auto* image = platform::componentOn<platform::Image>(Flag)) image->picture = country.flag;
     if (auto* label = platform::componentOn<platform::Label>(CountryName))
-        label->text = country.name + ", " + country.code;
+        label->text = shownName(country) + ", " + country.code;
 }

@@ -4,7 +4,8 @@
 #include "platform/object.h"
 
 // The country picker of the consent screen: a drop-down of every country with its flag,
-// sorted by code, and the picked country's flag and name beside it.
+// sorted by code, and the picked country's flag and name beside it, named in the device's
+// language.
 class Example : public platform::Component {
   public:
     platform::ObjectRef Flag;         // image: the picked country's flag

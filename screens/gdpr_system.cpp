@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/widgets.h"
 #include "screens/consent_countries.h"
+#include "screens/country_names.h"
 #include "screens/fade_manager.h"
 #include "screens/privacy_policy.h"
 #include "state/flag_manager.h"
@@ -16,10 +17,18 @@ std::string labelText(const platform::ObjectRef& ref) {
     platform::Label* label = platform::componentOn<platform::Label>(ref);
     return label ? label->text : std::string();
 }
+
+// The consent list holds English names; a name shown in another language stands for its
+// country, so the answer is the same in every language. A text that names no country is
+// compared as it is.
+bool shownCountryNeedsAdConsent(const std::string& shown) {
+    const platform::Country* country = countryShownAs(shown);
+    return needsAdConsent(country ? country->name : shown);
+}
 }  // namespace
 
 void gdprSystem::Selectbutton() {
-    if (needsAdConsent(labelText(KUNI))) {
+    if (shownCountryNeedsAdConsent(labelText(KUNI))) {
         setConsentFlag(consent::kCountryConfirmed, true);
         platform::setShown(GDAD, true);
         return;

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Writes the plain pictures and sounds of the screens (splash, consent, title, endings) and of
-# the first room, below content/pictures/screens and content/sounds/screens.
+# Writes the plain pictures of the screens (splash, consent, title, endings) and of the first
+# room, below content/pictures/screens. Their sounds and music come from tools/sound/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pictures=content/pictures/screens
-sounds=content/sounds/screens
-mkdir -p "$pictures/room" "$sounds"
+mkdir -p "$pictures/room"
 picture() { python3 tools/make_png.py "$pictures/$1" 16 16 "$2"; }
 picture splash.png 1B2A41
 picture background.png F4F1EA
@@ -25,6 +24,3 @@ picture room/view2.png 6F7F5A
 picture room/view3.png 5A6F7F
 picture room/view4.png 7F5A6A
 picture room/closeup.png 404040
-python3 tools/make_wav.py "$sounds/se00.wav" 880 0.15
-python3 tools/make_wav.py "$sounds/se02.wav" 660 0.3
-python3 tools/make_wav.py "$sounds/ending.wav" 440 2

@@ -8,7 +8,11 @@ namespace sdl {
 
 namespace {
 constexpr int kChannels = 32;
-int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+// A clip above this size is music: it stays decoded only while a channel plays it.
+constexpr Uint32 kLongClipBytes = 1 << 20;
+int mixVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 }  // namespace
 
 MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
@@ -67,7 +71,32 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name) {
     return chunks_.get(name, [this](const std::string& n) { return decode(n); });
 }
 
+bool MixerAudio::inUse(Mix_Chunk* c) const {
+    for (int channel = 0; channel < kChannels; channel++)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == c) return true;
+    return false;
+}
+
+// A scene's music decoded takes megabytes, and the next scene brings its own: before another
+// clip is decoded, the long ones nothing plays any more are let go. A source that stops and
+// starts its music again finds it still decoded.
+void MixerAudio::dropIdleLongClips() {
+    std::erase_if(chunks_.made, [this](const auto& entry) {
+        Mix_Chunk* c = entry.second;
+        if (c->alen < kLongClipBytes || inUse(c)) return false;
+        Mix_FreeChunk(c);
+        return true;
+    });
+}
+
+size_t MixerAudio::decodedBytes() const {
+    size_t total = 0;
+    for (const auto& [name, c] : chunks_.made) total += c->alen;
+    return total;
+}
+
 Mix_Chunk* MixerAudio::decode(const std::string& name) {
+    dropIdleLongClips();
     auto path = content_.soundPath(name);
     if (!path) {
         log_("sound file '" + name + "' is not in " + (content_.dir() / "sounds").string());

@@ -19,7 +19,7 @@ namespace sdl {
 // an audio device it says so in one line and stays silent. A sound file that is missing or
 // cannot be decoded is reported once, naming it.
 class MixerAudio : public engine::AudioDevice {
-public:
+  public:
     MixerAudio(const engine::Content& content, LogSink log);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -36,8 +36,10 @@ public:
     void deviceRemoved();
     // Whether `source` has a channel that is still sounding (its clip or a one-shot).
     bool sounding(int source) const;
+    // What the decoded clips take in memory.
+    size_t decodedBytes() const;
 
-private:
+  private:
     // A channel is ours while nothing newer was started on it: once a sound ends, the mixer
     // hands its channel to the next sound, often of the same clip and another source.
     struct Voice {
@@ -47,6 +49,8 @@ private:
     // The decoded clip, decoded on first use; a file that failed once is not tried again.
     Mix_Chunk* chunk(const std::string& name);
     Mix_Chunk* decode(const std::string& name);
+    bool inUse(Mix_Chunk* c) const;
+    void dropIdleLongClips();
     bool stillOurs(const Voice& v) const;
     void closeDevice();
     Voice start(Mix_Chunk* c, int loops, float volume);

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/countries.h"
 #include "platform/widgets.h"
 #include "screens/consent_countries.h"
 #include "screens/country_picker.h"
+#include "screens/gdpr_system.h"
 #include "tests/screens/screen_engine.h"
 
 namespace {
@@ -44,6 +46,35 @@ TEST(GameCountryList, ShowsEveryConsentCountryByItsListedName) {
     }
 }
 
+TEST(GameCountryList, NamesTheCountriesInJapaneseAndKorean) {
+    auto list = gameCountries();
+    struct Case {
+        const char* code;
+        const char* ja;
+        const char* ko;
+    };
+    const Case cases[] = {
+        {"DE", " ドイツ", " 독일"},
+        {"JP", " 日本", " 일본"},
+        {"KR", " 大韓民国 (韓国)", " 대한민국"},
+        {"CZ", " チェコ共和国", " 체코"},
+        {"GB", " 英国", " 영국"},
+        {"TR", " トルコ", " 튀르키예"},
+    };
+    for (const Case& c : cases) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const platform::Country& country) {
+            return country.code == c.code;
+        });
+        ASSERT_NE(it, list.end()) << c.code;
+        EXPECT_EQ(it->nameJa, c.ja) << c.code;
+        EXPECT_EQ(it->nameKo, c.ko) << c.code;
+    }
+    int untranslated = 0;
+    for (const platform::Country& c : list)
+        untranslated += c.nameJa == c.name || c.nameKo == c.name;
+    EXPECT_EQ(untranslated, 0);
+}
+
 TEST(ConsentCountries, MatchTheWholeNameExactly) {
     struct Case {
         const char* text;
@@ -64,6 +95,55 @@ TEST(ConsentCountries, MatchTheWholeNameExactly) {
     };
     for (const Case& c : cases) EXPECT_EQ(needsAdConsent(c.text), c.asks) << "'" << c.text << "'";
     EXPECT_EQ(consentCountryNames().size(), 32u);
+}
+
+// The countries whose players were asked about ads when the screen showed English names only:
+// whatever the language, the same players are asked.
+const std::set<std::string> kAskedCountries = {
+    "IS", "IE", "GB", "IT", "EE", "AT", "NL", "CY", "GR", "HR", "SE", "ES", "SK", "SI", "DO", "DK",
+    "DE", "NO", "HU", "FI", "FR", "BG", "BE", "PL", "PT", "MT", "LV", "LT", "LI", "RO", "LU", "CZ",
+};
+
+TEST(ConsentInEveryLanguage, AsksTheSamePlayersForEachOfTheCountries) {
+    const struct {
+        platform::Language language;
+        const char* called;
+    } languages[] = {{platform::Language::Other, "English"},
+                     {platform::Language::Japanese, "Japanese"},
+                     {platform::Language::Korean, "Korean"}};
+    const auto list = gameCountries();
+    ASSERT_EQ(list.size(), 249u);
+    for (const auto& lang : languages) {
+        int asked = 0;
+        for (int i = 0; i < static_cast<int>(list.size()); i++) {
+            const platform::Country& country = list[i];
+            ScreenEngine s{GAME_CONTENT_DIR};
+            s.engine.device().language = lang.language;
+            s.load("gdpr");
+            s.frames(1);
+            auto* dropdown =
+                s.engine.findObject("Canvas/Picker/CountryList")->get<platform::Dropdown>();
+            s.engine.dispatch([&] { dropdown->pick(i); });
+            const std::string shown = s.engine.findObject("Canvas/Picker/CountryList/Caption")
+                                          ->get<platform::Label>()
+                                          ->text;
+            const std::string& expectedName =
+                lang.language == platform::Language::Japanese ? country.nameJa
+                : lang.language == platform::Language::Korean ? country.nameKo
+                                                              : country.name;
+            EXPECT_EQ(shown, expectedName) << lang.called << " " << country.code;
+            s.engine.dispatch([&] { s.find<gdprSystem>()->Selectbutton(); });
+            bool asks = s.engine.findObject("Canvas/Gdad")->shown();
+            bool left = s.engine.findObject("Canvas/Tank")->shown();
+            bool shouldAsk = kAskedCountries.count(country.code) > 0;
+            EXPECT_EQ(asks, shouldAsk) << lang.called << " " << country.code << shown;
+            EXPECT_EQ(left, !shouldAsk) << lang.called << " " << country.code << shown;
+            EXPECT_EQ(asks, needsAdConsent(country.name))
+                << "the English name decides for " << country.code;
+            asked += asks;
+        }
+        EXPECT_EQ(asked, 32) << lang.called;
+    }
 }
 
 // A small content folder holding one countries.json for the reader's checks.
@@ -115,6 +195,36 @@ TEST_F(CountryFile, RefusesFaultyEntries) {
         {R"({"code": "AD", "name": "  Andorra", "flag": "flags/ad.png"})", "one blank"},
         {R"({"code": "AD", "name": " Andorra", "flag": "flags/zz.png"})", "no picture"},
         {R"({"code": "AD", "name": " Andorra"})", "needs the strings"},
+    };
+    for (const Case& c : cases) {
+        std::string problem = read(c.entries);
+        EXPECT_NE(problem.find(c.why), std::string::npos) << c.entries << " -> " << problem;
+    }
+}
+
+TEST_F(CountryFile, TranslatedNamesAreOptionalAndCheckedLikeTheEnglishOnes) {
+    std::ofstream(dir / "countries.json") << R"({"countries": [
+        {"code": "AD", "name": " Andorra", "ja": " アンドラ", "flag": "flags/ad.png"}]})";
+    std::vector<platform::Country> list;
+    ASSERT_EQ(engine::readCountryList(engine::Content(dir), list), "");
+    EXPECT_EQ(list[0].nameJa, " アンドラ");
+    EXPECT_EQ(list[0].nameKo, " Andorra") << "no Korean name: the English one is shown";
+
+    struct Case {
+        const char* entries;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"code": "AD", "name": " Andorra", "ja": "アンドラ", "flag": "flags/ad.png"})",
+         "one blank"},
+        {R"({"code": "AD", "name": " Andorra", "ko": 7, "flag": "flags/ad.png"})",
+         "must be a string"},
+        {R"({"code": "AD", "name": " Andorra", "flag": "flags/ad.png"},
+            {"code": "AE", "name": " Andorra", "flag": "flags/ae.png"})",
+         "names both AD and AE"},
+        {R"({"code": "AD", "name": " Andorra", "ko": " 안도라", "flag": "flags/ad.png"},
+            {"code": "AE", "name": " Emirates", "ko": " 안도라", "flag": "flags/ae.png"})",
+         "names both AD and AE"},
     };
     for (const Case& c : cases) {
         std::string problem = read(c.entries);

@@ -25,7 +25,7 @@ class EndingTest : public ::testing::Test {
     }
     bool musicPlayed() {
         for (const auto& e : s.backend.recordingAudio().events())
-            if (e.what == "play" && e.clip == "screens/ending.wav") return true;
+            if (e.what == "play" && e.clip == "music/ending.ogg") return true;
         return false;
     }
 };

@@ -53,4 +53,51 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.scene) + (info.param.show.empty() ? "" : "_question");
     });
 
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
+           b.bottom() < a.top();
+}
+
+bool inside(const platform::Object& o, const platform::Object& ancestor) {
+    for (const platform::Object* p = &o; p; p = p->parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+void shownLabels(platform::Object& o, std::vector<platform::Object*>& out) {
+    if (o.destroyed() || !o.shown()) return;
+    if (auto* label = o.get<platform::Label>(); label && !label->text.empty()) out.push_back(&o);
+    for (auto& child : o.children()) shownLabels(*child, out);
+}
+
+// The top banner takes 50 of every 640 units of the screen's height.
+constexpr float kTopBannerHeight = 1920.0f * 50 / 640;
+
+class NetworkNotice : public ::testing::TestWithParam<const char*> {};
+
+// Offline, the notice comes up between the top banner and the screen's words, covering none.
+TEST_P(NetworkNotice, CoversNoWordsAndStaysBelowTheBanner) {
+    ScreenEngine s{GAME_CONTENT_DIR};
+    s.engine.device().network = false;
+    s.load(GetParam());
+    s.seconds(9.1f);  // the covers have lifted
+    platform::Object* notice = s.engine.findObject("Canvas/NetworkWindow");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->shownInHierarchy());
+    platform::Rect area = notice->worldRect();
+    EXPECT_LE(area.top(), 960 - kTopBannerHeight) << GetParam();
+    std::vector<platform::Object*> labels;
+    shownLabels(s.engine.sceneRoot(), labels);
+    int checked = 0;
+    for (platform::Object* label : labels) {
+        if (inside(*label, *notice)) continue;
+        checked++;
+        EXPECT_FALSE(overlap(area, label->worldRect()))
+            << GetParam() << ": the notice covers " << label->path();
+    }
+    EXPECT_GT(checked, 3) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Offline, NetworkNotice, ::testing::Values("titel", "ending1", "ending2"));
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "screens/loading_pictures.h"
 #include "screens/moves_title.h"
 #include "state/flag_manager.h"
+#include "state/flags.h"
 #include "tests/screens/screen_engine.h"
 
 namespace {
@@ -107,6 +108,22 @@ TEST(NowLoad, WithNoDelayHidesInTheFirstFrame) {
     s.frames(1);  // start
     s.frames(1);  // first update
     EXPECT_FALSE(s.engine.findObject("NowLoading")->shown());
+}
+
+// The title plays its own music under the player's music switch, as the endings do.
+TEST(TitleMusic, PlaysUnlessTheMusicIsSwitchedOff) {
+    for (bool musicOff : {false, true}) {
+        ScreenEngine s{GAME_CONTENT_DIR};
+        s.load("titel");
+        s.frames(1);
+        FlagManager::Instance()->flags[flag::kMusicOff] = musicOff;
+        s.load("titel");
+        s.frames(1);
+        int played = 0;
+        for (const auto& e : s.backend.recordingAudio().events())
+            if (e.what == "play" && e.clip == "music/title.ogg") played++;
+        EXPECT_EQ(played, musicOff ? 1 : 2) << "music off: " << musicOff;
+    }
 }
 
 }  // namespace
