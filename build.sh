@@ -2,6 +2,8 @@
 # ./build.sh play   install what is missing, build, start the game
 # ./build.sh test   install what is missing, build (plain and with sanitizers), run all tests
 # ./build.sh bench  install what is missing, build, run the benchmarks
+# ./build.sh soak [SECONDS]  random play from a first run under the sanitizers (default 300 s)
+# ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each (default 60 s each)
 # ./build.sh web    install what is missing, build the web page into build-web/site/
 # ./build.sh serve-web [PORT]  build the web page and serve it on 127.0.0.1 (default 8080)
 set -euo pipefail
@@ -75,6 +77,21 @@ case "${1:-}" in
     shift
     ./bench/run.sh build "$@"
     ;;
+  soak)
+    install_missing
+    seconds=${2:-300}
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_SANITIZE=ON \
+      -DESCAPE_BENCH=OFF >/dev/null
+    cmake --build build-asan -j"$jobs" --target escape_soak
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ./build-asan/soak/escape_soak --seconds "$seconds"
+    ;;
+  fuzz)
+    install_missing
+    PACKAGES=(clang-14 libclang-rt-14-dev)
+    install_missing
+    ./fuzz/run.sh "${2:-60}"
+    ;;
   web)
     install_missing
     build_web
@@ -86,7 +103,7 @@ case "${1:-}" in
     exec node web/serve.mjs build-web/site "${2:-8080}"
     ;;
   *)
-    echo "usage: ./build.sh play|test|bench|web|serve-web" >&2
+    echo "usage: ./build.sh play|test|bench|soak [SECONDS]|fuzz [SECONDS]|web|serve-web [PORT]" >&2
     exit 2
     ;;
 esac

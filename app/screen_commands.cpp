@@ -6,6 +6,7 @@
 
 #include "app/runner.h"
 #include "engine/engine.h"
+#include "engine/finger_tap.h"
 #include "platform/widgets.h"
 #include "screens/fade_manager.h"
 #include "state/flag_manager.h"
@@ -56,7 +57,16 @@ void addInputCommands(ScenarioRunner& runner) {
         float x, y;
         if (a.size() != 2 || !parseFloat(a[0], x) || !parseFloat(a[1], y))
             return "usage: click X Y (logical canvas units, origin at the centre, y up)";
-        if (!e.tap({x, y})) return "nothing to tap at " + a[0] + " " + a[1];
+        if (engine::tapLikeAFinger(e, {x, y}) == engine::TapOutcome::Nothing)
+            return "nothing to tap at " + a[0] + " " + a[1];
+        return "";
+    });
+    // A finger may land where nothing takes it: that is no fault of the script.
+    runner.addCommand("touch", [&e](const Args& a) -> std::string {
+        float x, y;
+        if (a.size() != 2 || !parseFloat(a[0], x) || !parseFloat(a[1], y))
+            return "usage: touch X Y (logical canvas units, origin at the centre, y up)";
+        engine::tapLikeAFinger(e, {x, y});
         return "";
     });
     runner.addCommand("choose", [&e](const Args& a) -> std::string {

@@ -5,6 +5,9 @@
 #include <regex>
 #include <stdexcept>
 
+#include "engine/picture_header.h"
+#include "engine/strict_json.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -26,13 +29,18 @@ Content::Content(fs::path dir) : dir_(std::move(dir)) {
         // A folder or a device in its place reads as a stream error, not as bad JSON.
         if (!fs::is_regular_file(settingsFile, ec))
             throw std::runtime_error(settingsFile.string() + ": not a file");
-        std::ifstream in(settingsFile);
+        std::string shown = settingsFile.string();
         nlohmann::json j;
+        std::optional<JsonFault> fault;
         try {
-            in >> j;
-        } catch (const std::exception& e) {
-            throw std::runtime_error(settingsFile.string() + ": " + e.what());
+            j = parseStrict(readWholeFile(settingsFile, shown), fault);
+        } catch (const nlohmann::json::exception& e) {
+            throw std::runtime_error(shown + ": " + e.what());
         }
+        if (fault)
+            throw std::runtime_error(shown + ": " +
+                                     (fault->at.empty() ? "" : "in '" + fault->at[0] + "', ") +
+                                     "setting '" + fault->key + "': " + fault->what);
         if (!j.is_object()) throw std::runtime_error(settingsFile.string() + ": not an object");
         for (auto& [key, value] : j.items()) {
             if (!value.is_string())
@@ -40,6 +48,12 @@ Content::Content(fs::path dir) : dir_(std::move(dir)) {
                                          "' is not a string");
             settings_[key] = value.get<std::string>();
         }
+        // An empty start scene would open nothing at all: a blank screen that exits as if
+        // the game had run.
+        if (auto start = settings_.find("startScene");
+            start != settings_.end() && start->second.empty())
+            throw std::runtime_error(
+                shown + ": setting 'startScene' is empty; it must name the scene the app opens");
     }
 }
 
@@ -77,6 +91,15 @@ std::optional<fs::path> Content::fileBelow(const char* folder, const std::string
 std::optional<fs::path> Content::picturePath(const std::string& name) const {
     return fileBelow("pictures", name);
 }
+std::string Content::pictureProblem(const std::string& name) const {
+    auto path = picturePath(name);
+    if (!path) return "no picture '" + name + "' in the content's pictures folder";
+    auto header = readPictureHeader(*path);
+    if (!header) return "";
+    std::string problem = engine::pictureProblem(*path);
+    return problem.empty() ? "" : "picture '" + name + "': " + problem;
+}
+
 std::optional<fs::path> Content::soundPath(const std::string& name) const {
     return fileBelow("sounds", name);
 }

@@ -24,6 +24,9 @@ public:
     // "room/view01.png" → the file below pictures/, if it exists and the name is safe.
     std::optional<std::filesystem::path> picturePath(const std::string& name) const;
     std::optional<std::filesystem::path> soundPath(const std::string& name) const;
+    // "" when the picture exists and its header states a size that can be drawn; else why
+    // not, naming the picture. A file whose header cannot be read is left to the decoder.
+    std::string pictureProblem(const std::string& name) const;
     std::optional<std::filesystem::path> fontPath(const std::string& name) const;
 
     std::string setting(const std::string& key) const;

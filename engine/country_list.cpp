@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/strict_json.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ namespace {
 bool isCode(const std::string& code) {
     return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
 }
+
+// Longer than any country's name in any language; the picker draws each name in one row.
+constexpr std::size_t kMaxNameBytes = 256;
 
 bool isDisplayName(const std::string& name) {
     return name.size() >= 2 && name[0] == ' ' && name[1] != ' ';
@@ -40,11 +44,14 @@ std::string checkEntry(const Content& content, const nlohmann::json& j, const st
     if (!isCode(out.code)) return "'" + out.code + "' is not a two-letter code";
     if (out.code <= previous) return "'" + out.code + "' is out of order after '" + previous + "'";
     if (!isDisplayName(out.name)) return out.code + ": the name must be one blank, then the name";
+    if (out.name.size() > kMaxNameBytes)
+        return out.code + ": the name is " + std::to_string(out.name.size()) +
+               " bytes long; at most " + std::to_string(kMaxNameBytes) + " may be used";
     for (auto [key, name] : {std::pair{"ja", &out.nameJa}, std::pair{"ko", &out.nameKo}})
         if (std::string problem = readTranslation(j, key, out, *name); !problem.empty())
             return problem;
-    if (!content.picturePath(out.flag.name))
-        return out.code + ": no picture '" + out.flag.name + "'";
+    if (std::string problem = content.pictureProblem(out.flag.name); !problem.empty())
+        return out.code + ": " + problem;
     return "";
 }
 // The consent screen decides by the country behind the name it shows, so within a language no
@@ -67,13 +74,20 @@ std::string readCountryList(const Content& content, std::vector<platform::Countr
     std::error_code ec;
     if (!std::filesystem::is_regular_file(content.dir() / "countries.json", ec))
         return "countries.json: cannot be read";
-    std::ifstream in(content.dir() / "countries.json");
-    if (!in) return "countries.json: cannot be read";
     nlohmann::json j;
+    std::optional<JsonFault> fault;
     try {
-        in >> j;
-    } catch (const std::exception& e) {
+        j = parseStrict(readWholeFile(content.dir() / "countries.json", "countries.json"), fault);
+    } catch (const nlohmann::json::exception& e) {
         return std::string("countries.json: ") + e.what();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (fault) {
+        std::string place;
+        for (const std::string& step : fault->at) place += "/" + step;
+        return "countries.json: " + (place.empty() ? "" : place + ", ") + "key '" + fault->key +
+               "': " + fault->what;
     }
     if (!j.is_object() || !j.contains("countries") || !j["countries"].is_array())
         return "countries.json: needs a \"countries\" list";

@@ -381,11 +381,20 @@ std::optional<Vec2> Engine::visiblePoint(const Object& object) const {
 }
 
 Object* Engine::tap(Vec2 point) {
+    if (tapLayersTake(point)) return nullptr;
+    return tapControl(point);
+}
+
+bool Engine::tapLayersTake(Vec2 point) {
     for (auto& layer : tapLayers_) {
         bool taken = false;
         dispatch([&] { taken = layer(point); });
-        if (taken) return nullptr;
+        if (taken) return true;
     }
+    return false;
+}
+
+Object* Engine::tapControl(Vec2 point) {
     Object* target = hitTest(point);
     if (!target) return nullptr;
     if (auto* button = target->get<platform::Button>()) {

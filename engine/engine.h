@@ -84,6 +84,10 @@ public:
     // Input: a tap at a point of the logical canvas (y up, origin at the centre).
     // Returns the control that took it, or nullptr.
     platform::Object* tap(platform::Vec2 point);
+    // The two halves of a tap: whether a layer above the scene (a full-screen ad) takes it,
+    // and the scene's topmost control under the point acting on it.
+    bool tapLayersTake(platform::Vec2 point);
+    platform::Object* tapControl(platform::Vec2 point);
     // The topmost shown tap target under a point, clipped frames respected.
     platform::Object* hitTest(platform::Vec2 point) const;
     // Whether a point inside the object is visible: inside the canvas and every clipping

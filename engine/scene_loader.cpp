@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "engine/strict_json.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -200,8 +202,9 @@ private:
         objectRefs_.push_back({{path, field}, ref});
     }
     void picture(const std::string& path, const std::string& field, const std::string& name) {
-        if (!name.empty() && !content_.picturePath(name))
-            fail(path, field, "no picture '" + name + "' in the content's pictures folder");
+        if (name.empty()) return;
+        if (std::string problem = content_.pictureProblem(name); !problem.empty())
+            fail(path, field, problem);
     }
     void clip(const std::string& path, const std::string& field, const std::string& name) {
         if (!name.empty() && !content_.soundPath(name))
@@ -330,22 +333,68 @@ SceneDesc parseScene(const Content& content, const std::string& file, const json
     return desc;
 }
 
+namespace {
+// Names the place of a fault the way the checker does: the object's path, and the component
+// and key inside it.
+std::string describeScenePlace(const json& root, const JsonFault& fault) {
+    std::string object, component, key = fault.key;
+    const json* at = &root;
+    for (std::size_t i = 0; i < fault.at.size(); i++) {
+        const std::string& token = fault.at[i];
+        bool inList = at->is_array();
+        const json* next = nullptr;
+        if (at->is_object() && at->contains(token))
+            next = &(*at)[token];
+        else if (inList && token.find_first_not_of("0123456789") == std::string::npos &&
+                 std::stoull(token) < at->size())
+            next = &(*at)[std::stoull(token)];
+        if (!next) break;
+        std::string list = i > 0 ? fault.at[i - 1] : "";
+        at = next;
+        if (inList && (list == "objects" || list == "children")) {
+            object += (object.empty() ? "" : "/") +
+                      (at->is_object() && at->contains("name") && (*at)["name"].is_string()
+                           ? (*at)["name"].get<std::string>()
+                           : std::string("?"));
+            component.clear();
+        } else if (inList && list == "components") {
+            component = at->is_object() && at->contains("kind") && (*at)["kind"].is_string()
+                            ? (*at)["kind"].get<std::string>()
+                            : "?";
+        } else if (!inList && key.empty() && i + 1 == fault.at.size()) {
+            key = token;  // a string in the list under this key
+        }
+    }
+    std::string place;
+    if (!object.empty()) place += ": object '" + object + "'";
+    if (!component.empty()) place += ", component '" + component + "'";
+    if (!key.empty()) place += (place.empty() ? ": key '" : ", key '") + key + "'";
+    return place;
+}
+}  // namespace
+
 SceneDesc parseSceneFile(const Content& content, const std::string& name) {
     auto path = content.scenePath(name);
     std::string file = "scenes/" + name + ".json";
     std::error_code ec;
     // A folder named like a scene opens as a stream that fails on its first read.
     if (!std::filesystem::is_regular_file(path, ec)) throw LoadError(file + ": not a file");
-    std::ifstream in(path);
-    if (!in) throw LoadError(file + ": cannot be read");
-    json j;
+    std::string text;
     try {
-        in >> j;
+        text = readWholeFile(path, file);
+    } catch (const std::exception& e) {
+        throw LoadError(e.what());
+    }
+    json j;
+    std::optional<JsonFault> fault;
+    try {
+        j = parseStrict(text, fault);
     } catch (const json::exception& e) {
         throw LoadError(file + ": not valid JSON: " + e.what());
     } catch (const std::exception& e) {
         throw LoadError(file + ": cannot be read: " + e.what());
     }
+    if (fault) throw LoadError(file + describeScenePlace(j, *fault) + ": " + fault->what);
     return parseScene(content, file, j);
 }
 

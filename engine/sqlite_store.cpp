@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 
@@ -16,47 +18,166 @@ fs::path freeAsideName(const fs::path& file) {
     std::string base = file.string() + ".damaged-" + std::to_string(stamp);
     fs::path candidate = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(candidate, ec); n++)
-        candidate = base + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(candidate, ec); n++) candidate = base + "-" + std::to_string(n);
     return candidate;
+}
+
+SqliteStore::Opening classify(int result, std::string why) {
+    switch (result & 0xff) {
+        case SQLITE_OK:
+            return {SqliteStore::Opened::Sound, ""};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {SqliteStore::Opened::Busy, std::move(why)};
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return {SqliteStore::Opened::Damaged, std::move(why)};
+        // A full disk, a journal that cannot be made, no permission: the file may be sound.
+        default:
+            return {SqliteStore::Opened::Unusable, std::move(why)};
+    }
+}
+
+constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+constexpr size_t kHeaderBytes = 100;
+
+// SQLite itself takes a file shorter than its first page for an empty database and writes
+// over it, so anything that is not plainly a database of whole pages is caught here first.
+SqliteStore::Opening inspectFile(const fs::path& file) {
+    using O = SqliteStore::Opened;
+    std::error_code ec;
+    fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) return {O::Sound, ""};
+    if (fs::is_directory(status)) return {O::Damaged, "a folder stands in its place"};
+    if (!fs::is_regular_file(status)) return {O::Unusable, "not a plain file"};
+    auto size = fs::file_size(file, ec);
+    if (ec) return {O::Unusable, ec.message()};
+    if (size == 0) return {O::Sound, ""};
+    std::ifstream in(file, std::ios::binary);
+    char header[kHeaderBytes] = {};
+    in.read(header, kHeaderBytes);
+    if (!in && !in.eof()) return {O::Unusable, "cannot be read"};
+    if (size < kHeaderBytes ||
+        std::string(header, sizeof kHeader) != std::string(kHeader, sizeof kHeader))
+        return {O::Damaged, "not a save store"};
+    unsigned page =
+        (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+    if (page == 1) page = 65536;
+    if (page < 512 || (page & (page - 1)) != 0) return {O::Damaged, "its header is broken"};
+    if (size < page) return {O::Damaged, "cut short inside its first page"};
+    return {O::Sound, ""};
+}
+
+// Column names of the store table, and whether `key` holds each key once. A table made by
+// hand or by another program without that key takes a second row per save, and reads
+// return the first.
+std::string schemaProblem(sqlite3* db) {
+    sqlite3_stmt* s = nullptr;
+    std::vector<std::string> columns;
+    bool keyIsPrimary = false;
+    int primaryColumns = 0;
+    sqlite3_prepare_v2(db, "PRAGMA table_info(store)", -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW) {
+        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        int pk = sqlite3_column_int(s, 5);
+        columns.push_back(name);
+        if (pk > 0) primaryColumns++;
+        if (pk > 0 && name == "key") keyIsPrimary = true;
+    }
+    sqlite3_finalize(s);
+    if (columns.empty()) return "it has no store table";
+    if (columns != std::vector<std::string>{"key", "value"})
+        return "its store table does not have exactly the columns key and value";
+    if (keyIsPrimary && primaryColumns == 1) return "";
+    std::vector<std::string> uniqueIndexes;
+    sqlite3_prepare_v2(db, "PRAGMA index_list(store)", -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        if (sqlite3_column_int(s, 2) == 1 && sqlite3_column_int(s, 4) == 0)
+            uniqueIndexes.push_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+    sqlite3_finalize(s);
+    for (const std::string& index : uniqueIndexes) {
+        std::vector<std::string> indexed;
+        sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_info(?)", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, index.c_str(), -1, SQLITE_TRANSIENT);
+        while (s && sqlite3_step(s) == SQLITE_ROW) {
+            auto* name = sqlite3_column_text(s, 0);
+            indexed.push_back(name ? reinterpret_cast<const char*>(name) : "");
+        }
+        sqlite3_finalize(s);
+        if (indexed == std::vector<std::string>{"key"}) return "";
+    }
+    return "its store table does not keep one row per key";
 }
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(std::move(log)) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-    int result = open();
-    if (result == SQLITE_OK) {
-        readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
-        if (readOnly_)
+    Opening opening = inspectFile(file_);
+    if (opening.how == Opened::Sound) opening = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (opening.how == Opened::Damaged) {
+        close();
+        if (!keepAside(opening.why)) return;
+        opening = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    }
+    switch (opening.how) {
+        case Opened::Sound:
+            readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+            if (readOnly_)
+                log_("save store " + file_.string() +
+                     " is read-only; the game goes on but this run's progress is not saved");
+            return;
+        // A file another program holds locked is sound: it is left alone, never moved aside.
+        case Opened::Busy:
+            close();
             log_("save store " + file_.string() +
-                 " is read-only; the game goes on but this run's progress is not saved");
+                 " is locked by another program; left as it is, using an empty store in memory");
+            openInMemory();
+            return;
+        case Opened::Damaged:
+        case Opened::Unusable:
+            cannotKeep(opening.why);
+            return;
+    }
+}
+
+// The file is left as it is: what it holds is read if it can be, and this run's progress
+// lives in memory.
+void SqliteStore::cannotKeep(const std::string& why) {
+    close();
+    if (open(SQLITE_OPEN_READONLY).how == Opened::Sound) {
+        readOnly_ = true;
+        log_("save store " + file_.string() + " cannot be written (" + why +
+             "); its saves are read, but this run's progress cannot be kept");
         return;
     }
     close();
-    // A file another program holds locked is sound: it is left alone, never moved aside.
-    if (result == SQLITE_BUSY || result == SQLITE_LOCKED) {
-        log_("save store " + file_.string() +
-             " is locked by another program; left as it is, using an empty store in memory");
-        openInMemory();
-        return;
-    }
+    log_("save store " + file_.string() + " cannot be opened (" + why +
+         "); this run's progress cannot be kept: using an empty store in memory");
+    openInMemory();
+}
+
+bool SqliteStore::keepAside(const std::string& why) {
     setAside_ = freeAsideName(file_);
+    std::error_code ec;
     fs::rename(file_, setAside_, ec);
     if (ec) {
         setAside_.clear();
-        log_("save store " + file_.string() + " is damaged and could not be moved aside (" +
-             ec.message() + "); using an empty store in memory");
+        log_("save store " + file_.string() + " is damaged (" + why +
+             ") and could not be moved aside (" + ec.message() +
+             "); using an empty store in memory");
         openInMemory();
-        return;
+        return false;
     }
     log_("save store " + file_.string() + " is damaged; kept as " + setAside_.string() +
-         " and replaced by an empty store");
-    if (open() != SQLITE_OK) throw std::runtime_error("cannot create the save store " + file_.string());
+         " and replaced by an empty store (" + why + ")");
+    return true;
 }
 
 void SqliteStore::openInMemory() {
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || open() != SQLITE_OK)
+    close();
+    inMemory_ = true;
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || setUp(false).how != Opened::Sound)
         throw std::runtime_error("cannot open an in-memory store");
 }
 
@@ -68,38 +189,47 @@ SqliteStore::~SqliteStore() {
     close();
 }
 
-int SqliteStore::open() {
-    if (!db_) {
-        if (sqlite3_open(file_.c_str(), &db_) != SQLITE_OK) return SQLITE_CANTOPEN;
-        // Rides out another program's short commit instead of taking the file for broken.
-        sqlite3_busy_timeout(db_, 250);
-    }
+SqliteStore::Opening SqliteStore::open(int flags) {
+    if (int result = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr); result != SQLITE_OK)
+        return classify(result, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
+    // Rides out another program's short commit instead of taking the file for broken.
+    sqlite3_busy_timeout(db_, 250);
+    return setUp((flags & SQLITE_OPEN_READONLY) != 0);
+}
+
+SqliteStore::Opening SqliteStore::setUp(bool readOnly) {
+    auto failed = [this](int result) { return classify(result, sqlite3_errmsg(db_)); };
     const char* setup =
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL);";
+        readOnly
+            ? "PRAGMA synchronous=FULL;"
+            : "PRAGMA synchronous=FULL;"
+              "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL);";
     if (int result = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr); result != SQLITE_OK)
-        return result;
+        return failed(result);
     // A file that is a database but whose pages are broken must not be written over.
     sqlite3_stmt* check = nullptr;
     if (int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
         result != SQLITE_OK)
-        return result;
+        return failed(result);
     int step = sqlite3_step(check);
     bool ok = step == SQLITE_ROW &&
               std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (step == SQLITE_BUSY || step == SQLITE_LOCKED) return step;
-    if (!ok) return SQLITE_CORRUPT;
-    if (int result = sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?", -1, &get_,
-                                        nullptr);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) return failed(step);
+    if (!ok) return {Opened::Damaged, "its pages are broken"};
+    if (std::string problem = schemaProblem(db_); !problem.empty())
+        return {readOnly && problem == "it has no store table" ? Opened::Unusable : Opened::Damaged,
+                problem};
+    if (int result =
+            sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?", -1, &get_, nullptr);
         result != SQLITE_OK)
-        return result;
+        return failed(result);
     if (int result = sqlite3_prepare_v2(
             db_, "INSERT OR REPLACE INTO store (key, value) VALUES (?, ?)", -1, &put_, nullptr);
         result != SQLITE_OK)
-        return result;
+        return failed(result);
     sqlite3_busy_timeout(db_, 0);  // from now on a busy commit is tried again at the next step
-    return SQLITE_OK;
+    return {Opened::Sound, ""};
 }
 
 void SqliteStore::close() {
@@ -131,7 +261,8 @@ int SqliteStore::getInt(const std::string& key) {
     sqlite3_bind_text(get_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     int value = 0;
     int step = sqlite3_step(get_);
-    if (step == SQLITE_ROW) value = sqlite3_column_int(get_, 0);
+    if (step == SQLITE_ROW)
+        value = sqlite3_column_int(get_, 0);
     else if (step != SQLITE_DONE)
         log_("save store " + file_.string() + ": cannot read " + key + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(get_);
@@ -140,7 +271,14 @@ int SqliteStore::getInt(const std::string& key) {
 
 // Writes wait in memory for the commit, which puts them in one transaction: they land
 // together, and if the file is busy they stay pending for the next commit.
-void SqliteStore::setInt(const std::string& key, int value) { pending_[key] = value; }
+void SqliteStore::setInt(const std::string& key, int value) {
+    pending_[key] = value;
+}
+
+bool SqliteStore::saveNow() {
+    commit();
+    return !inMemory_ && !readOnly_ && pending_.empty();
+}
 
 bool SqliteStore::writePending() {
     for (auto& [key, value] : pending_) {
@@ -179,11 +317,6 @@ void SqliteStore::commit() {
     failing_ = true;
 }
 
-platform::SaveState SqliteStore::commitNow() {
-    commit();
-    return saveState();
-}
-
 platform::SaveState SqliteStore::saveState() const {
     if (failing_) return platform::SaveState::Failed;
     return sync_ ? sync_->state() : platform::SaveState::Saved;
@@ -194,6 +327,8 @@ int MemoryStore::getInt(const std::string& key) {
     return it == values_.end() ? 0 : it->second;
 }
 
-void MemoryStore::setInt(const std::string& key, int value) { values_[key] = value; }
+void MemoryStore::setInt(const std::string& key, int value) {
+    values_[key] = value;
+}
 
 }  // namespace engine

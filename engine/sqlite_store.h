@@ -19,11 +19,14 @@ namespace engine {
 // whole or not at all; the file is synced on every commit (synchronous=FULL). Writes that
 // cannot be saved (the file busy) stay pending for the next commit.
 class SqliteStore : public platform::Store {
-public:
+  public:
     using Logger = std::function<void(const std::string&)>;
-    // A file that cannot be opened as a database is moved aside (reported through `log`)
-    // and an empty store takes its place. A file locked by another program is left alone and
-    // an empty store in memory serves this run; a read-only file is read and reported.
+    // A file that is not a sound store (not a database, broken pages, a table that does not
+    // keep one row per key) is moved aside (reported through `log`) and an empty store takes
+    // its place. A file locked by another program is left alone and an empty store in memory
+    // serves this run; a read-only file is read and reported. A file that cannot be opened or
+    // created for another reason (a full disk, a journal that cannot be made) is left as it
+    // is: its saves are read if they can be, and the run's progress is kept in memory.
     SqliteStore(const std::filesystem::path& file, Logger log);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -32,7 +35,7 @@ public:
     int getInt(const std::string& key) override;
     void setInt(const std::string& key, int value) override;
     void commit();
-    platform::SaveState commitNow() override;
+    bool saveNow() override;
     platform::SaveState saveState() const override;
     // Every commit that writes is copied on through `sync` (a browser's storage).
     void syncWith(std::unique_ptr<StoreSync> sync) { sync_ = std::move(sync); }
@@ -40,9 +43,18 @@ public:
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& setAside() const { return setAside_; }
 
-private:
-    // SQLITE_OK, or the first failure: a busy file is told apart from a damaged one.
-    int open();
+    // How an attempt to open the file went, and why when it failed.
+    enum class Opened { Sound, Busy, Damaged, Unusable };
+    struct Opening {
+        Opened how;
+        std::string why;
+    };
+
+  private:
+    Opening open(int flags);
+    Opening setUp(bool readOnly);
+    bool keepAside(const std::string& why);
+    void cannotKeep(const std::string& why);
     void openInMemory();
     void close();
     void exec(const char* sql);
@@ -57,17 +69,18 @@ private:
     std::map<std::string, int> pending_;
     bool inTransaction_ = false;  // a read transaction of this step
     bool readOnly_ = false;
+    bool inMemory_ = false;
     bool failing_ = false;  // the last commit could not save
     std::unique_ptr<StoreSync> sync_;
 };
 
 // A store that keeps values in memory only (tests of components that never persist).
 class MemoryStore : public platform::Store {
-public:
+  public:
     int getInt(const std::string& key) override;
     void setInt(const std::string& key, int value) override;
 
-private:
+  private:
     std::map<std::string, int> values_;
 };
 

@@ -18,9 +18,12 @@ class Store {
     virtual ~Store() = default;
     virtual int getInt(const std::string& key) = 0;
     virtual void setInt(const std::string& key, int value) = 0;
-    // Commits this step's writes at once, for a caller that tells the player the outcome.
-    virtual SaveState commitNow() { return SaveState::Saved; }
-    // A Saving commit turns Saved or Failed in a later frame.
+    // Puts the writes made so far where they outlive the app, now rather than when the step
+    // returns. False when they could not be kept (the store cannot be written, or only lives
+    // in memory this run): the game tells the player instead of claiming a save.
+    virtual bool saveNow() { return true; }
+    // After a save that was kept: Saving while storage that persists later (a browser's)
+    // still copies it, then Saved or Failed in a later frame.
     virtual SaveState saveState() const { return SaveState::Saved; }
 };
 

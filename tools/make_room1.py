@@ -675,6 +675,7 @@ def add_toolbar(room):
 def add_windows(room):
     fields = {w.name: "Canvas/" + w.name for w in WINDOWS}
     room.manager("Windows", dict({"kind": "MovesWindow", "seikou": "Canvas/MenuWindow/Seikou",
+                                  "saveFailed": "Canvas/MenuWindow/SaveFailed",
                                   "NetworkWindow": TOOLBAR + "/NetworkWindow"}, **fields))
     room.toolbar.append(obj("NetworkWindow", [0, 0], [200, 100],
                             [image("room/notice.png", False)],
@@ -684,6 +685,10 @@ def add_windows(room):
         if w.name == "MenuWindow":
             extra.append(obj("Seikou", [0, 560], [500, 100], [image("room/notice.png", False)],
                              [caption(Text("saved", "セーブしました", "저장했습니다"), [500, 100])]))
+            # In the saved notice's place when the store could not keep the save.
+            extra.append(obj("SaveFailed", [0, 560], [500, 100], [image("room/notice.png", False)],
+                             [caption(Text("could not save", "セーブできませんでした",
+                                           "저장하지 못했습니다"), [500, 100])]))
             extra.append(obj("SaveNote", [0, -420], [1000, 66], label(
                 Text("Load on the title goes back to your save.", "タイトルの「ロード」でセーブから再開。",
                      "타이틀의 불러오기로 저장한 곳부터 해요.", 36))))

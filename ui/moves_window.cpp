@@ -55,7 +55,7 @@ const std::vector<MovesWindow::Link>& MovesWindow::links() {
 // them (flags 147, 148, kept by a save) they stay away.
 void MovesWindow::start() {
     platform::setShown(NetworkWindow, false);
-    showNotice(false);
+    hideNotices();
     if (!gameFlag(flag::kHowToClosed)) slideWindow(Howto, kShown, kHowToFirstSlideSeconds);
     if (!gameFlag(flag::kStoryClosed)) slideWindow(Storywindow, kShown, 0);
 }
@@ -72,7 +72,7 @@ void MovesWindow::open(const Window& window) {
 void MovesWindow::close(const Window& window) {
     if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
     if (window.closingHidesNotice) {
-        showNotice(false);
+        hideNotices();
         awaitingSave_ = false;  // a notice popping up over the room would belong to nothing
     }
     slideWindowWithSound(this->*window.rect, window.parked, window.slideSeconds);
@@ -83,21 +83,16 @@ void MovesWindow::openLink(const Link& link) {
 }
 
 // Every flag goes to the store, the settings-like ones (music off, windows closed) included,
-// in one commit. The notice and its sound tell the player the game is saved, so they wait
-// for storage that persists later (a browser's) to report it done.
+// and is put on disk at once so that the notice tells the truth: a store that cannot keep
+// the save (locked, read-only, full, only in memory) gets the failure notice, and the game
+// goes on with its flags in memory. Storage that persists later (a browser's) must report
+// the copy done before either notice shows.
 void MovesWindow::Save() {
     saveGameFlags();
-    awaitingSave_ = false;
-    switch (platform::store().commitNow()) {
-        case platform::SaveState::Saved:
-            confirmSave();
-            break;
-        case platform::SaveState::Saving:
-            awaitingSave_ = true;
-            break;
-        case platform::SaveState::Failed:
-            break;
-    }
+    bool kept = platform::store().saveNow();
+    awaitingSave_ = kept && platform::store().saveState() == platform::SaveState::Saving;
+    if (awaitingSave_) hideNotices();
+    else tellSaveResult(kept && platform::store().saveState() == platform::SaveState::Saved);
 }
 
 void MovesWindow::followSave() {
@@ -105,14 +100,20 @@ void MovesWindow::followSave() {
     platform::SaveState state = platform::store().saveState();
     if (state == platform::SaveState::Saving) return;
     awaitingSave_ = false;
-    if (state == platform::SaveState::Saved) confirmSave();
+    tellSaveResult(state == platform::SaveState::Saved);
 }
 
-void MovesWindow::confirmSave() {
-    playSoundEffect(kSavedSound);
-    showNotice(true);
+void MovesWindow::tellSaveResult(bool saved) {
+    if (saved) playSoundEffect(kSavedSound);
+    showSaveResult(saved);
 }
 
-void MovesWindow::showNotice(bool shown) {
-    platform::setShown(seikou, shown);
+void MovesWindow::hideNotices() {
+    platform::setShown(seikou, false);
+    platform::setShown(saveFailed, false);
+}
+
+void MovesWindow::showSaveResult(bool saved) {
+    platform::setShown(seikou, saved);
+    platform::setShown(saveFailed, !saved);
 }

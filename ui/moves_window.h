@@ -13,7 +13,8 @@
 class MovesWindow : public platform::Component {
   public:
     platform::ObjectRef Storywindow;
-    platform::ObjectRef seikou;  // "saved" notice
+    platform::ObjectRef seikou;      // "saved" notice
+    platform::ObjectRef saveFailed;  // shown in its place when the save could not be kept
     platform::ObjectRef Howto;
     platform::ObjectRef MenuWindow;
     platform::ObjectRef NetworkWindow;
@@ -49,8 +50,9 @@ class MovesWindow : public platform::Component {
     void Save();
 
   private:
-    void showNotice(bool shown);
-    void confirmSave();
+    void hideNotices();
+    void showSaveResult(bool saved);
+    void tellSaveResult(bool saved);
     void followSave();
 
     bool awaitingSave_ = false;  // a save still being copied to the device's storage

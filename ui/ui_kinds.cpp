@@ -25,6 +25,7 @@ void registerMovesWindow() {
     auto kind = Kind<MovesWindow>("MovesWindow")
                     .field("Storywindow", &MovesWindow::Storywindow)
                     .field("seikou", &MovesWindow::seikou)
+                    .field("saveFailed", &MovesWindow::saveFailed)
                     .field("Howto", &MovesWindow::Howto)
                     .field("MenuWindow", &MovesWindow::MenuWindow)
                     .field("NetworkWindow", &MovesWindow::NetworkWindow)

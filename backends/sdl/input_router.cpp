@@ -105,6 +105,9 @@ void InputRouter::release(engine::Engine& engine, Vec2 p) {
         releaseList(engine, p);
     } else if (Object* target = held_.get()) {
         if (engine.hitTest(p) == target) engine.tap(p);
+    } else if (!dragged_ && !engine.hitTest(p)) {
+        // No control under the finger, but a full-screen ad and its close control may be.
+        engine.tapLayersTake(p);
     }
     clearHeld();
 }

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
+#include "engine/picture_header.h"
+
 namespace sdl {
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const engine::Content& content, LogSink log)
@@ -24,7 +28,16 @@ SDL_Texture* PictureCache::decode(const std::string& name) {
         log_("picture file '" + name + "' is not in " + (content_.dir() / "pictures").string());
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(path->c_str());
+    // The size is read from the header first: a decoder handed a small file that claims a
+    // huge picture allocates, and sometimes writes, far beyond what any screen needs.
+    if (std::string problem = engine::pictureProblem(*path, largestSide()); !problem.empty()) {
+        log_("cannot decode picture file " + path->string() + ": " + problem);
+        return nullptr;
+    }
+    auto header = engine::readPictureHeader(*path);
+    // The decoder of the format the header was checked for, never another one's guess.
+    SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
+    SDL_Surface* surface = file ? IMG_LoadTyped_RW(file, 1, header->format.c_str()) : nullptr;
     if (!surface) {
         log_("cannot decode picture file " + path->string() + ": " + IMG_GetError());
         return nullptr;
@@ -38,6 +51,16 @@ SDL_Texture* PictureCache::decode(const std::string& name) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     decodes_++;
     return texture;
+}
+
+long long PictureCache::largestSide() const {
+    long long side = engine::kMaxPictureSide;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0) side = std::min<long long>(side, info.max_texture_width);
+        if (info.max_texture_height > 0) side = std::min<long long>(side, info.max_texture_height);
+    }
+    return side;
 }
 
 void PictureCache::keepOnly(const std::set<std::string>& keep) {

@@ -13,8 +13,9 @@
 namespace sdl {
 
 // Decoded pictures as renderer textures. A picture is decoded the first time it is drawn and
-// released when the residency says it is far out of sight. A file that cannot be decoded is
-// reported once, naming it, and then drawn as nothing.
+// released when the residency says it is far out of sight. A file that cannot be decoded, or
+// whose header claims more than can be drawn, is reported once, naming it, and then drawn as
+// nothing.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer* renderer, const engine::Content& content, LogSink log);
@@ -34,6 +35,8 @@ public:
 
 private:
     SDL_Texture* decode(const std::string& name);
+    // The content limit, or the renderer's largest texture when that is smaller.
+    long long largestSide() const;
 
     SDL_Renderer* renderer_;
     const engine::Content& content_;

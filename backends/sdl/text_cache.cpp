@@ -1,7 +1,6 @@
 #include "backends/sdl/text_cache.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "backends/sdl/frame_sweep.h"
 #include "backends/sdl/utf8.h"
@@ -17,23 +16,85 @@ TTF_Font* fontFor(char32_t c, const std::vector<TTF_Font*>& fonts) {
     return fonts.front();
 }
 
-bool oneFontHasAll(const std::string& text, const std::vector<TTF_Font*>& fonts) {
-    for (char32_t c : decodeUtf8(text))
-        if (c != '\n' && fontFor(c, fonts) != fonts.front()) return false;
-    return true;
-}
-
-int wrapAlign(const std::string& align) {
-    if (align == "left") return TTF_WRAPPED_ALIGN_LEFT;
-    if (align == "right") return TTF_WRAPPED_ALIGN_RIGHT;
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
 SDL_Surface* blankSurface(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
     if (s) SDL_FillRect(s, nullptr, 0);
     return s;
+}
+
+// The largest text picture made, either way: the texture of a longer line or of more lines
+// could not be made, and nothing past it would be seen.
+constexpr int kMaxTextPixels = 4096;
+
+int advance(char32_t c, const std::vector<TTF_Font*>& fonts) {
+    int width = 0;
+    if (TTF_GlyphMetrics32(fontFor(c, fonts), static_cast<Uint32>(c), nullptr, nullptr, nullptr,
+                           nullptr, &width) != 0)
+        return 0;
+    return width;
+}
+
+using Line = std::vector<char32_t>;
+
+// Breaks one paragraph into lines no wider than `wrapWidth` (0: no wrapping): after the last
+// blank that fits, or inside a word (or a run of Japanese) when the line has no blank. Each
+// character is measured once, so the cost follows the text's length. A line never holds
+// more characters than the widest text picture has pixels, even of glyphs without width.
+void wrapParagraph(const Line& text, const std::vector<TTF_Font*>& fonts, int wrapWidth,
+                   size_t maxLines, std::vector<Line>& out) {
+    size_t start = 0, end = text.size(), blank = std::string::npos;
+    long width = 0, widthThroughBlank = 0;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (out.size() >= maxLines) return;
+        int w = advance(text[i], fonts);
+        auto full = [&] {
+            return i > start && (i - start >= static_cast<size_t>(kMaxTextPixels) ||
+                                 width + w > (wrapWidth > 0 ? wrapWidth : kMaxTextPixels));
+        };
+        if (wrapWidth <= 0 && full()) {  // the rest of an unwrapped line is never seen
+            end = i;
+            break;
+        }
+        if (wrapWidth > 0 && text[i] == ' ' &&
+            full()) {  // the blank that does not fit ends the line
+            out.emplace_back(text.begin() + start, text.begin() + i);
+            start = i + 1;
+            width = 0;
+            blank = std::string::npos;
+            continue;
+        }
+        while (full()) {
+            if (blank != std::string::npos) {
+                out.emplace_back(text.begin() + start, text.begin() + blank);
+                start = blank + 1;
+                width -= widthThroughBlank;
+                blank = std::string::npos;
+            } else {
+                out.emplace_back(text.begin() + start, text.begin() + i);
+                start = i;
+                width = 0;
+            }
+        }
+        width += w;
+        if (text[i] == ' ') blank = i, widthThroughBlank = width;
+    }
+    out.emplace_back(text.begin() + start, text.begin() + end);
+}
+
+// Lines past `maxLines` are not laid out: they would fall below the largest text picture.
+std::vector<Line> layOut(const Line& text, const std::vector<TTF_Font*>& fonts, int wrapWidth,
+                         size_t maxLines) {
+    std::vector<Line> lines;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size() && lines.size() < maxLines; i++) {
+        if (i < text.size() && text[i] != '\n') continue;
+        wrapParagraph(Line(text.begin() + start, text.begin() + i), fonts, wrapWidth, maxLines,
+                      lines);
+        start = i + 1;
+    }
+    if (lines.size() > maxLines) lines.resize(maxLines);
+    return lines;
 }
 
 // One line whose characters may come from several fonts: each run drawn alone, laid side by
@@ -99,11 +160,15 @@ const std::vector<TTF_Font*>& TextCache::fontsAt(int pixelSize) {
     return it->second.fonts;
 }
 
-SDL_Surface* TextCache::renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
-                                    const std::string& align) {
+SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapWidth,
+                               const std::string& align) {
+    const auto& fonts = fontsAt(pixelSize);
+    if (fonts.empty()) return nullptr;
     std::vector<SDL_Surface*> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(renderLine(decodeUtf8(line), fonts));
+    int lineSkip = TTF_FontLineSkip(fonts.front());
+    size_t maxLines = static_cast<size_t>(kMaxTextPixels / std::max(1, lineSkip));
+    for (const auto& line : layOut(decodeUtf8(text), fonts, wrapWidth, maxLines))
+        lines.push_back(renderLine(line, fonts));
     int w = 0, h = 0;
     for (auto* s : lines)
         if (s) w = std::max(w, s->w), h += s->h;
@@ -119,16 +184,6 @@ SDL_Surface* TextCache::renderMixed(const std::string& text, const std::vector<T
         SDL_FreeSurface(s);
     }
     return out;
-}
-
-SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapWidth,
-                               const std::string& align) {
-    const auto& fonts = fontsAt(pixelSize);
-    if (fonts.empty()) return nullptr;
-    if (!oneFontHasAll(text, fonts)) return renderMixed(text, fonts, align);
-    TTF_SetFontWrappedAlign(fonts.front(), wrapAlign(align));
-    return TTF_RenderUTF8_Blended_Wrapped(fonts.front(), text.c_str(), kWhite,
-                                          static_cast<Uint32>(std::max(0, wrapWidth)));
 }
 
 TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wrapWidth,

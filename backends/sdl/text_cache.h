@@ -18,7 +18,7 @@ namespace sdl {
 // while a label shows it. Each character comes from the first font file that has it, so
 // Latin, Japanese and Korean mix in one label.
 class TextCache {
-public:
+  public:
     TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontFiles, LogSink log);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -37,7 +37,7 @@ public:
     // Pixel sizes whose font files are open now.
     size_t openSizes() const { return fonts_.size(); }
 
-private:
+  private:
     using Key = std::tuple<std::string, int, int, std::string>;
     struct Entry {
         Drawn drawn;
@@ -54,8 +54,6 @@ private:
     static void closeFonts(FontSet& set);
     SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth,
                         const std::string& align);
-    SDL_Surface* renderMixed(const std::string& text, const std::vector<TTF_Font*>& fonts,
-                             const std::string& align);
 
     SDL_Renderer* renderer_;
     std::vector<std::filesystem::path> files_;

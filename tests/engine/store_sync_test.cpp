@@ -99,7 +99,8 @@ TEST(StoreSync, OnlyCommitsThatWriteStartACopy) {
     store.commit();
     EXPECT_EQ(copies.started, 0) << "a step that only read";
     store.setInt("flag000", 1);
-    EXPECT_EQ(store.commitNow(), SaveState::Saving);
+    EXPECT_TRUE(store.saveNow());
+    EXPECT_EQ(store.saveState(), SaveState::Saving);
     EXPECT_EQ(copies.started, 1);
     copies.finish(true);
     EXPECT_EQ(store.saveState(), SaveState::Saved);

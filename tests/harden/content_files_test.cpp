@@ -35,13 +35,22 @@ TEST_P(SettingsFile, IsRefusedWithItsNameAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsFile,
-    ::testing::Values(BadSettings{"Number", R"({"startScene": 3})", "'startScene' is not a string"},
-                      BadSettings{"Null", R"({"adsLoadDelay": null})", "'adsLoadDelay'"},
-                      BadSettings{"Object", R"({"link.forum": {"url": "x"}})", "'link.forum'"},
-                      BadSettings{"List", R"(["startScene", "splash"])", "not an object"},
-                      BadSettings{"CutShort", R"({"startScene": "spl)", "parse error"},
-                      BadSettings{"Empty", "", "parse error"},
-                      BadSettings{"Binary", std::string("\0\xff\x01", 3), "parse error"}),
+    ::testing::Values(
+        BadSettings{"Number", R"({"startScene": 3})", "'startScene' is not a string"},
+        BadSettings{"Null", R"({"adsLoadDelay": null})", "'adsLoadDelay'"},
+        BadSettings{"Object", R"({"link.forum": {"url": "x"}})", "'link.forum'"},
+        BadSettings{"List", R"(["startScene", "splash"])", "not an object"},
+        BadSettings{"CutShort", R"({"startScene": "spl)", "parse error"},
+        BadSettings{"Empty", "", "parse error"},
+        BadSettings{"Binary", std::string("\0\xff\x01", 3), "parse error"},
+        BadSettings{"SettingTwice",
+                    R"({"startScene": "splash", "link.forum": "a", "startScene": "titel"})",
+                    "setting 'startScene': the key appears twice"},
+        BadSettings{"MergeMarkerAfterTheSettings", "{\"startScene\": \"splash\"}\n>>>>>>> theirs\n",
+                    "expected end of input"},
+        BadSettings{"EmptyStartScene", R"({"startScene": ""})", "setting 'startScene' is empty"},
+        BadSettings{"LinkBeyondTheLimit", R"({"link.forum": ")" + std::string(9000, 'x') + R"("})",
+                    "setting 'link.forum': a text of 9000 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFileMissing, MeansNoSettings) {
@@ -78,7 +87,7 @@ const std::string kFolder = "a folder in the file's place";
 
 struct BadCountries {
     const char* name;
-    std::string text;  // empty: no countries.json at all
+    std::string text;    // empty: no countries.json at all
     std::string logged;  // empty: the list is usable
     friend void PrintTo(const BadCountries& b, std::ostream* os) { *os << b.name; }
 };
@@ -89,15 +98,18 @@ class DamagedCountryFile : public ::testing::TestWithParam<BadCountries> {};
 // list, and runs on, with the fault logged once by the file's name.
 TEST_P(DamagedCountryFile, LeavesTheConsentScreenWorking) {
     harden::ContentCopy content(GAME_CONTENT_DIR, {"countries.json"});
-    if (GetParam().text == kFolder) fs::create_directories(content.dir() / "countries.json");
-    else if (!GetParam().text.empty()) content.write("countries.json", GetParam().text);
+    if (GetParam().text == kFolder)
+        fs::create_directories(content.dir() / "countries.json");
+    else if (!GetParam().text.empty())
+        content.write("countries.json", GetParam().text);
     scratch::Engine game(content.dir());
     game.load("gdpr");
     game.frames(60);
     for (platform::Component* c : game.engine.liveComponents())
         if (c->kindName() == "Example")
             for (int pick : {0, 1, 5, 248, 249, 299, 300, -1})
-                game.engine.dispatch([&] { platform::callHandler(*c, "OnCountriesListChange", pick); });
+                game.engine.dispatch(
+                    [&] { platform::callHandler(*c, "OnCountriesListChange", pick); });
     game.frames(60);
     int named = 0;
     for (const std::string& line : game.engine.errors())
@@ -123,14 +135,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadCountries{"EmptyList", countryList(0), ""},
         BadCountries{"OneCountry", countryList(1), ""},
         BadCountries{"MoreThanTheGameKnows", countryList(300), ""},
-        BadCountries{"BadCode", R"({"countries": [{"code": "A1", "name": " X", "flag": "flags/ad.png"}]})",
+        BadCountries{"BadCode",
+                     R"({"countries": [{"code": "A1", "name": " X", "flag": "flags/ad.png"}]})",
                      "'A1' is not a two-letter code"},
-        BadCountries{"MissingFlag",
-                     R"({"countries": [{"code": "AD", "name": " Andorra", "flag": "flags/none.png"}]})",
-                     "no picture 'flags/none.png'"},
-        BadCountries{"FlagOutsideTheContent",
-                     R"({"countries": [{"code": "AD", "name": " Andorra", "flag": "../settings.json"}]})",
-                     "no picture '../settings.json'"}),
+        BadCountries{
+            "MissingFlag",
+            R"({"countries": [{"code": "AD", "name": " Andorra", "flag": "flags/none.png"}]})",
+            "no picture 'flags/none.png'"},
+        BadCountries{
+            "KeyTwice",
+            R"({"countries": [{"code": "AD", "name": " Andorra", "flag": "flags/ad.png", "name": " X"}]})",
+            "/countries/0, key 'name': the key appears twice"},
+        BadCountries{"MergeMarkerAfterTheList", countryList(2) + "\n=======\n",
+                     "expected end of input"},
+        BadCountries{"NameBeyondTheLimit",
+                     R"({"countries": [{"code": "AD", "name": " )" + std::string(300, 'A') +
+                         R"(", "flag": "flags/ad.png"}]})",
+                     "AD: the name is 301 bytes long; at most 256"},
+        BadCountries{"NameBeyondTheTextLimit",
+                     R"({"countries": [{"code": "AD", "name": " )" + std::string(50000, 'A') +
+                         R"(", "flag": "flags/ad.png"}]})",
+                     "/countries/0, key 'name': a text of 50001 bytes"},
+        BadCountries{
+            "FlagOutsideTheContent",
+            R"({"countries": [{"code": "AD", "name": " Andorra", "flag": "../settings.json"}]})",
+            "no picture '../settings.json'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

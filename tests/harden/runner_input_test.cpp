@@ -86,7 +86,7 @@ TEST(ScriptLimit, TheLongestLineThatIsAllowedRunsToItsEnd) {
 TEST_F(ScriptLines, EveryCommandTakesMangledArguments) {
     const std::vector<std::string> verbs = {
         "print flag", "print flags", "set flag", "print sounds", "print music", "print links",
-        "print label", "set slider", "background", "foreground", "key back", "network", "click",
+        "print label", "set slider", "background", "foreground", "key back", "network", "click", "touch",
         "choose", "print consent", "print fade", "scene", "frames", "wait", "dt", "tap", "call",
         "print scene", "print pos", "print shown", "ads", "print ads", "print banners",
         "print fullscreen"};
@@ -137,6 +137,8 @@ TEST(EscapeOptions, ABadCommandLineStopsWithItsReasonAndAnExitStatus) {
     scratch::writeFile(dir.path() / "content" / "settings.json", R"({"startScene": 3})");
     scratch::writeFile(dir.path() / "elsewhere" / "scenes" / "a.json", R"({"objects": []})");
     scratch::writeFile(dir.path() / "elsewhere" / "settings.json", R"({"startScene": "../a"})");
+    scratch::writeFile(dir.path() / "blank" / "scenes" / "a.json", R"({"objects": []})");
+    scratch::writeFile(dir.path() / "blank" / "settings.json", R"({"startScene": ""})");
     std::string script = (dir.path() / "ok.script").string();
     std::string fixtures = std::string(" --content ") + FIXTURE_CONTENT_DIR;
     const struct {
@@ -157,6 +159,8 @@ TEST(EscapeOptions, ABadCommandLineStopsWithItsReasonAndAnExitStatus) {
          "settings.json: setting 'startScene' is not a string"},
         {"--headless --script " + script + " --content " + (dir.path() / "elsewhere").string(), 1,
          "no scene named '../a'"},
+        {"--headless --script " + script + " --content " + (dir.path() / "blank").string(), 1,
+         "setting 'startScene' is empty"},
     };
     for (auto& c : cases) {
         Program p = runEscape(c.options);

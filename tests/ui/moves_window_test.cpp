@@ -23,15 +23,16 @@ class RecordingStore : public platform::Store {
     void setInt(const std::string& key, int value) override { writes->push_back({key, value}); }
 };
 
-// A store whose saves the test finishes: each commit reports `atCommit`, then `later`.
+// A store on storage that the test finishes copying: a save is kept or not, then its copy
+// stands at `state`.
 class DeferredStore : public platform::Store {
   public:
-    platform::SaveState atCommit = platform::SaveState::Saving;
-    platform::SaveState later = platform::SaveState::Saving;
+    bool keeps = true;
+    platform::SaveState state = platform::SaveState::Saving;
     int getInt(const std::string&) override { return 0; }
     void setInt(const std::string&, int) override {}
-    platform::SaveState commitNow() override { return atCommit; }
-    platform::SaveState saveState() const override { return later; }
+    bool saveNow() override { return keeps; }
+    platform::SaveState saveState() const override { return state; }
 };
 
 void openRoom(UiEngine& ui, bool storyClosed, bool howToClosed) {
@@ -173,6 +174,42 @@ TEST(MovesWindow, SaveIsInTheFileWhenTheHandlerReturns) {
     std::filesystem::remove_all(dir);
 }
 
+// A save the store cannot keep is never reported as saved: the failure notice shows in the
+// saved notice's place, the saved sound stays silent, and the game goes on from memory.
+TEST(MovesWindow, SaveTheStoreCannotKeepShowsTheFailureNotice) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("escape-nosave-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save.db-journal");  // no journal can be made
+    std::vector<std::string> reports;
+    {
+        UiEngine ui(std::make_unique<engine::SqliteStore>(
+            dir / "save.db", [&](const std::string& line) { reports.push_back(line); }));
+        openRoom(ui, true, true);
+        EXPECT_FALSE(ui.object("SaveFailed").shown()) << "hidden at room start";
+        ui.flags()[7] = true;
+        ui.tap("MovesWindow", "Save");
+        EXPECT_FALSE(ui.object("Seikou").shown());
+        EXPECT_TRUE(ui.object("SaveFailed").shown());
+        EXPECT_TRUE(AudioManager::journal().empty()) << "no saved sound";
+        ui.tap("MovesWindow", "MenuCL");
+        EXPECT_FALSE(ui.object("SaveFailed").shown()) << "closing the menu hides it";
+        ui.frames(10);
+        EXPECT_TRUE(ui.flags()[7]) << "the game goes on with its flags";
+        EXPECT_EQ(ui.engine.store().getInt("flag007"), 1) << "the save is kept in memory";
+    }
+    EXPECT_EQ(reports.size(), 1u) << "the store said once that progress cannot be kept";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MovesWindow, SaveThatIsKeptShowsOnlyTheSavedNotice) {
+    UiEngine ui;
+    openRoom(ui, true, true);
+    ui.tap("MovesWindow", "Save");
+    EXPECT_TRUE(ui.object("Seikou").shown());
+    EXPECT_FALSE(ui.object("SaveFailed").shown());
+}
+
 TEST(MovesWindow, ClosingTheMenuHidesTheSavedNotice) {
     UiEngine ui;
     openRoom(ui, true, true);
@@ -219,37 +256,41 @@ TEST(MovesWindow, LinksOpenTheAddressesOfTheSettings) {
 }  // namespace
 
 // The notice and its sound say the game is saved: storage that finishes later (a browser's)
-// must report the save done first, and a save that failed shows neither.
-TEST(MovesWindow, SavedNoticeWaitsForTheStorageToFinish) {
+// must report the copy done first; a copy that failed gets the failure notice instead.
+TEST(MovesWindow, SaveNoticesWaitForTheStorageToFinish) {
     using platform::SaveState;
     struct Case {
         const char* name;
-        SaveState atCommit, later;
-        bool noticed;
+        bool keeps;
+        SaveState atSave, later;
+        bool saved;
     };
     const Case cases[] = {
-        {"saved at once", SaveState::Saved, SaveState::Saved, true},
-        {"saved later", SaveState::Saving, SaveState::Saved, true},
-        {"failed at once", SaveState::Failed, SaveState::Failed, false},
-        {"failed later", SaveState::Saving, SaveState::Failed, false},
+        {"saved at once", true, SaveState::Saved, SaveState::Saved, true},
+        {"saved later", true, SaveState::Saving, SaveState::Saved, true},
+        {"not kept", false, SaveState::Saved, SaveState::Saved, false},
+        {"copy failed", true, SaveState::Saving, SaveState::Failed, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto owned = std::make_unique<DeferredStore>();
         DeferredStore& store = *owned;
-        store.atCommit = c.atCommit;
+        store.keeps = c.keeps;
+        store.state = c.atSave;
         UiEngine ui(std::move(owned));
         openRoom(ui, true, true);
         ui.tap("MovesWindow", "Save");
-        bool waits = c.atCommit == SaveState::Saving;
+        bool waits = c.keeps && c.atSave == SaveState::Saving;
         ui.frames(3);  // still copying
-        EXPECT_EQ(ui.object("Seikou").shown(), c.noticed && !waits);
-        store.later = c.later;
+        EXPECT_EQ(ui.object("Seikou").shown(), c.saved && !waits);
+        EXPECT_EQ(ui.object("SaveFailed").shown(), !c.saved && !waits);
+        store.state = c.later;
         ui.frames(1);
-        EXPECT_EQ(ui.object("Seikou").shown(), c.noticed);
-        EXPECT_EQ(AudioManager::journal(), c.noticed ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(ui.object("Seikou").shown(), c.saved);
+        EXPECT_EQ(ui.object("SaveFailed").shown(), !c.saved);
+        EXPECT_EQ(AudioManager::journal(), c.saved ? std::vector<int>{0} : std::vector<int>{});
         ui.frames(5);  // told once
-        EXPECT_EQ(AudioManager::journal().size(), c.noticed ? 1u : 0u);
+        EXPECT_EQ(AudioManager::journal().size(), c.saved ? 1u : 0u);
     }
 }
 
@@ -260,8 +301,9 @@ TEST(MovesWindow, SaveFinishingAfterTheMenuClosedShowsNoNotice) {
     openRoom(ui, true, true);
     ui.tap("MovesWindow", "Save");
     ui.tap("MovesWindow", "MenuCL");
-    store.later = platform::SaveState::Saved;
+    store.state = platform::SaveState::Saved;
     ui.frames(2);
     EXPECT_FALSE(ui.object("Seikou").shown());
+    EXPECT_FALSE(ui.object("SaveFailed").shown());
     EXPECT_EQ(AudioManager::journal(), std::vector<int>{35});
 }

@@ -1,11 +1,10 @@
-#include "backends/sdl/dropdown_popup.h"
+#include "engine/dropdown_popup.h"
 
 #include <algorithm>
 
-#include "backends/sdl/scene_walk.h"
 #include "engine/engine.h"
 
-namespace sdl {
+namespace engine {
 
 using platform::Rect;
 
@@ -37,12 +36,20 @@ std::optional<int> optionAt(const PopupLayout& layout, platform::Vec2 p) {
     return std::nullopt;
 }
 
-platform::Object* openDropdown(engine::Engine& engine) {
-    const platform::Object* found = nullptr;
-    walkShown(engine, [&](const platform::Object& o, const Rect&) {
-        if (auto* d = o.get<platform::Dropdown>(); d && d->open) found = &o;
-    });
-    return const_cast<platform::Object*>(found);
+namespace {
+// Drawing order: parents before children, the scene before the kept objects.
+void findOpen(platform::Object& o, platform::Object*& found) {
+    if (o.destroyed() || !o.shown()) return;
+    if (auto* d = o.get<platform::Dropdown>(); d && d->open) found = &o;
+    for (auto& child : o.children()) findOpen(*child, found);
+}
+}  // namespace
+
+platform::Object* openDropdown(Engine& engine) {
+    platform::Object* found = nullptr;
+    findOpen(engine.sceneRoot(), found);
+    findOpen(engine.keptRoot(), found);
+    return found;
 }
 
-}  // namespace sdl
+}  // namespace engine
