@@ -64,6 +64,7 @@ cmake_lib() {  # name, source folder, cmake options...
   local name=$1 dir=$2; shift 2
   [ -e "$stamps/$name" ] && return 0
   echo "web: building $name"
+  local started=$SECONDS
   emcmake cmake -S "$dir" -B "$build/libs/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
@@ -73,6 +74,7 @@ cmake_lib() {  # name, source folder, cmake options...
     cmake --install "$build/libs/$name" >>"$build/libs-$name.log" 2>&1 ||
     { tail -n 40 "$build/libs-$name.log" >&2; exit 1; }
   touch "$stamps/$name"
+  echo "web: $name took $((SECONDS - started)) s"
 }
 
 # SQLite's source package holds the full tree: its amalgamation is generated on the host
