@@ -27,21 +27,22 @@ apt_opts=(
   -o "Dir::Cache=$apt_dir/cache"
 )
 
-# deb-src entries for the same archives the machine installs binary packages from.
+# deb-src entries for the Debian archives the machine installs binary packages from (other
+# repositories, such as a vendor's, often publish no sources).
 write_sources_list() {
+  rm -rf "$apt_dir/parts"
   mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-  local found=0
+  local f
   for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
+    [ -e "$f" ] && grep -qi '^URIs:.*debian' "$f" || continue
     sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/parts/$(basename "$f")"
-    found=1
   done
   for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -e "$f" ] || continue
-    grep -E '^deb ' "$f" | sed 's/^deb /deb-src /' >>"$apt_dir/parts/from-lists.list" || true
-    found=1
+    grep -Ei '^deb [^#]*debian' "$f" | sed 's/^deb /deb-src /' >>"$apt_dir/parts/from-lists.list" || true
   done
-  [ "$found" = 1 ] || { echo "web: no apt sources to take deb-src entries from" >&2; exit 1; }
+  [ -n "$(cat "$apt_dir"/parts/* 2>/dev/null)" ] ||
+    { echo "web: no Debian apt sources to take deb-src entries from" >&2; exit 1; }
 }
 
 source_dir() {  # package -> its unpacked folder
