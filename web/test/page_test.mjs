@@ -15,9 +15,10 @@ if (!site) {
   console.error('usage: node web/test/page_test.mjs SITE_FOLDER [SCREENSHOT.png]');
   process.exit(2);
 }
+// Not built: skipped (77), as CTest is told; ./build.sh test always builds it first.
 if (!fs.existsSync(path.join(site, 'index.html'))) {
   console.error(`no page in ${site}: build it with ./build.sh web`);
-  process.exit(1);
+  process.exit(77);
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
