@@ -170,7 +170,16 @@ async function main() {
     await tapUntil('HowToCL', 'mouse', at('Howto', -3000, 0));
     await tapUntil('MenuOP', 'touch', at('MenuWindow', 0, 0));
     const figures = await frameFigures();
+    // A browser storage that refuses the copy: the failure notice, never the saved one.
+    await evaluate(`(() => {
+        const real = FS.syncfs;
+        FS.syncfs = (populate, done) => { FS.syncfs = real; setTimeout(() => done(new Error('refused by the test')), 200); };
+      })()`);
+    await tapUntil('Save', 'touch', async () => (await query('print shown SaveFailed')) === 'shown SaveFailed 1');
+    if ((await query('print shown Seikou')) !== 'shown Seikou 0') throw new Error('a failed copy showed the saved notice');
+    console.log('a copy the browser refused shows the failure notice');
     await tapUntil('Save', 'touch', async () => (await query('print shown Seikou')) === 'shown Seikou 1');
+    if ((await query('print shown SaveFailed')) !== 'shown SaveFailed 0') throw new Error('the failure notice stayed after a save');
     const saved = await query('print flags');
     console.log('saved from the menu');
 
