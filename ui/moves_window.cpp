@@ -91,8 +91,10 @@ void MovesWindow::Save() {
     saveGameFlags();
     bool kept = platform::store().saveNow();
     awaitingSave_ = kept && platform::store().saveState() == platform::SaveState::Saving;
-    if (awaitingSave_) hideNotices();
-    else tellSaveResult(kept && platform::store().saveState() == platform::SaveState::Saved);
+    if (awaitingSave_)
+        hideNotices();
+    else
+        tellSaveResult(kept && platform::store().saveState() == platform::SaveState::Saved);
 }
 
 void MovesWindow::followSave() {
