@@ -13,7 +13,7 @@ PACKAGES=(
   cmake g++ make pkg-config python3
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
-  fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin
+  fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin python3-fonttools
   xvfb xauth
   pngquant
   emscripten dpkg-dev tcl ninja-build nodejs chromium

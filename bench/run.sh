@@ -15,6 +15,8 @@ for program in "${programs[@]}"; do
   echo "== $(basename "$program") =="
   "$program" "$@"
 done
+echo "== shipped size =="
+"$(dirname "$0")/shipped_size.sh" "$build"
 # The window benchmarks need a display and run under their own script.
 if [ -d "$build/bench/window" ]; then
   "$(dirname "$0")/window/run.sh" "$build"

@@ -16,6 +16,7 @@ void Component::destroy(float delay) {
         return;
     }
     destroyed_ = true;
+    engine::noteTreeShrank();
 }
 
 void Component::invoke(const std::string& handler, float delay) {

@@ -95,8 +95,8 @@ std::string Content::pictureProblem(const std::string& name) const {
     auto path = picturePath(name);
     if (!path) return "no picture '" + name + "' in the content's pictures folder";
     auto header = readPictureHeader(*path);
-    if (!header) return "";
-    std::string problem = engine::pictureProblem(*path);
+    if (!header) return "";  // the decoder names a file it cannot read
+    std::string problem = sizeProblem(*header);
     return problem.empty() ? "" : "picture '" + name + "': " + problem;
 }
 

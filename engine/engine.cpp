@@ -23,7 +23,28 @@ std::vector<Engine*>& engines() {
     static std::vector<Engine*> alive;
     return alive;
 }
-}
+
+long treeGrowth = 0;
+long treeShrink = 0;
+}  // namespace
+
+void noteTreeGrew() { treeGrowth++; }
+void noteTreeShrank() { treeShrink++; }
+
+// A call into game code under way. The store commits once, when the outermost step ends, so
+// that everything one handler or frame wrote lands together.
+class Engine::Step {
+public:
+    explicit Step(Engine& engine) : engine_(engine) { engine_.stepDepth_++; }
+    ~Step() {
+        if (--engine_.stepDepth_ == 0) engine_.commitStore();
+    }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+private:
+    Engine& engine_;
+};
 
 struct Engine::Timer {
     double due;
@@ -73,18 +94,21 @@ Engine& Engine::current() {
 
 bool Engine::hasCurrent() { return !engines().empty(); }
 
-void Engine::dispatch(const std::function<void()>& call) {
+template <class Call>
+void Engine::guarded(Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
         logError(std::string("error in a game callback: ") + e.what());
     }
-    commitStore();
 }
 
-void Engine::commitStore() {
-    if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.get())) sqlite->commit();
+void Engine::dispatch(const std::function<void()>& call) {
+    Step step(*this);
+    guarded(call);
 }
+
+void Engine::commitStore() { store_->commit(); }
 
 void Engine::logError(const std::string& line) {
     errors_.push_back(line);
@@ -153,6 +177,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
     };
     if (!Content::safeSceneName(name) || !content_.hasScene(name))
         return refuse("no scene named '" + name + "'");
+    Step step(*this);
     std::shared_ptr<Object> fresh;
     std::vector<std::shared_ptr<Component>> created;
     try {
@@ -164,10 +189,11 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
     }
     sceneRoot_->markDestroyed();
     sceneRoot_ = fresh;
+    noteTreeGrew();
     sceneName_ = name;
     std::erase_if(routines_, [](auto& r) { return !r.owner.get(); });
     for (auto& c : created)
-        if (!c->destroyed()) dispatch([&] { c->awake(); });
+        if (!c->destroyed()) guarded([&] { c->awake(); });
     purge();
     return true;
 }
@@ -187,21 +213,60 @@ void Engine::forEachLive(const std::function<void(Component&)>& fn) {
     for (Component* c : liveComponents()) snapshot.push_back(c->weak_from_this());
     for (auto& weak : snapshot) {
         auto c = weak.lock();
-        if (c && !c->destroyed()) dispatch([&] { fn(*c); });
+        if (c && !c->destroyed()) guarded([&] { fn(*c); });
+    }
+}
+
+void Engine::rebuildLists() {
+    unstarted_.clear();
+    updating_.clear();
+    drawingGui_.clear();
+    for (Component* c : liveComponents()) {
+        auto weak = c->weak_from_this();
+        const platform::KindInfo* kind = c->kind();
+        if (!c->started()) unstarted_.push_back(weak);
+        if (!kind || kind->updates) updating_.push_back(weak);
+        if (!kind || kind->drawsGui) drawingGui_.push_back(weak);
+    }
+}
+
+// Each phase of a frame sees the trees as they are when it begins, as a walk of them would:
+// what is added during a phase waits for the next one.
+void Engine::refreshLists() {
+    if (listsGrowth_ != treeGrowth) {
+        rebuildLists();
+        listsGrowth_ = treeGrowth;
+        listsShrink_ = treeShrink;
+    } else if (listsShrink_ != treeShrink) {
+        auto gone = [](const std::weak_ptr<Component>& weak) {
+            auto c = weak.lock();
+            return !c || c->destroyed();
+        };
+        std::erase_if(unstarted_, gone);
+        std::erase_if(updating_, gone);
+        std::erase_if(drawingGui_, gone);
+        listsShrink_ = treeShrink;
+    }
+}
+
+// The list is not changed while it is walked: refreshLists runs only between phases.
+void Engine::forEachStarted(const ComponentList& list, void (Component::*hook)()) {
+    for (const auto& weak : list) {
+        auto c = weak.lock();
+        if (c && !c->destroyed() && c->started()) guarded([&] { ((*c).*hook)(); });
     }
 }
 
 void Engine::frame(float dt) {
+    Step step(*this);
     dt_ = dt;
     now_ += dt;
     frames_++;
     guiDraws_.clear();
     backend_.pollEvents(*this);
     startPending();
-    for (auto& system : systems_) dispatch([&] { system(dt); });
-    forEachLive([](Component& c) {
-        if (c.started()) c.update();
-    });
+    for (auto& system : systems_) guarded([&] { system(dt); });
+    updateStarted();
     runTimers();
     stepRoutines();
     stepTweens();
@@ -217,11 +282,24 @@ void Engine::frame(float dt) {
 }
 
 void Engine::startPending() {
-    forEachLive([](Component& c) {
-        if (c.started()) return;
-        c.markStarted();
-        c.start();
+    refreshLists();
+    for (const auto& weak : unstarted_) {
+        auto c = weak.lock();
+        if (!c || c->destroyed() || c->started()) continue;
+        guarded([&] {
+            c->markStarted();
+            c->start();
+        });
+    }
+    std::erase_if(unstarted_, [](const std::weak_ptr<Component>& weak) {
+        auto c = weak.lock();
+        return !c || c->destroyed() || c->started();
     });
+}
+
+void Engine::updateStarted() {
+    refreshLists();
+    forEachStarted(updating_, &Component::update);
 }
 
 void Engine::runTimers() {
@@ -237,13 +315,15 @@ void Engine::runTimers() {
         if (Object* o = t.object.get()) {
             o->markDestroyed();
         } else if (Component* c = t.target.get()) {
-            if (t.destroyComponent)
+            if (t.destroyComponent) {
                 c->markDestroyed();
-            else
-                dispatch([&] {
+                noteTreeShrank();
+            } else {
+                guarded([&] {
                     if (!platform::callHandler(*c, t.handler))
                         logError(c->kindName() + " has no handler '" + t.handler + "'");
                 });
+            }
         }
     }
 }
@@ -278,7 +358,7 @@ void Engine::stepRoutines() {
         if (!routines_[i].owner.get() || routines_[i].startedInFrame == frames_) continue;
         bool more = true;
         auto step = routines_[i].step;  // the vector may grow while it runs
-        dispatch([&] { more = step(); });
+        guarded([&] { more = step(); });
         if (!more) routines_[i].owner = {};
     }
     std::erase_if(routines_, [](auto& r) { return !r.owner.get(); });
@@ -310,18 +390,20 @@ void Engine::stepTweens() {
 
 void Engine::guiPass() {
     guiColor_ = {};
-    forEachLive([](Component& c) {
-        if (c.started()) c.onGui();
-    });
-    for (auto& overlay : overlays_) dispatch(overlay);
+    refreshLists();
+    forEachStarted(drawingGui_, &Component::onGui);
+    for (auto& overlay : overlays_) guarded(overlay);
 }
 
 void Engine::purge() {
+    if (purgedShrink_ == treeShrink) return;
+    purgedShrink_ = treeShrink;
     sceneRoot_->purge();
     keptRoot_->purge();
 }
 
 void Engine::setPaused(bool paused) {
+    Step step(*this);
     forEachLive([paused](Component& c) { c.onPause(paused); });
 }
 

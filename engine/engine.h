@@ -36,6 +36,11 @@ struct GuiDraw {
 // (the physics world, for instance).
 using FrameSystem = std::function<void(float dt)>;
 
+// Scene trees report their changes here: a frame walks a tree again only after something was
+// added to it or moved in it, and purges only after something was destroyed.
+void noteTreeGrew();
+void noteTreeShrank();
+
 // The runtime: the scene tree, the frame loop and its scheduling, scene loading, and the
 // services that the platform functions reach. One engine is current at a time.
 class Engine {
@@ -119,21 +124,30 @@ public:
     long frameCount() const { return frames_; }
 
     // Runs a callback into game code: a failure is logged, never thrown further, and the
-    // store writes it made are committed when it returns.
+    // store writes it made are committed when it returns (or, inside a frame or another
+    // call, when that returns).
     void dispatch(const std::function<void()>& call);
 
 private:
     struct Timer;
     struct Routine;
     struct Tween;
+    class Step;
+    using ComponentList = std::vector<std::weak_ptr<platform::Component>>;
 
+    template <class Call>
+    void guarded(Call&& call);
     void startPending();
+    void updateStarted();
     void runTimers();
     void stepRoutines();
     void stepTweens();
     void guiPass();
     void purge();
+    void refreshLists();
+    void rebuildLists();
     void forEachLive(const std::function<void(platform::Component&)>& fn);
+    void forEachStarted(const ComponentList& list, void (platform::Component::*hook)());
 
     Content content_;
     std::unique_ptr<platform::Store> store_;
@@ -158,6 +172,12 @@ private:
     long frames_ = 0;
     long timerSeq_ = 0;
     bool quit_ = false;
+    int stepDepth_ = 0;  // calls into game code under way; the outermost one commits
+    // What a frame calls, in tree order (kept objects first): the components not started
+    // yet, those with an update and those with a GUI pass. Rebuilt when the trees grew,
+    // thinned when something was destroyed.
+    ComponentList unstarted_, updating_, drawingGui_;
+    long listsGrowth_ = -1, listsShrink_ = -1, purgedShrink_ = -1;
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ Object* Object::find(const std::string& relativePath) const {
 Object* Object::addChild(std::shared_ptr<Object> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    engine::noteTreeGrew();
     return children_.back().get();
 }
 
@@ -59,11 +60,13 @@ Component* Object::getByKind(const std::string& kindName) const {
 
 Component* Object::addComponent(std::shared_ptr<Component> component) {
     components_.push_back(std::move(component));
+    engine::noteTreeGrew();
     return components_.back().get();
 }
 
 void Object::markDestroyed() {
     destroyed_ = true;
+    engine::noteTreeShrank();
     for (auto& c : components_) c->markDestroyed();
     for (auto& c : children_) c->markDestroyed();
 }

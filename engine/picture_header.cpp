@@ -163,15 +163,19 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
     return std::nullopt;
 }
 
+std::string sizeProblem(const PictureHeader& header, long long maxSide) {
+    if (header.width >= 1 && header.height >= 1 && header.width <= maxSide &&
+        header.height <= maxSide)
+        return "";
+    return "its header says " + std::to_string(header.width) + " x " +
+           std::to_string(header.height) + " pixels; at most " + std::to_string(maxSide) +
+           " on a side can be drawn";
+}
+
 std::string pictureProblem(const std::filesystem::path& file, long long maxSide) {
     auto header = readPictureHeader(file);
     if (!header) return "not a PNG, JPEG, BMP, GIF or WebP picture, or its header is cut short";
-    if (header->width < 1 || header->height < 1 || header->width > maxSide ||
-        header->height > maxSide)
-        return "its header says " + std::to_string(header->width) + " x " +
-               std::to_string(header->height) + " pixels; at most " + std::to_string(maxSide) +
-               " on a side can be drawn";
-    return "";
+    return sizeProblem(*header, maxSide);
 }
 
 }  // namespace engine

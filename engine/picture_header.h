@@ -20,6 +20,10 @@ struct PictureHeader {
 // nullopt when the file is none of the formats above or ends inside its header.
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);
 
+// "" when a picture of that size may be drawn: at least 1 and at most `maxSide` on each
+// side. Otherwise what its header says, for a message that names the file.
+std::string sizeProblem(const PictureHeader& header, long long maxSide = kMaxPictureSide);
+
 // "" when the file may be decoded: a known format, at most `maxSide` on each side. Otherwise
 // why not, for a message that names the file.
 std::string pictureProblem(const std::filesystem::path& file, long long maxSide = kMaxPictureSide);

@@ -177,8 +177,9 @@ bool SqliteStore::keepAside(const std::string& why) {
 void SqliteStore::openInMemory() {
     close();
     inMemory_ = true;
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || setUp(false).how != Opened::Sound)
-        throw std::runtime_error("cannot open an in-memory store");
+    if (sqlite3_open(":memory:", &db_) == SQLITE_OK && setUp(false).how == Opened::Sound) return;
+    close();  // a constructor that throws runs no destructor to close it
+    throw std::runtime_error("cannot open an in-memory store");
 }
 
 SqliteStore::~SqliteStore() {
@@ -199,16 +200,15 @@ SqliteStore::Opening SqliteStore::open(int flags) {
 
 SqliteStore::Opening SqliteStore::setUp(bool readOnly) {
     auto failed = [this](int result) { return classify(result, sqlite3_errmsg(db_)); };
-    const char* setup =
-        readOnly
-            ? "PRAGMA synchronous=FULL;"
-            : "PRAGMA synchronous=FULL;"
-              "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL);";
-    if (int result = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr); result != SQLITE_OK)
+    if (int result = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        result != SQLITE_OK)
         return failed(result);
-    // A file that is a database but whose pages are broken must not be written over.
+    // A file that is a database but whose pages are broken must not be written over, so it
+    // is checked before anything is written, the table included. The full check also
+    // compares the key index with the table: with the two apart, a save would add a second
+    // row for a key and reads would find the old one.
     sqlite3_stmt* check = nullptr;
-    if (int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (int result = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
         result != SQLITE_OK)
         return failed(result);
     int step = sqlite3_step(check);
@@ -217,6 +217,11 @@ SqliteStore::Opening SqliteStore::setUp(bool readOnly) {
     sqlite3_finalize(check);
     if (step != SQLITE_ROW && step != SQLITE_DONE) return failed(step);
     if (!ok) return {Opened::Damaged, "its pages are broken"};
+    const char* table =
+        "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+    if (!readOnly)
+        if (int result = sqlite3_exec(db_, table, nullptr, nullptr, nullptr); result != SQLITE_OK)
+            return failed(result);
     if (std::string problem = schemaProblem(db_); !problem.empty())
         return {readOnly && problem == "it has no store table" ? Opened::Unusable : Opened::Damaged,
                 problem};

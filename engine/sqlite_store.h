@@ -34,7 +34,7 @@ class SqliteStore : public platform::Store {
 
     int getInt(const std::string& key) override;
     void setInt(const std::string& key, int value) override;
-    void commit();
+    void commit() override;
     bool saveNow() override;
     platform::SaveState saveState() const override;
     // Every commit that writes is copied on through `sync` (a browser's storage).

@@ -84,6 +84,10 @@ struct KindInfo {
     std::map<std::string, std::function<void(Component&, float)>> floatHandlers;
     // Checks a component whose fields are set; returns "" or "field: what is wrong".
     std::function<std::string(Component&)> check;
+    // Whether the kind has a per-frame update or a GUI pass of its own: a frame calls only
+    // those that do. A kind described by hand is taken to have both.
+    bool updates = true;
+    bool drawsGui = true;
 
     const FieldSpec* field(const std::string& fieldName) const;
     bool hasHandler(const std::string& handler) const;
@@ -111,6 +115,8 @@ public:
         info_.name = std::move(name);
         info_.type = typeid(T);
         info_.make = [] { return std::make_shared<T>(); };
+        info_.updates = overrides<decltype(&T::update)>();
+        info_.drawsGui = overrides<decltype(&T::onGui)>();
     }
 
     template <class M>
@@ -147,6 +153,12 @@ public:
     KindInfo take() { return std::move(info_); }
 
 private:
+    // `&T::update` has Component's type unless T, or a base between, declares its own.
+    template <class Member>
+    static constexpr bool overrides() {
+        return !std::is_same_v<Member, void (Component::*)()>;
+    }
+
     KindInfo info_;
 };
 

@@ -27,11 +27,24 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer, const engine::Content& conten
       gui_(renderer) {}
 
 void ScenePainter::paint(engine::Engine& engine, const Letterbox& box, float guiScale) {
+    paintList(buildDrawList(engine), engine, box, guiScale);
+}
+
+bool ScenePainter::paintIfChanged(engine::Engine& engine, const Letterbox& box) {
+    FrameLook look = lookOf(buildDrawList(engine), engine, box);
+    if (painted_ && sameLook(*painted_, look)) return false;
+    paintList(look.items, engine, box, 1);
+    painted_ = std::move(look);
+    return true;
+}
+
+void ScenePainter::paintList(const std::vector<DrawItem>& items, engine::Engine& engine,
+                             const Letterbox& box, float guiScale) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawItem& item : buildDrawList(engine)) paintItem(item, box);
+    for (const DrawItem& item : items) paintItem(item, box);
     SDL_RenderSetClipRect(renderer_, nullptr);
     paintGui(engine, guiScale);
     pictures_.keepOnly(picturesNearSight(engine));
@@ -40,6 +53,7 @@ void ScenePainter::paint(engine::Engine& engine, const Letterbox& box, float gui
 }
 
 void ScenePainter::forgetTextures() {
+    painted_.reset();
     pictures_.clear();
     texts_.clear();
     gui_.clear();

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "backends/sdl/draw_list.h"
+#include "backends/sdl/frame_look.h"
 #include "backends/sdl/gui_textures.h"
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/picture_cache.h"
@@ -23,11 +26,18 @@ public:
 
     // `guiScale` maps the GUI pass's screen pixels onto the target (1 for the window).
     void paint(engine::Engine& engine, const Letterbox& box, float guiScale = 1);
+    // Paints the window's frame unless it would look exactly as the one painted last;
+    // returns whether it painted.
+    bool paintIfChanged(engine::Engine& engine, const Letterbox& box);
+    // The next frame is painted whatever it looks like (the window's pixels were lost).
+    void repaintNext() { painted_.reset(); }
     PictureCache& pictures() { return pictures_; }
     // The renderer lost its device and with it every texture's pixels: all are made again.
     void forgetTextures();
 
 private:
+    void paintList(const std::vector<DrawItem>& items, engine::Engine& engine,
+                   const Letterbox& box, float guiScale);
     void paintItem(const DrawItem& item, const Letterbox& box);
     void paintPicture(const DrawItem& item, const SDL_FRect& dst);
     void paintText(const DrawItem& item, const Letterbox& box, const SDL_FRect& dst);
@@ -38,6 +48,7 @@ private:
     PictureCache pictures_;
     TextCache texts_;
     GuiTextures gui_;
+    std::optional<FrameLook> painted_;
 };
 
 }  // namespace sdl

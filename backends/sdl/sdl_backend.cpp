@@ -29,7 +29,9 @@ std::runtime_error sdlFailure(const std::string& what) {
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowConfig& config)
-    : content_(config.contentDir), firstFrame_(config.firstFramePresented) {
+    : content_(config.contentDir),
+      firstFrame_(config.firstFramePresented),
+      redrawAlways_(config.redrawAlways) {
     keepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -121,6 +123,9 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
             case SDL_RENDER_DEVICE_RESET:
                 painter_->forgetTextures();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+                painter_->repaintNext();
+                break;
             case SDL_AUDIODEVICEREMOVED:
                 if (!event.adevice.iscapture) audio_->deviceRemoved();
                 break;
@@ -138,8 +143,10 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
     }
 }
 
+// Shown again, uncovered, resized or moved: what the window showed may be gone.
 void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
     refreshLetterbox();
+    painter_->repaintNext();
     pause(engine, background_.onWindowEvent(event.event));
 }
 
@@ -156,13 +163,20 @@ void SdlBackend::toggleFullscreen() {
 }
 
 void SdlBackend::present(engine::Engine& engine) {
-    painter_->paint(engine, box_);
+    if (redrawAlways_) painter_->repaintNext();
+    presented_ = painter_->paintIfChanged(engine, box_);
+    if (!presented_) return;
     SDL_RenderPresent(renderer_);
+    presents_++;
     if (firstFrame_) {
         auto announce = std::move(firstFrame_);
         firstFrame_ = nullptr;
         announce();
     }
+}
+
+void SdlBackend::waitForEvents(Uint32 ms) {
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 void SdlBackend::openUrl(const std::string& url) {

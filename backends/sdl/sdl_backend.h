@@ -22,6 +22,8 @@ struct WindowConfig {
     bool vsync = true;
     // Called once, right after the first frame has been presented (start-up timing).
     std::function<void()> firstFramePresented;
+    // Every frame drawn and presented, changed or not (the still-screen benchmark's yardstick).
+    bool redrawAlways = false;
 };
 
 // The window frontend: a resizable window with the portrait canvas letterboxed in it (F11
@@ -44,6 +46,13 @@ public:
     // when that fails.
     bool saveScreenshot(engine::Engine& engine, const std::string& file);
     bool minimised() const { return background_.minimised(); }
+    // A frame that changed nothing on screen is not drawn or presented again.
+    bool presentedLastFrame() const { return presented_; }
+    long presentCount() const { return presents_; }
+    // The next frame is drawn and presented even if it changed nothing (measuring drawing).
+    void redrawNext() { painter_->repaintNext(); }
+    // Sleeps up to `ms`, waking early when input or a window event arrives.
+    void waitForEvents(Uint32 ms);
     bool vsynced() const { return vsync_; }
     std::string rendererName() const;
     PictureCache& pictures() { return painter_->pictures(); }
@@ -69,6 +78,9 @@ private:
     InputRouter input_;
     std::function<void()> firstFrame_;
     BackgroundState background_;
+    bool redrawAlways_ = false;
+    bool presented_ = false;
+    long presents_ = 0;
 };
 
 }  // namespace sdl

@@ -136,33 +136,50 @@ TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> 
 
 TextCache::~TextCache() {
     clear();
-    for (auto& [size, set] : fonts_) closeFonts(set);
+    for (TTF_Font* f : fonts_) TTF_CloseFont(f);
 }
 
-void TextCache::closeFonts(FontSet& set) {
-    for (TTF_Font* f : set.fonts) TTF_CloseFont(f);
-    set.fonts.clear();
-}
-
-const std::vector<TTF_Font*>& TextCache::fontsAt(int pixelSize) {
-    auto [it, fresh] = fonts_.try_emplace(pixelSize);
-    it->second.used = true;
-    if (!fresh) return it->second.fonts;
-    for (auto& file : files_) {
-        if (broken_.count(file.string())) continue;
-        if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize)) {
-            it->second.fonts.push_back(f);
-            continue;
-        }
-        broken_.insert(file.string());
+// A file that cannot be opened is named once and left out for the rest of the run.
+bool TextCache::openNextFile(int pixelSize) {
+    if (nextFile_ >= files_.size()) return false;
+    const auto& file = files_[nextFile_++];
+    fileOpens_++;
+    if (TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize)) {
+        TTF_SetFontSize(f, fontSize_ > 0 ? fontSize_ : pixelSize);
+        fonts_.push_back(f);
+    } else {
         log_("cannot open font file " + file.string() + ": " + TTF_GetError());
     }
-    return it->second.fonts;
+    return true;
+}
+
+bool TextCache::provided(char32_t c) const {
+    for (TTF_Font* f : fonts_)
+        if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return true;
+    return false;
+}
+
+// Opening a font file costs milliseconds and memory for its tables (the system's CJK file
+// most of all), setting another size on an open face neither: the fallback files are opened
+// only for a text that needs them.
+const std::vector<TTF_Font*>& TextCache::fontsFor(const std::string& text, int pixelSize) {
+    while (fonts_.empty() && openNextFile(pixelSize)) {
+    }
+    for (char32_t c : decodeUtf8(text))
+        while (c >= ' ' && !provided(c) && openNextFile(pixelSize)) {
+        }
+    if (pixelSize != fontSize_) {
+        for (TTF_Font* f : fonts_)
+            if (TTF_SetFontSize(f, pixelSize) != 0)
+                log_(std::string("cannot set a font size: ") + TTF_GetError());
+        fontSize_ = pixelSize;
+    }
+    return fonts_;
 }
 
 SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapWidth,
                                const std::string& align) {
-    const auto& fonts = fontsAt(pixelSize);
+    const auto& fonts = fontsFor(text, pixelSize);
     if (fonts.empty()) return nullptr;
     std::vector<SDL_Surface*> lines;
     int lineSkip = TTF_FontLineSkip(fonts.front());
@@ -192,8 +209,6 @@ TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wra
     Key key{text, pixelSize, wrapWidth, align};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.used = true;
-        // Still drawn at this size: its fonts stay open for the next change of text.
-        if (auto set = fonts_.find(pixelSize); set != fonts_.end()) set->second.used = true;
         return it->second.drawn;
     }
     Drawn drawn;
@@ -213,7 +228,6 @@ void TextCache::clear() {
 
 void TextCache::endFrame() {
     sweepUnused(entries_, [](Entry& entry) { SDL_DestroyTexture(entry.drawn.texture); });
-    sweepUnused(fonts_, [](FontSet& set) { closeFonts(set); });
 }
 
 }  // namespace sdl

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,7 +15,9 @@ namespace sdl {
 
 // Text drawn in white into textures (the label's colour is applied when it is drawn), kept
 // while a label shows it. Each character comes from the first font file that has it, so
-// Latin, Japanese and Korean mix in one label.
+// Latin, Japanese and Korean mix in one label. Each font file is opened once and stays open
+// for the run (a size is set on the open face when asked for): the first when the first text
+// is drawn, each later one only when a text needs a character the files open so far lack.
 class TextCache {
   public:
     TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontFiles, LogSink log);
@@ -34,8 +35,8 @@ class TextCache {
     void endFrame();
     void clear();
     bool hasFonts() const { return !files_.empty(); }
-    // Pixel sizes whose font files are open now.
-    size_t openSizes() const { return fonts_.size(); }
+    // How many times a font file was opened since this cache was made.
+    size_t fileOpens() const { return fileOpens_; }
 
   private:
     using Key = std::tuple<std::string, int, int, std::string>;
@@ -43,23 +44,19 @@ class TextCache {
         Drawn drawn;
         bool used = true;
     };
-    // The font files opened at one pixel size. A window being resized asks for a new size
-    // every frame; each size keeps its files open, so the sizes no frame uses are closed.
-    struct FontSet {
-        std::vector<TTF_Font*> fonts;
-        bool used = true;
-    };
-
-    const std::vector<TTF_Font*>& fontsAt(int pixelSize);
-    static void closeFonts(FontSet& set);
+    const std::vector<TTF_Font*>& fontsFor(const std::string& text, int pixelSize);
+    bool openNextFile(int pixelSize);
+    bool provided(char32_t c) const;
     SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth,
                         const std::string& align);
 
     SDL_Renderer* renderer_;
     std::vector<std::filesystem::path> files_;
     LogSink log_;
-    std::map<int, FontSet> fonts_;
-    std::set<std::string> broken_;
+    std::vector<TTF_Font*> fonts_;  // the files that opened, in the order of files_
+    size_t nextFile_ = 0;           // files_ before it have been tried
+    int fontSize_ = 0;              // the size the open faces are set to
+    size_t fileOpens_ = 0;
     std::map<Key, Entry> entries_;
 };
 

@@ -18,6 +18,9 @@ namespace sdl {
 namespace {
 constexpr float kLongestFrame = 0.1f;  // after a stall the game steps on, it does not leap
 constexpr Uint64 kNetworkRecheckMs = 5000;
+constexpr Uint64 kFrameMs = 16;
+// A mouse moving over a still screen sends events faster than frames are useful.
+constexpr Uint64 kShortestFrameMs = 4;
 
 std::string dataDirFor(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -26,10 +29,12 @@ std::string dataDirFor(const Options& o) {
 }
 
 // The start-up benchmark sets ESCAPE_BENCH_FIRST_FRAME: the app says when its first frame
-// is on screen and ends.
+// is on screen and ends. The still-screen one sets ESCAPE_BENCH_REDRAW_ALWAYS for its
+// yardstick.
 WindowConfig configFor(const Options& o, engine::Engine** running) {
     WindowConfig config;
     config.contentDir = o.contentDir;
+    config.redrawAlways = std::getenv("ESCAPE_BENCH_REDRAW_ALWAYS") != nullptr;
     if (std::getenv("ESCAPE_BENCH_FIRST_FRAME"))
         config.firstFramePresented = [running] {
             std::printf("first frame presented\n");
@@ -74,10 +79,18 @@ void play(const Options& o, engine::Engine& engine, SdlBackend& backend) {
             lastNetworkCheck = now;
         }
         engine.frame(dt);
-        if (!backend.vsynced() || backend.minimised()) {
-            Uint64 spent = SDL_GetTicks64() - now;
-            if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+        // A presented frame waits for the screen when it is synced, else for the frame's
+        // time. One that changed nothing waits as long but wakes for input at once. Either
+        // way the clock and the timers keep running at the frame rate.
+        Uint64 spent = SDL_GetTicks64() - now;
+        if (backend.presentedLastFrame()) {
+            bool synced = backend.vsynced() && !backend.minimised();
+            if (!synced && spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+            continue;
         }
+        if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
+        spent = SDL_GetTicks64() - now;
+        if (spent < kFrameMs) backend.waitForEvents(static_cast<Uint32>(kFrameMs - spent));
     }
 }
 }  // namespace

@@ -20,21 +20,23 @@ void writePicture(const fs::path& file, int n) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
     for (int band = 0; band < 1920; band += 40) {
         SDL_Rect r{0, band, 1080, 40};
-        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, (n * 37 + band) % 256, (n * 91) % 256,
-                                        (band / 8) % 256, 255));
+        SDL_FillRect(
+            s, &r,
+            SDL_MapRGBA(s->format, (n * 37 + band) % 256, (n * 91) % 256, (band / 8) % 256, 255));
     }
     if (IMG_SavePNG(s, file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
     SDL_FreeSurface(s);
 }
 }  // namespace
 
-void writeStripRoom(const fs::path& dir, int views) {
+void writeStripRoom(const fs::path& dir, int views, int pictures) {
     fs::create_directories(dir / "pictures" / "strip");
     fs::create_directories(dir / "scenes");
     std::string children;
     for (int n = 1; n <= views; n++) {
-        std::string picture = "strip/view" + std::to_string(n) + ".png";
-        writePicture(dir / "pictures" / picture, n);
+        int drawn = pictures > 0 ? (n - 1) % pictures + 1 : n;
+        std::string picture = "strip/view" + std::to_string(drawn) + ".png";
+        if (drawn == n) writePicture(dir / "pictures" / picture, n);
         children += std::string(n > 1 ? ",\n" : "") + R"({"name": "View)" + std::to_string(n) +
                     R"(", "pos": [)" + std::to_string(1500 * (n - 1)) +
                     R"(, 0], "size": [1080, 1920], "components": [{"kind": "Image", "picture": ")" +
@@ -45,7 +47,8 @@ void writeStripRoom(const fs::path& dir, int views) {
         << R"({"objects": [{"name": "Canvas", "size": [1080, 1920], "children": [
              {"name": "Frame", "size": [1080, 1920], "clip": true, "children": [
                {"name": "PanelRooms", "size": [1080, 1920], "children": [
-)" << children << "]}]}]}]}\n";
+)" << children
+        << "]}]}]}]}\n";
 }
 
 WindowRun::WindowRun(const std::string& contentDir, const std::string& scene) {

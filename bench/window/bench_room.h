@@ -11,8 +11,9 @@ namespace bench {
 
 // A room for the window benchmarks: `views` full-canvas pictures on a strip in a clipping
 // frame, as the game lays its views out, written below `dir` (pictures made here rather
-// than kept in the repository).
-void writeStripRoom(const std::filesystem::path& dir, int views);
+// than kept in the repository). With `pictures` set, the views take turns with that many
+// pictures (what does not decode them need not write hundreds of them).
+void writeStripRoom(const std::filesystem::path& dir, int views, int pictures = 0);
 
 // The window frontend and an engine on a content folder with `scene` loaded.
 struct WindowRun {

@@ -1,5 +1,8 @@
-// Time to draw one frame of the fixture room in the window (no vsync), median over many.
-//   window_frame_bench CONTENT_DIR [FRAMES]
+// Time to draw one frame in the window (no vsync), median over many: the fixture room drawn
+// and presented every frame, then the engine frame on that still screen (which draws
+// nothing), and the same for strip rooms of 120 and 480 views (a frame should cost what can
+// be seen, not what the strip holds).
+//   window_frame_bench CONTENT_DIR WORK_DIR [FRAMES]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,30 +11,64 @@
 
 #include "bench_room.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: window_frame_bench CONTENT_DIR [FRAMES]\n");
-        return 2;
-    }
-    int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 600;
-    bench::WindowRun run(argv[1], "testroom");
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Figures {
+    double drawUs, stillFrameUs, stillP90Us;
+};
+
+double median(std::vector<double>& v, int percent = 50) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() * percent / 100];
+}
+
+Figures measure(const std::string& contentDir, const std::string& scene, int frames,
+                std::string* renderer = nullptr) {
+    bench::WindowRun run(contentDir, scene);
     for (int i = 0; i < 30; i++) run.engine->frame(1.0f / 60);  // pictures and text decoded
-    using Clock = std::chrono::steady_clock;
+    if (renderer) *renderer = run.backend->rendererName();
     std::vector<double> drawUs, frameUs;
     for (int i = 0; i < frames; i++) {
         auto a = Clock::now();
+        run.backend->redrawNext();
         run.backend->present(*run.engine);
         auto b = Clock::now();
-        run.engine->frame(1.0f / 60);
-        auto c = Clock::now();
         drawUs.push_back(std::chrono::duration<double, std::micro>(b - a).count());
-        frameUs.push_back(std::chrono::duration<double, std::micro>(c - b).count());
     }
-    std::sort(drawUs.begin(), drawUs.end());
-    std::sort(frameUs.begin(), frameUs.end());
-    std::printf("fixture room (%s renderer), median of %d: drawing and presenting %.0f us, "
-                "whole engine frame %.0f us (p90 %.0f us)\n",
-                run.backend->rendererName().c_str(), frames, drawUs[frames / 2],
-                frameUs[frames / 2], frameUs[frames * 9 / 10]);
+    for (int i = 0; i < frames; i++) {
+        auto a = Clock::now();
+        run.engine->frame(1.0f / 60);
+        frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
+    }
+    return {median(drawUs), median(frameUs), median(frameUs, 90)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_frame_bench CONTENT_DIR WORK_DIR [FRAMES]\n");
+        return 2;
+    }
+    int frames = argc > 3 ? std::max(10, std::atoi(argv[3])) : 600;
+    std::string renderer;
+    Figures room = measure(argv[1], "testroom", frames, &renderer);
+    std::printf(
+        "fixture room (%s renderer), median of %d: drawing and presenting %.0f us; "
+        "whole engine frame on the still screen %.0f us (p90 %.0f us)\n",
+        renderer.c_str(), frames, room.drawUs, room.stillFrameUs, room.stillP90Us);
+    std::string work = argv[2];
+    bench::writeStripRoom(work + "/strip120", 120, 4);
+    bench::writeStripRoom(work + "/strip480", 480, 4);
+    Figures few = measure(work + "/strip120", "strip", frames);
+    Figures many = measure(work + "/strip480", "strip", frames);
+    std::printf(
+        "strip room, 120 views: drawing %.0f us, still frame %.1f us; 480 views: drawing "
+        "%.0f us, still frame %.1f us; ratio 480/120 drawing %.2f, still frame %.2f "
+        "(target <= 1.2)\n",
+        few.drawUs, few.stillFrameUs, many.drawUs, many.stillFrameUs, many.drawUs / few.drawUs,
+        many.stillFrameUs / few.stillFrameUs);
     return 0;
 }

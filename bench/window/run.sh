@@ -1,26 +1,38 @@
 #!/usr/bin/env bash
 # Window frontend benchmarks under a virtual X display:
 #   bench/window/run.sh BUILD_DIR
-# start-up to first frame against a minimal SDL2 program, peak memory touring 120 views
-# against one view, and the median time to draw a frame of the fixture room.
+# the headless engine frame of the room and of strips of 120 and 480 views, start-up to
+# first frame against a minimal SDL2 program, peak memory touring 120 views against one
+# view, the time to draw a frame, and the CPU a still screen takes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 bin=$build/bench/window
 fixtures=$here/../../tests/fixtures/content
+game=$here/../../content
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== headless frame =="
+"$bin/window_headless_frame_bench" "$game" "$work" 3000
+
 if ! command -v xvfb-run >/dev/null; then
   echo "window benchmarks skipped: xvfb-run is not installed" >&2
   exit 0
 fi
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 x() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 printf 'scene testroom\n' >"$work/start.script"
 
 echo "== window: start-up =="
 x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$fixtures" --data-dir "$work" \
   --script "$work/start.script" -- "$bin/window_minimal_sdl"
+echo "the game's own content, from its first scene:"
+x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$game" --data-dir "$work/game" \
+  -- "$bin/window_minimal_sdl"
+echo "the same against a minimal SDL2 window that draws one picture:"
+x "$bin/window_startup_bench" 15 -- "$build/escape" --content "$game" --data-dir "$work/game" \
+  -- "$bin/window_minimal_sdl" --picture
 
 echo "== window: memory =="
 "$bin/window_memory_bench" generate "$work/strip"
@@ -30,7 +42,13 @@ echo "$one"
 echo "$tour"
 kb() { sed -E 's/.*peak RSS ([0-9]+) kB.*/\1/' <<<"$1"; }
 awk -v a="$(kb "$tour")" -v b="$(kb "$one")" \
-  'BEGIN { printf "peak RSS touring 120 views / one view: %.2f (target <= 1.5)\n", a / b }'
+  'BEGIN { printf "peak RSS touring 120 views / one view: %.2f (target <= 1.3)\n", a / b }'
 
 echo "== window: drawing =="
-x "$bin/window_frame_bench" "$fixtures" 600
+x "$bin/window_frame_bench" "$fixtures" "$work" 600
+
+echo "== window: still screen =="
+# The room as a returning player sees it, at rest.
+printf 'scene room1\nset flag 147 1\nset flag 148 1\nscene room1\nwait 2\n' >"$work/still.script"
+x "$bin/window_still_bench" 10 -- "$build/escape" --content "$game" --data-dir "$work/still" \
+  --script "$work/still.script"

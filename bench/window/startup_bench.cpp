@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
     }
     double g = median(gameMs), m = median(minimalMs);
     std::printf("start-up to first frame, median of %d: escape %.1f ms, minimal SDL2 %.1f ms, "
-                "ratio %.2f (target <= 1.5)\n", runs, g, m, g / m);
+                "ratio %.2f (target <= 1.2)\n", runs, g, m, g / m);
     return 0;
 }

@@ -254,6 +254,47 @@ INSTANTIATE_TEST_SUITE_P(
                           "INSERT INTO store VALUES ('flag001', 1);"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Found by fuzzing: one byte of a key changed in the table or its index leaves every page
+// sound, but the index no longer finds the rows, and saves would go to second rows.
+TEST_F(StoreOpening, KeyIndexThatDisagreesWithTheTableIsDamage) {
+    const std::map<std::string, int> rows{{"flag000", 0}, {"flag001", 1}, {"flag002", 0}};
+    scratch::storeRows(file(), rows);
+    std::string good = scratch::readFile(file());
+    std::vector<size_t> copies;
+    for (size_t at = good.find("flag002"); at != std::string::npos;
+         at = good.find("flag002", at + 1))
+        copies.push_back(at);
+    ASSERT_EQ(copies.size(), 2u) << "one in the table, one in its index";
+    for (size_t at : copies) {
+        SCOPED_TRACE(at);
+        reports.clear();
+        std::string bad = good;
+        bad[at + 6] = '1';  // flag002 reads flag001 there
+        scratch::writeFile(file(), bad);
+        auto store = open();
+        ASSERT_FALSE(store->setAside().empty()) << allReports();
+        EXPECT_EQ(scratch::readFile(store->setAside()), bad);
+        store->setInt("flag001", 0);
+        EXPECT_TRUE(store->saveNow());
+        store.reset();
+        EXPECT_EQ(scratch::storedRows(file()), (std::map<std::string, int>{{"flag001", 0}}));
+        fs::remove(file());
+    }
+}
+
+// Found by fuzzing: a database with no table yet and a page lost from its free list. The
+// table must not be made in it before it is found damaged: it is kept as it was.
+TEST_F(StoreOpening, DamagedFileIsKeptAsItWasBeforeAnythingIsWritten) {
+    makeDatabase("CREATE TABLE x (a); DROP TABLE x;");
+    std::string bytes = scratch::readFile(file());
+    ASSERT_EQ(bytes.size(), 8192u) << "a first page and a free one";
+    for (int at : {32, 33, 34, 35, 36, 37, 38, 39}) bytes[at] = 0;  // the free list forgotten
+    scratch::writeFile(file(), bytes);
+    auto store = open();
+    ASSERT_FALSE(store->setAside().empty()) << allReports();
+    EXPECT_EQ(scratch::readFile(store->setAside()), bytes);
+}
+
 TEST_F(StoreOpening, SaveNowSaysWhetherTheWritesAreKept) {
     auto store = open();
     store->setInt("flag001", 1);

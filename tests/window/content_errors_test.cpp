@@ -187,9 +187,11 @@ TEST_F(FontErrorsTest, MissingAndBrokenFontFilesAreNamedAndLabelsDrawNothing) {
     EXPECT_THAT(logged[1], HasSubstr("broken.ttf"));
 }
 
-// Dragging a window's edge asks for a new text size every frame; the font files opened for
-// the sizes left behind are closed, not held (with a file handle each) until the game ends.
-TEST_F(FontErrorsTest, FontsOfSizesNoLongerDrawnAreClosed) {
+// Dragging a window's edge asks for a new text size every frame, and labels leave sight and
+// come back: the font file is opened once for all of it, not once per size or per return
+// (the CJK file costs milliseconds and megabytes each time), and the files after it not at
+// all while it has every character asked for.
+TEST_F(FontErrorsTest, FontFilesAreOpenedOnceWhateverSizesAndLabelsComeAndGo) {
     auto files = sdl::findFontFiles(contentWith(""), sink(), sdl::standardFontFolders());
     if (files.empty()) GTEST_SKIP() << "no font installed (fonts-noto-cjk, fonts-dejavu-core)";
     MemoryCanvas canvas(64, 64);
@@ -198,16 +200,33 @@ TEST_F(FontErrorsTest, FontsOfSizesNoLongerDrawnAreClosed) {
         EXPECT_NE(texts.text("Aa", size, 0, "left").texture, nullptr) << "size " << size;
         texts.endFrame();
     }
-    EXPECT_EQ(texts.openSizes(), 1u);
-    // A size still drawn from the cache keeps its fonts for the next change of text.
-    texts.endFrame();
-    texts.text("Aa", 59, 0, "left");
-    texts.endFrame();
-    EXPECT_EQ(texts.openSizes(), 1u);
-    EXPECT_NE(texts.text("Bb", 59, 0, "left").texture, nullptr);
-    texts.endFrame();
-    texts.endFrame();
-    EXPECT_EQ(texts.openSizes(), 0u);
+    texts.endFrame();  // out of sight: its texture is freed
+    sdl::TextCache::Drawn back = texts.text("Aa", 20, 0, "left");
+    sdl::TextCache::Drawn larger = texts.text("Aa", 40, 0, "left");
+    ASSERT_NE(back.texture, nullptr);
+    ASSERT_NE(larger.texture, nullptr);
+    EXPECT_GT(larger.height, back.height) << "each size drawn at its own size";
+    EXPECT_EQ(texts.fileOpens(), 1u);
+}
+
+// The game's font holds only what its texts use; an author's new character comes from the
+// system's fonts, whose file is opened then, once.
+TEST_F(FontErrorsTest, ACharacterTheFirstFileLacksOpensTheNextOnce) {
+    std::filesystem::path subset = GAME_CONTENT_DIR "/fonts/NotoSansCJKjp-Subset.otf";
+    std::filesystem::path dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(dejaVu)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    MemoryCanvas canvas(64, 64);
+    sdl::TextCache texts(canvas.renderer(), {subset, dejaVu}, sink());
+    EXPECT_NE(texts.text("Aa", 20, 0, "left").texture, nullptr);
+    EXPECT_EQ(texts.fileOpens(), 1u);
+    const std::string polish = "\u0141\u00F3d\u017A";  // a city name the subset has no L-stroke for
+    sdl::TextCache::Drawn mixed = texts.text(polish, 20, 0, "left");
+    EXPECT_NE(mixed.texture, nullptr);
+    EXPECT_EQ(texts.fileOpens(), 2u);
+    texts.text(polish, 30, 0, "left");
+    texts.text("\u0141", 20, 0, "left");
+    EXPECT_EQ(texts.fileOpens(), 2u);
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(FontErrorsTest, NoFontAnywhereSaysHowToGetOne) {
