@@ -109,20 +109,28 @@ async function open(url, navigate) {
 // Germany: a country whose players are asked for consent. The list holds the countries in
 // the order of the content's country file.
 async function pickCountryAndAgree() {
-  await waitFor('the consent screen', () => scene('gdpr'));
+  await waitFor('the consent screen', async () =>
+    (await scene('gdpr')) && (await query('print where Selectbutton')).startsWith('where'));
   const countries = JSON.parse(fs.readFileSync(new URL('countries.json', contentDir))).countries;
   const germany = countries.findIndex((c) => c.code === 'DE');
   const [cx, cy, , h] = (await query('print rect Canvas/Picker/CountryList')).split(' ').slice(2).map(Number);
-  await tapAt(cx, cy, 'touch');
-  await sleep(300);
-  // Scrolled a row a wheel step until Germany is the list's first row, one row under the
-  // drop-down, and tapped there.
-  const p = await toPage(cx, cy - h);
-  for (let i = 0; i < germany; i++)
-    await page.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: p.x, y: p.y, deltaX: 0, deltaY: 100 });
-  await sleep(300);
-  await tapAt(cx, cy - h, 'touch');
-  await tapUntil('Selectbutton', 'mouse', async () => (await query('print where YesButton')).startsWith('where'));
+  const asked = async () => (await query('print where YesButton')).startsWith('where');
+  await waitFor('the consent question', async () => {
+    await tapAt(cx, cy, 'touch');
+    await sleep(300);
+    // Scrolled a row a wheel step until Germany is the list's first row, one row under the
+    // drop-down, and tapped there.
+    const p = await toPage(cx, cy - h);
+    for (let i = 0; i < germany; i++)
+      await page.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: p.x, y: p.y, deltaX: 0, deltaY: 100 });
+    await sleep(300);
+    await tapAt(cx, cy - h, 'touch');
+    await sleep(300);
+    const [x, y] = numbers(await query('print where Selectbutton'));
+    await tapAt(x, y, 'mouse');
+    await sleep(1000);
+    return asked();
+  }, 30000);
   await tapUntil('YesButton', 'touch', async () => (await query('print consent')) === 'consent 1 1');
 }
 
@@ -166,6 +174,9 @@ async function main() {
     await waitFor('the title', () => scene('titel'), 20000);
     await tapUntil('NewScene', 'touch', () => scene('room1'), 40000);
     console.log('new game in the room');
+    // A first visit opens the story at once and slides the how-to in, at the room's start:
+    // until then both are parked where closing them would put them.
+    await waitFor('the story of a new game', at('Storywindow', 0, 0));
     await tapUntil('CloseStory', 'touch', at('Storywindow', -7500, 0));
     await tapUntil('HowToCL', 'mouse', at('Howto', -3000, 0));
     await tapUntil('MenuOP', 'touch', at('MenuWindow', 0, 0));
