@@ -16,7 +16,9 @@ PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin python3-fonttools
   xvfb xauth
   pngquant
-  emscripten dpkg-dev tcl ninja-build nodejs chromium
+  dpkg-dev desktop-file-utils appstream
+  emscripten tcl ninja-build nodejs chromium
+  default-jdk-headless
 )
 
 install_missing() {

@@ -4,12 +4,12 @@
 #include "ads/ads_bg.h"
 #include "ads/ads_op.h"
 #include "app/runner.h"
-#include "engine/ads/simulated_ads.h"
+#include "backends/ads_sim/simulated_ads.h"
 #include "engine/engine.h"
 
 namespace {
-using engine::AdRecord;
-using engine::SimulatedAds;
+using ads_sim::AdRecord;
+using ads_sim::SimulatedAds;
 
 SimulatedAds* simulatedAds(ScenarioRunner& runner) {
     return dynamic_cast<SimulatedAds*>(runner.engine().adServices());
@@ -43,13 +43,13 @@ bool nonPersonalised(const AdRecord& r) {
 
 std::string fullScreenName(const SimulatedAds& ads, const engine::Content& content) {
     switch (ads.fullScreen()) {
-        case engine::FullScreenAd::None:
+        case ads_sim::FullScreenAd::None:
             return "none";
-        case engine::FullScreenAd::Interstitial:
+        case ads_sim::FullScreenAd::Interstitial:
             return interstitialKind(ads.fullScreenId(), content);
-        case engine::FullScreenAd::PrimaryVideo:
+        case ads_sim::FullScreenAd::PrimaryVideo:
             return "video-primary";
-        case engine::FullScreenAd::SecondVideo:
+        case ads_sim::FullScreenAd::SecondVideo:
             return "video-second";
     }
     return "?";

@@ -1,10 +1,9 @@
 #include "app/engine_setup.h"
 
-#include "engine/ads/simulated_ads.h"
-#include "engine/engine.h"
-#include "engine/physics/physics_system.h"
+#include "app/session.h"
+#include "backends/ads_sim/simulated_ads.h"
 
 void setUpEngine(engine::Engine& engine) {
-    physics::install(engine);
-    engine::installSimulatedAds(engine);
+    session::installModules(engine);
+    ads_sim::installSimulatedAds(engine);
 }

@@ -4,6 +4,7 @@ namespace engine {
 class Engine;
 }
 
-// Installs the engine modules that the game needs (physics, ...) on a new engine. Every
-// place that makes an engine (the app, the tests) calls it.
+// Sets up a new engine as the desktop port does (app/session.h): the engine modules
+// (physics, ...) and the simulated ad services. Tests and benchmarks that make an engine
+// themselves call it.
 void setUpEngine(engine::Engine& engine);

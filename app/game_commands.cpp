@@ -2,18 +2,11 @@
 #include <ostream>
 
 #include "app/runner.h"
+#include "engine/numbers.h"
 #include "state/flag_manager.h"
 
 namespace {
-bool parseIndex(const std::string& s, int& index) {
-    try {
-        size_t used = 0;
-        index = std::stoi(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
+using engine::readNumber;
 
 std::string withFlags(const std::function<std::string(FlagManager&)>& fn) {
     FlagManager* fm = FlagManager::Instance();
@@ -29,7 +22,7 @@ void addGameCommands(ScenarioRunner& runner) {
     std::ostream& out = runner.out();
     runner.addCommand("print flag", [&out](const ScenarioRunner::Args& a) {
         int n;
-        if (a.size() != 1 || !parseIndex(a[0], n) || n < 0 || n >= FlagManager::kCount)
+        if (a.size() != 1 || !readNumber(a[0], n) || n < 0 || n >= FlagManager::kCount)
             return std::string("usage: print flag N (0..255)");
         return withFlags([&](FlagManager& fm) {
             out << "flag " << n << " " << (fm.flags[n] ? 1 : 0) << "\n";
@@ -46,7 +39,7 @@ void addGameCommands(ScenarioRunner& runner) {
     });
     runner.addCommand("set flag", [](const ScenarioRunner::Args& a) {
         int n, v;
-        if (a.size() != 2 || !parseIndex(a[0], n) || !parseIndex(a[1], v) || n < 0 ||
+        if (a.size() != 2 || !readNumber(a[0], n) || !readNumber(a[1], v) || n < 0 ||
             n >= FlagManager::kCount || (v != 0 && v != 1))
             return std::string("usage: set flag N 0|1");
         return withFlags([&](FlagManager& fm) {

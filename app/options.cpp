@@ -7,6 +7,10 @@
 #ifndef ESCAPE_CONTENT_DIR
 #define ESCAPE_CONTENT_DIR "content"
 #endif
+// Where an installed `escape` finds its content, relative to the folder of the binary.
+#ifndef ESCAPE_INSTALLED_CONTENT
+#define ESCAPE_INSTALLED_CONTENT "../share/escape/content"
+#endif
 
 namespace {
 void usage() {
@@ -26,16 +30,27 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return true;
         };
         bool ok = true;
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--offline") o.offline = true;
-        else if (arg == "--script") ok = value(o.script);
-        else if (arg == "--data-dir") ok = value(o.dataDir);
-        else if (arg == "--content") ok = value(o.contentDir);
-        else if (arg == "--screenshot") ok = value(o.screenshot);
-        else if (arg == "--platform") ok = value(o.platform) && (o.platform == "android" || o.platform == "desktop");
-        else if (arg == "--lang") ok = value(o.language) && (o.language == "ja" || o.language == "ko" || o.language == "en");
-        else if (arg == "--help" || arg == "-h") { usage(); return std::nullopt; }
-        else {
+        if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--offline")
+            o.offline = true;
+        else if (arg == "--script")
+            ok = value(o.script);
+        else if (arg == "--data-dir")
+            ok = value(o.dataDir);
+        else if (arg == "--content")
+            ok = value(o.contentDir);
+        else if (arg == "--screenshot")
+            ok = value(o.screenshot);
+        else if (arg == "--platform")
+            ok = value(o.platform) && (o.platform == "android" || o.platform == "desktop");
+        else if (arg == "--lang")
+            ok = value(o.language) &&
+                 (o.language == "ja" || o.language == "ko" || o.language == "en");
+        else if (arg == "--help" || arg == "-h") {
+            usage();
+            return std::nullopt;
+        } else {
             std::cerr << "escape: unknown option " << arg << "\n";
             usage();
             return std::nullopt;
@@ -50,8 +65,29 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return o;
 }
 
+namespace {
+bool isContent(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir / "scenes", ec);
+}
+
+// The folder of the running binary; empty where the system does not say.
+std::filesystem::path binaryFolder() {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+}  // namespace
+
+// A content folder in the working folder first (a developer in the project), then the one
+// installed beside the binary (a package, wherever its root is), then the project's own.
 std::string defaultContentDir() {
-    if (std::filesystem::is_directory("content/scenes")) return "content";
+    if (isContent("content")) return "content";
+    std::filesystem::path bin = binaryFolder();
+    if (!bin.empty()) {
+        auto installed = (bin / ESCAPE_INSTALLED_CONTENT).lexically_normal();
+        if (isContent(installed)) return installed.string();
+    }
     return ESCAPE_CONTENT_DIR;
 }
 

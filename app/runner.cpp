@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/numbers.h"
 #include "platform/widgets.h"
 
 namespace {
@@ -16,15 +17,7 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-bool parseNumber(const std::string& s, double& value) {
-    try {
-        size_t used = 0;
-        value = std::stod(s, &used);
-        return used == s.size() && std::isfinite(value);
-    } catch (...) {
-        return false;
-    }
-}
+using engine::readNumber;
 
 // One line runs at most this many frames (about half an hour of play at 60 frames a
 // second), so that a typing slip such as "frames 1e12" stops with a message, not a hang.
@@ -123,7 +116,7 @@ void ScenarioRunner::addCoreCommands() {
     });
     addCommand("frames", [this](const Args& a) -> std::string {
         double n;
-        if (a.size() != 1 || !parseNumber(a[0], n) || n < 0 || n != std::floor(n))
+        if (a.size() != 1 || !readNumber(a[0], n) || n < 0 || n != std::floor(n))
             return "usage: frames N (a whole number)";
         if (n > kMaxFramesPerLine) return tooManyFrames("frames");
         runFrames(static_cast<long>(n));
@@ -131,7 +124,7 @@ void ScenarioRunner::addCoreCommands() {
     });
     addCommand("wait", [this](const Args& a) -> std::string {
         double s;
-        if (a.size() != 1 || !parseNumber(a[0], s) || s < 0) return "usage: wait SECONDS";
+        if (a.size() != 1 || !readNumber(a[0], s) || s < 0) return "usage: wait SECONDS";
         if (s / dt_ > kMaxFramesPerLine) return tooManyFrames("wait");
         runFor(s);
         return "";
@@ -139,7 +132,7 @@ void ScenarioRunner::addCoreCommands() {
     addCommand("dt", [this](const Args& a) -> std::string {
         double s;
         // Checked as the float it becomes: 1e-50 would be a step of zero.
-        if (a.size() != 1 || !parseNumber(a[0], s) || !(static_cast<float>(s) > 0) || s > 1)
+        if (a.size() != 1 || !readNumber(a[0], s) || !(static_cast<float>(s) > 0) || s > 1)
             return "usage: dt SECONDS (0 < SECONDS <= 1)";
         dt_ = static_cast<float>(s);
         return "";
@@ -178,7 +171,8 @@ void ScenarioRunner::addCoreCommands() {
         std::string kind = a[0].substr(0, dot), handler = a[0].substr(dot + 1);
         for (platform::Component* c : engine_.liveComponents()) {
             if (c->kindName() != kind) continue;
-            if (!c->kind()->handlers.count(handler)) return kind + " has no handler '" + handler + "'";
+            if (!c->kind()->handlers.count(handler))
+                return kind + " has no handler '" + handler + "'";
             engine_.dispatch([&] { platform::callHandler(*c, handler); });
             return "";
         }

@@ -7,6 +7,7 @@
 #include "app/runner.h"
 #include "engine/engine.h"
 #include "engine/finger_tap.h"
+#include "engine/numbers.h"
 #include "platform/widgets.h"
 #include "screens/fade_manager.h"
 #include "state/flag_manager.h"
@@ -14,17 +15,7 @@
 namespace {
 using Args = ScenarioRunner::Args;
 
-bool parseFloat(const std::string& s, float& value) {
-    std::istringstream in(s);
-    in >> value;
-    return in && in.eof() && std::isfinite(value);
-}
-
-bool parseInt(const std::string& s, int& value) {
-    std::istringstream in(s);
-    in >> value;
-    return in && in.eof();
-}
+using engine::readNumber;
 
 void addDeviceCommands(ScenarioRunner& runner) {
     engine::Engine& e = runner.engine();
@@ -55,7 +46,7 @@ void addInputCommands(ScenarioRunner& runner) {
     engine::Engine& e = runner.engine();
     runner.addCommand("click", [&e](const Args& a) -> std::string {
         float x, y;
-        if (a.size() != 2 || !parseFloat(a[0], x) || !parseFloat(a[1], y))
+        if (a.size() != 2 || !readNumber(a[0], x) || !readNumber(a[1], y))
             return "usage: click X Y (logical canvas units, origin at the centre, y up)";
         if (engine::tapLikeAFinger(e, {x, y}) == engine::TapOutcome::Nothing)
             return "nothing to tap at " + a[0] + " " + a[1];
@@ -64,14 +55,14 @@ void addInputCommands(ScenarioRunner& runner) {
     // A finger may land where nothing takes it: that is no fault of the script.
     runner.addCommand("touch", [&e](const Args& a) -> std::string {
         float x, y;
-        if (a.size() != 2 || !parseFloat(a[0], x) || !parseFloat(a[1], y))
+        if (a.size() != 2 || !readNumber(a[0], x) || !readNumber(a[1], y))
             return "usage: touch X Y (logical canvas units, origin at the centre, y up)";
         engine::tapLikeAFinger(e, {x, y});
         return "";
     });
     runner.addCommand("choose", [&e](const Args& a) -> std::string {
         int index;
-        if (a.size() != 2 || !parseInt(a[1], index)) return "usage: choose OBJECT INDEX";
+        if (a.size() != 2 || !readNumber(a[1], index)) return "usage: choose OBJECT INDEX";
         platform::Object* o = e.findObject(a[0]);
         if (!o) return "no object " + a[0];
         auto* list = o->get<platform::Dropdown>();

@@ -4,6 +4,7 @@
 #include "app/runner.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
+#include "engine/numbers.h"
 #include "platform/widgets.h"
 #include "ui/audio_manager.h"
 #include "ui/bgm_manager.h"
@@ -67,15 +68,10 @@ void addPrintLabel(ScenarioRunner& runner) {
 // Moves a slider to VALUE (0..1) as a player's drag would, notifying its handler.
 void addSetSlider(ScenarioRunner& runner) {
     runner.addCommand("set slider", [&runner](const ScenarioRunner::Args& a) -> std::string {
-        float value = 0;
-        try {
-            size_t used = 0;
-            if (a.size() == 2) value = std::stof(a[1], &used);
-            if (a.size() != 2 || used != a[1].size() || !(value >= 0 && value <= 1))
-                return "usage: set slider OBJECT VALUE (0..1)";
-        } catch (...) {
+        auto parsed = a.size() == 2 ? engine::parseFloat(a[1]) : std::nullopt;
+        if (!parsed || !(*parsed >= 0 && *parsed <= 1))
             return "usage: set slider OBJECT VALUE (0..1)";
-        }
+        float value = *parsed;
         platform::Object* o = runner.engine().findObject(a[0]);
         if (!o) return "no object " + a[0];
         auto* slider = o->get<platform::Slider>();

@@ -1,6 +1,5 @@
 #include "engine/content.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <stdexcept>
@@ -12,28 +11,29 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-Content::Content(fs::path dir) : dir_(std::move(dir)) {
-    std::error_code ec;
-    if (!fs::is_directory(dir_, ec))
+Content::Content(fs::path dir, std::shared_ptr<const ContentFiles> files)
+    : dir_(std::move(dir)), files_(std::move(files)) {
+    if (!files_->isFolder(dir_))
         throw std::runtime_error("content folder not found: " + dir_.string());
-    fs::path scenes = dir_ / "scenes";
-    if (fs::is_directory(scenes, ec)) {
-        for (const auto& entry : fs::directory_iterator(scenes)) {
-            if (entry.path().extension() != ".json") continue;
-            std::string name = entry.path().stem().string();
-            if (safeSceneName(name)) scenes_.insert(name);
-        }
+    for (const std::string& file : files_->filesIn(dir_ / "scenes")) {
+        fs::path entry(file);
+        if (entry.extension() != ".json") continue;
+        std::string name = entry.stem().string();
+        if (safeSceneName(name)) scenes_.insert(name);
     }
     fs::path settingsFile = dir_ / "settings.json";
-    if (fs::exists(settingsFile, ec)) {
+    std::error_code ec;
+    if (files_->isFile(settingsFile) || fs::exists(settingsFile, ec)) {
         // A folder or a device in its place reads as a stream error, not as bad JSON.
-        if (!fs::is_regular_file(settingsFile, ec))
+        if (!files_->isFile(settingsFile))
             throw std::runtime_error(settingsFile.string() + ": not a file");
         std::string shown = settingsFile.string();
+        auto text = files_->read(settingsFile);
+        if (!text) throw std::runtime_error(shown + ": cannot be read");
         nlohmann::json j;
         std::optional<JsonFault> fault;
         try {
-            j = parseStrict(readWholeFile(settingsFile, shown), fault);
+            j = parseStrict(*text, fault);
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(shown + ": " + e.what());
         }
@@ -83,8 +83,7 @@ fs::path Content::scenePath(const std::string& name) const {
 std::optional<fs::path> Content::fileBelow(const char* folder, const std::string& name) const {
     if (!safeRelativeName(name)) return std::nullopt;
     fs::path p = dir_ / folder / name;
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    if (!files_->isFile(p)) return std::nullopt;
     return p;
 }
 
@@ -94,7 +93,7 @@ std::optional<fs::path> Content::picturePath(const std::string& name) const {
 std::string Content::pictureProblem(const std::string& name) const {
     auto path = picturePath(name);
     if (!path) return "no picture '" + name + "' in the content's pictures folder";
-    auto header = readPictureHeader(*path);
+    auto header = readPictureHeader(*files_, *path);
     if (!header) return "";  // the decoder names a file it cannot read
     std::string problem = sizeProblem(*header);
     return problem.empty() ? "" : "picture '" + name + "': " + problem;

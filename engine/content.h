@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+
+#include "engine/content_files.h"
 
 namespace engine {
 
@@ -12,11 +15,17 @@ namespace engine {
 // Names from content are looked up in what the folder holds; they are never joined to a
 // path as they stand.
 class Content {
-public:
+  public:
     // Throws std::runtime_error when the folder or its settings file cannot be read.
-    explicit Content(std::filesystem::path dir);
+    explicit Content(std::filesystem::path dir,
+                     std::shared_ptr<const ContentFiles> files = folderFiles());
 
     const std::filesystem::path& dir() const { return dir_; }
+    const ContentFiles& files() const { return *files_; }
+    // A file of the content by its path below the folder ("countries.json").
+    std::optional<std::string> readFile(const std::string& relative) const {
+        return files_->read(dir_ / relative);
+    }
     bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
     const std::set<std::string>& sceneNames() const { return scenes_; }
     std::filesystem::path scenePath(const std::string& name) const;
@@ -36,11 +45,12 @@ public:
     static bool safeRelativeName(const std::string& name);
     static bool safeSceneName(const std::string& name);
 
-private:
+  private:
     std::optional<std::filesystem::path> fileBelow(const char* folder,
                                                    const std::string& name) const;
 
     std::filesystem::path dir_;
+    std::shared_ptr<const ContentFiles> files_;
     std::set<std::string> scenes_;
     std::map<std::string, std::string> settings_;
 };

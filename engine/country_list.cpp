@@ -71,13 +71,12 @@ struct NameOwners {
 
 std::string readCountryList(const Content& content, std::vector<platform::Country>& out) {
     out.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(content.dir() / "countries.json", ec))
-        return "countries.json: cannot be read";
+    auto text = content.readFile("countries.json");
+    if (!text) return "countries.json: cannot be read";
     nlohmann::json j;
     std::optional<JsonFault> fault;
     try {
-        j = parseStrict(readWholeFile(content.dir() / "countries.json", "countries.json"), fault);
+        j = parseStrict(*text, fault);
     } catch (const nlohmann::json::exception& e) {
         return std::string("countries.json: ") + e.what();
     } catch (const std::exception& e) {

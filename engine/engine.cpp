@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "engine/hooks.h"
 #include "engine/scene_loader.h"
 #include "platform/kinds.h"
 #include "platform/widgets.h"
@@ -78,8 +79,8 @@ Engine::Engine(Content content, std::unique_ptr<platform::Store> store, Backend&
 
 Engine::~Engine() {
     commitStore();
-    sceneRoot_->markDestroyed();
-    keptRoot_->markDestroyed();
+    Hooks::markDestroyed(*sceneRoot_);
+    Hooks::markDestroyed(*keptRoot_);
     // Free the components while this engine is still the current one: their destructors may
     // reach its services (a playing audio source stops its sound).
     sceneRoot_.reset();
@@ -92,7 +93,9 @@ Engine& Engine::current() {
     return *engines().back();
 }
 
-bool Engine::hasCurrent() { return !engines().empty(); }
+bool Engine::hasCurrent() {
+    return !engines().empty();
+}
 
 template <class Call>
 void Engine::guarded(Call&& call) {
@@ -115,7 +118,9 @@ void Engine::logError(const std::string& line) {
     std::cerr << "error: " << line << std::endl;
 }
 
-void Engine::logInfo(const std::string& line) { std::cerr << line << std::endl; }
+void Engine::logInfo(const std::string& line) {
+    std::cerr << line << std::endl;
+}
 
 // ---- scene tree -------------------------------------------------------------------------
 
@@ -159,8 +164,8 @@ void Engine::keep(Object& object) {
         root = root->parent();
     if (root->parent() != sceneRoot_.get()) return;
     auto& siblings = const_cast<std::vector<std::shared_ptr<Object>>&>(sceneRoot_->children());
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](auto& p) { return p.get() == root; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == root; });
     if (it == siblings.end()) return;
     std::shared_ptr<Object> moved = *it;
     siblings.erase(it);
@@ -187,7 +192,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
     } catch (const LoadError& e) {
         return refuse(e.what());
     }
-    sceneRoot_->markDestroyed();
+    Hooks::markDestroyed(*sceneRoot_);
     sceneRoot_ = fresh;
     noteTreeGrew();
     sceneName_ = name;
@@ -287,7 +292,7 @@ void Engine::startPending() {
         auto c = weak.lock();
         if (!c || c->destroyed() || c->started()) continue;
         guarded([&] {
-            c->markStarted();
+            Hooks::markStarted(*c);
             c->start();
         });
     }
@@ -313,10 +318,10 @@ void Engine::runTimers() {
     });
     for (auto& t : due) {
         if (Object* o = t.object.get()) {
-            o->markDestroyed();
+            Hooks::markDestroyed(*o);
         } else if (Component* c = t.target.get()) {
             if (t.destroyComponent) {
-                c->markDestroyed();
+                Hooks::markDestroyed(*c);
                 noteTreeShrank();
             } else {
                 guarded([&] {
@@ -398,8 +403,8 @@ void Engine::guiPass() {
 void Engine::purge() {
     if (purgedShrink_ == treeShrink) return;
     purgedShrink_ = treeShrink;
-    sceneRoot_->purge();
-    keptRoot_->purge();
+    Hooks::purge(*sceneRoot_);
+    Hooks::purge(*keptRoot_);
 }
 
 void Engine::setPaused(bool paused) {

@@ -1,26 +1,11 @@
 #include "platform/kinds.h"
 
+#include "engine/field_codecs.h"
+
 namespace platform {
 
 const char* fieldTypeName(FieldType type) {
-    switch (type) {
-        case FieldType::Bool: return "a boolean";
-        case FieldType::Int: return "an integer";
-        case FieldType::Float: return "a number";
-        case FieldType::String: return "a string";
-        case FieldType::Object: return "an object path";
-        case FieldType::Picture: return "a picture name";
-        case FieldType::Clip: return "a sound name";
-        case FieldType::Binding: return "a handler \"Kind.Handler\"";
-        case FieldType::IntList: return "an array of integers";
-        case FieldType::FloatList: return "an array of numbers";
-        case FieldType::StringList: return "an array of strings";
-        case FieldType::ObjectList: return "an array of object paths";
-        case FieldType::PictureList: return "an array of picture names";
-        case FieldType::ClipList: return "an array of sound names";
-        case FieldType::Color: return "a colour [r, g, b] or [r, g, b, a], each 0..1";
-    }
-    return "?";
+    return engine::codecOf(type).typeName;
 }
 
 const FieldSpec* KindInfo::field(const std::string& fieldName) const {

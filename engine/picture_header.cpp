@@ -13,12 +13,13 @@ namespace {
 // after its metadata, a GIF's first image after its extensions) is reached by seeking.
 class Bytes {
   public:
-    explicit Bytes(const std::filesystem::path& file) : in_(file, std::ios::binary) {}
+    Bytes(const ContentFiles& files, const std::filesystem::path& file)
+        : files_(files), file_(file) {}
     bool read(std::uint64_t at, void* out, std::size_t count) {
-        if (!in_) in_.clear();
-        in_.seekg(static_cast<std::streamoff>(at));
-        in_.read(static_cast<char*>(out), static_cast<std::streamsize>(count));
-        return in_.gcount() == static_cast<std::streamsize>(count);
+        auto got = files_.readAt(file_, at, count);
+        if (!got || got->size() != count) return false;
+        std::memcpy(out, got->data(), count);
+        return true;
     }
     std::vector<unsigned char> at(std::uint64_t offset, std::size_t count) {
         std::vector<unsigned char> out(count);
@@ -27,7 +28,8 @@ class Bytes {
     }
 
   private:
-    std::ifstream in_;
+    const ContentFiles& files_;
+    const std::filesystem::path& file_;
 };
 
 unsigned le16(const unsigned char* p) {
@@ -157,7 +159,16 @@ std::optional<PictureHeader> jpeg(Bytes& f) {
 }  // namespace
 
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
-    Bytes bytes(file);
+    return readPictureHeader(*folderFiles(), file);
+}
+
+std::string pictureProblem(const std::filesystem::path& file, long long maxSide) {
+    return pictureProblem(*folderFiles(), file, maxSide);
+}
+
+std::optional<PictureHeader> readPictureHeader(const ContentFiles& files,
+                                               const std::filesystem::path& file) {
+    Bytes bytes(files, file);
     for (auto reader : {png, jpeg, bmp, gif, webp})
         if (auto header = reader(bytes)) return header;
     return std::nullopt;
@@ -172,8 +183,9 @@ std::string sizeProblem(const PictureHeader& header, long long maxSide) {
            " on a side can be drawn";
 }
 
-std::string pictureProblem(const std::filesystem::path& file, long long maxSide) {
-    auto header = readPictureHeader(file);
+std::string pictureProblem(const ContentFiles& files, const std::filesystem::path& file,
+                           long long maxSide) {
+    auto header = readPictureHeader(files, file);
     if (!header) return "not a PNG, JPEG, BMP, GIF or WebP picture, or its header is cut short";
     return sizeProblem(*header, maxSide);
 }

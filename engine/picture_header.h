@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/content_files.h"
+
 namespace engine {
 
 // The largest picture side content may use: a decoded 4096 x 4096 picture already takes
@@ -19,6 +21,8 @@ struct PictureHeader {
 // The format and size a picture file states, read from its first bytes without decoding.
 // nullopt when the file is none of the formats above or ends inside its header.
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);
+std::optional<PictureHeader> readPictureHeader(const ContentFiles& files,
+                                               const std::filesystem::path& file);
 
 // "" when a picture of that size may be drawn: at least 1 and at most `maxSide` on each
 // side. Otherwise what its header says, for a message that names the file.
@@ -27,5 +31,7 @@ std::string sizeProblem(const PictureHeader& header, long long maxSide = kMaxPic
 // "" when the file may be decoded: a known format, at most `maxSide` on each side. Otherwise
 // why not, for a message that names the file.
 std::string pictureProblem(const std::filesystem::path& file, long long maxSide = kMaxPictureSide);
+std::string pictureProblem(const ContentFiles& files, const std::filesystem::path& file,
+                           long long maxSide = kMaxPictureSide);
 
 }  // namespace engine

@@ -1,30 +1,22 @@
 #include "engine/scene_loader.h"
 
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <set>
 
+#include "engine/field_codecs.h"
+#include "engine/hooks.h"
 #include "engine/strict_json.h"
 
 namespace engine {
 
 using nlohmann::json;
-using platform::FieldType;
 
 namespace {
 
-// Numbers that the fields can hold as they are: an int field takes no 3000000000 and a float
-// field no 1e300 (the conversion would be undefined).
-bool isInt(const json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-    if (!v.is_number_integer()) return false;
-    auto n = v.get<std::int64_t>();
-    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-}
 bool isFloat(const json& v) {
     return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
@@ -37,18 +29,22 @@ constexpr int kMaxDepth = 64;
 constexpr double kMaxCoordinate = 1e6;
 
 class Checker {
-public:
+  public:
     Checker(const Content& content, std::string file) : content_(content), file_(std::move(file)) {}
 
-    [[noreturn]] void fail(const std::string& object, const std::string& field,
-                           const std::string& what) const {
+    [[noreturn]] void fail(const Location& at, const std::string& what) const {
         std::string msg = file_;
-        if (!object.empty()) msg += ": object '" + object + "'";
-        if (!field.empty()) msg += ", field '" + field + "'";
+        if (!at.object.empty()) msg += ": object '" + at.object + "'";
+        if (!at.field.empty()) msg += ", field '" + at.field + "'";
         throw LoadError(msg + ": " + what);
     }
+    [[noreturn]] void fail(const std::string& object, const std::string& field,
+                           const std::string& what) const {
+        fail(Location{object, field}, what);
+    }
 
-    std::vector<ObjectDesc> objects(const json& list, const std::string& parentPath, int depth = 0) {
+    std::vector<ObjectDesc> objects(const json& list, const std::string& parentPath,
+                                    int depth = 0) {
         const char* field = parentPath.empty() ? "objects" : "children";
         if (!list.is_array()) fail(parentPath, field, "must be an array of objects");
         if (depth >= kMaxDepth && !list.empty())
@@ -69,15 +65,13 @@ public:
         std::set<std::string> kinds;
         collectPaths(roots, kinds);
         for (auto& [where, path] : objectRefs_)
-            if (!paths_.count(path))
-                fail(where.first, where.second, "no object at path '" + path + "'");
+            if (!paths_.count(path)) fail(where, "no object at path '" + path + "'");
         for (auto& [where, binding] : bindings_)
             if (!kinds.count(binding.kind))
-                fail(where.first, where.second,
-                     "the scene has no component '" + binding.kind + "' to call");
+                fail(where, "the scene has no component '" + binding.kind + "' to call");
     }
 
-private:
+  private:
     ObjectDesc object(const json& j, const std::string& parentPath, int depth) {
         if (!j.is_object()) fail(parentPath, "", "an object entry must be a JSON object");
         ObjectDesc d;
@@ -87,15 +81,24 @@ private:
         if (d.name.find('/') != std::string::npos) fail(d.name, "name", "must not contain '/'");
         d.path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
         for (auto& [key, value] : j.items()) {
-            if (key == "name") continue;
-            else if (key == "pos") d.position = vec(d.path, key, value);
-            else if (key == "size") d.size = vec(d.path, key, value);
-            else if (key == "shown") d.shown = boolean(d.path, key, value);
-            else if (key == "clip") d.clips = boolean(d.path, key, value);
-            else if (key == "rotation") d.rotation = number(d.path, key, value);
-            else if (key == "children") d.children = objects(value, d.path, depth + 1);
-            else if (key == "components") d.components = components(d.path, value);
-            else fail(d.path, key, "unknown key");
+            if (key == "name")
+                continue;
+            else if (key == "pos")
+                d.position = vec(d.path, key, value);
+            else if (key == "size")
+                d.size = vec(d.path, key, value);
+            else if (key == "shown")
+                d.shown = boolean(d.path, key, value);
+            else if (key == "clip")
+                d.clips = boolean(d.path, key, value);
+            else if (key == "rotation")
+                d.rotation = number(d.path, key, value);
+            else if (key == "children")
+                d.children = objects(value, d.path, depth + 1);
+            else if (key == "components")
+                d.components = components(d.path, value);
+            else
+                fail(d.path, key, "unknown key");
         }
         return d;
     }
@@ -110,13 +113,13 @@ private:
             const platform::KindInfo* kind = platform::Registry::instance().find(kindName);
             if (!kind) fail(path, "kind", "unknown component kind '" + kindName + "'");
             ComponentDesc c{kind, {}};
-            std::string where = kindName + "." ;
+            std::string where = kindName + ".";
             for (auto& [key, value] : j.items()) {
                 if (key == "kind") continue;
                 const platform::FieldSpec* spec = kind->field(key);
                 if (!spec) fail(path, where + key, "unknown field of " + kindName);
-                checkValue(path, where + key, *spec, value);
                 c.fields.push_back({spec, value});
+                checkValue(path, where + key, *spec, c.fields.back().value);
             }
             checkWithKind(path, c);
             out.push_back(std::move(c));
@@ -128,8 +131,7 @@ private:
         if (!c.kind->check) return;
         auto scratch = c.kind->make();
         for (auto& f : c.fields)
-            if (f.spec->type != FieldType::Object && f.spec->type != FieldType::ObjectList)
-                assignPlain(*scratch, f);
+            if (!codecOf(f.spec->type).refersToObjects) assign(*scratch, f, nullptr);
         std::string problem = c.kind->check(*scratch);
         if (problem.empty()) return;
         auto colon = problem.find(':');
@@ -138,88 +140,45 @@ private:
         fail(path, c.kind->name + "." + field, what);
     }
 
-    void checkValue(const std::string& path, const std::string& field,
-                    const platform::FieldSpec& spec, const json& v) {
-        auto wrong = [&] {
-            fail(path, field, std::string("must be ") + platform::fieldTypeName(spec.type));
-        };
-        auto eachString = [&](auto&& fn) {
-            if (!v.is_array()) wrong();
-            for (auto& e : v) {
-                if (!e.is_string()) wrong();
-                fn(e.get<std::string>());
-            }
-        };
-        switch (spec.type) {
-            case FieldType::Bool: if (!v.is_boolean()) wrong(); break;
-            case FieldType::Int: if (!isInt(v)) wrong(); break;
-            case FieldType::Float: if (!isFloat(v)) wrong(); break;
-            case FieldType::String: if (!v.is_string()) wrong(); break;
-            case FieldType::Object:
-                if (!v.is_string()) wrong();
-                objectRef(path, field, v);
-                break;
-            case FieldType::Picture:
-                if (!v.is_string()) wrong();
-                picture(path, field, v);
-                break;
-            case FieldType::Clip:
-                if (!v.is_string()) wrong();
-                clip(path, field, v);
-                break;
-            case FieldType::Binding:
-                if (!v.is_string()) wrong();
-                binding(path, field, v);
-                break;
-            case FieldType::IntList:
-                if (!v.is_array()) wrong();
-                for (auto& e : v) if (!isInt(e)) wrong();
-                break;
-            case FieldType::FloatList:
-                if (!v.is_array()) wrong();
-                for (auto& e : v) if (!isFloat(e)) wrong();
-                break;
-            case FieldType::StringList: eachString([](const std::string&) {}); break;
-            case FieldType::ObjectList:
-                eachString([&](const std::string& s) { objectRef(path, field, s); });
-                break;
-            case FieldType::PictureList:
-                eachString([&](const std::string& s) { picture(path, field, s); });
-                break;
-            case FieldType::ClipList:
-                eachString([&](const std::string& s) { clip(path, field, s); });
-                break;
-            case FieldType::Color:
-                if (!v.is_array() || v.size() < 3 || v.size() > 4) wrong();
-                for (auto& e : v)
-                    if (!e.is_number() || e.get<double>() < 0 || e.get<double>() > 1) wrong();
-                break;
+    // The codec's view of the loader while it checks one field's value.
+    class ValueChecks : public FieldChecks {
+      public:
+        ValueChecks(Checker& checker, Location at, platform::FieldType type)
+            : checker_(checker), at_(std::move(at)), type_(type) {}
+        [[noreturn]] void wrongType() override {
+            checker_.fail(at_, std::string("must be ") + codecOf(type_).typeName);
         }
-    }
+        [[noreturn]] void refuse(const std::string& what) override { checker_.fail(at_, what); }
+        void objectPath(const std::string& path) override {
+            if (!path.empty()) checker_.objectRefs_.push_back({at_, path});
+        }
+        void picture(const std::string& name) override {
+            if (name.empty()) return;
+            if (std::string problem = checker_.content_.pictureProblem(name); !problem.empty())
+                refuse(problem);
+        }
+        void clip(const std::string& name) override {
+            if (!name.empty() && !checker_.content_.soundPath(name))
+                refuse("no sound '" + name + "' in the content's sounds folder");
+        }
+        void handler(const platform::Binding& b) override {
+            const platform::KindInfo* kind = platform::Registry::instance().find(b.kind);
+            if (!kind) refuse("unknown component kind '" + b.kind + "'");
+            if (!kind->hasHandler(b.handler))
+                refuse(b.kind + " has no handler '" + b.handler + "'");
+            checker_.bindings_.push_back({at_, b});
+        }
 
-    void objectRef(const std::string& path, const std::string& field, const std::string& ref) {
-        if (ref.empty()) return;  // an unset reference
-        objectRefs_.push_back({{path, field}, ref});
-    }
-    void picture(const std::string& path, const std::string& field, const std::string& name) {
-        if (name.empty()) return;
-        if (std::string problem = content_.pictureProblem(name); !problem.empty())
-            fail(path, field, problem);
-    }
-    void clip(const std::string& path, const std::string& field, const std::string& name) {
-        if (!name.empty() && !content_.soundPath(name))
-            fail(path, field, "no sound '" + name + "' in the content's sounds folder");
-    }
-    void binding(const std::string& path, const std::string& field, const std::string& text) {
-        if (text.empty()) return;
-        auto dot = text.find('.');
-        if (dot == std::string::npos) fail(path, field, "must be \"Kind.Handler\"");
-        platform::Binding b{text.substr(0, dot), text.substr(dot + 1)};
-        const platform::KindInfo* kind = platform::Registry::instance().find(b.kind);
-        if (!kind) fail(path, field, "unknown component kind '" + b.kind + "'");
-        if (!kind->hasHandler(b.handler))
-            fail(path, field, b.kind + " has no handler '" + b.handler + "'");
-        bindings_.push_back({{path, field}, b});
+      private:
+        Checker& checker_;
+        Location at_;
+        platform::FieldType type_;
+    };
+
+    void checkValue(const std::string& path, const std::string& field,
+                    const platform::FieldSpec& spec, json& v) {
+        ValueChecks checks(*this, {path, field}, spec.type);
+        codecOf(spec.type).check(v, checks);
     }
 
     void collectPaths(const std::vector<ObjectDesc>& list, std::set<std::string>& kinds) {
@@ -247,66 +206,22 @@ private:
         return v.get<float>();
     }
 
-public:
-    static void assignPlain(platform::Component& c, const FieldValue& f) {
-        void* at = f.spec->address(c);
-        const json& v = f.value;
-        switch (f.spec->type) {
-            case FieldType::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
-            case FieldType::Int: *static_cast<int*>(at) = v.get<int>(); break;
-            case FieldType::Float: *static_cast<float*>(at) = v.get<float>(); break;
-            case FieldType::String: *static_cast<std::string*>(at) = v.get<std::string>(); break;
-            case FieldType::Picture:
-                *static_cast<platform::Picture*>(at) = {v.get<std::string>()};
-                break;
-            case FieldType::Clip: *static_cast<platform::Clip*>(at) = {v.get<std::string>()}; break;
-            case FieldType::Binding: {
-                std::string s = v.get<std::string>();
-                auto dot = s.find('.');
-                *static_cast<platform::Binding*>(at) =
-                    dot == std::string::npos ? platform::Binding{}
-                                             : platform::Binding{s.substr(0, dot), s.substr(dot + 1)};
-                break;
-            }
-            case FieldType::IntList: *static_cast<std::vector<int>*>(at) = v.get<std::vector<int>>(); break;
-            case FieldType::FloatList:
-                *static_cast<std::vector<float>*>(at) = v.get<std::vector<float>>();
-                break;
-            case FieldType::StringList:
-                *static_cast<std::vector<std::string>*>(at) = v.get<std::vector<std::string>>();
-                break;
-            case FieldType::PictureList: {
-                auto& out = *static_cast<std::vector<platform::Picture>*>(at);
-                out.clear();
-                for (auto& e : v) out.push_back({e.get<std::string>()});
-                break;
-            }
-            case FieldType::ClipList: {
-                auto& out = *static_cast<std::vector<platform::Clip>*>(at);
-                out.clear();
-                for (auto& e : v) out.push_back({e.get<std::string>()});
-                break;
-            }
-            case FieldType::Color: {
-                auto& c = *static_cast<platform::Color*>(at);
-                c = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                     v.size() > 3 ? v[3].get<float>() : 1.0f};
-                break;
-            }
-            case FieldType::Object:
-            case FieldType::ObjectList: break;
-        }
+  public:
+    // Writes a checked value into its member; object references need the built objects.
+    static void assign(platform::Component& c, const FieldValue& f, const ObjectByPath& objects) {
+        codecOf(f.spec->type).assign(f.spec->address(c), f.value, objects);
     }
 
-private:
+  private:
     const Content& content_;
     std::string file_;
     std::set<std::string> paths_;
-    std::vector<std::pair<std::pair<std::string, std::string>, std::string>> objectRefs_;
-    std::vector<std::pair<std::pair<std::string, std::string>, platform::Binding>> bindings_;
+    std::vector<std::pair<Location, std::string>> objectRefs_;
+    std::vector<std::pair<Location, platform::Binding>> bindings_;
 };
 
-void build(const ObjectDesc& d, platform::Object& parent, std::map<std::string, platform::Object*>& byPath,
+void build(const ObjectDesc& d, platform::Object& parent,
+           std::map<std::string, platform::Object*>& byPath,
            std::vector<std::pair<platform::Object*, const ObjectDesc*>>& order) {
     auto o = std::make_shared<platform::Object>(d.name);
     o->setLocalPosition(d.position);
@@ -376,19 +291,14 @@ std::string describeScenePlace(const json& root, const JsonFault& fault) {
 SceneDesc parseSceneFile(const Content& content, const std::string& name) {
     auto path = content.scenePath(name);
     std::string file = "scenes/" + name + ".json";
-    std::error_code ec;
     // A folder named like a scene opens as a stream that fails on its first read.
-    if (!std::filesystem::is_regular_file(path, ec)) throw LoadError(file + ": not a file");
-    std::string text;
-    try {
-        text = readWholeFile(path, file);
-    } catch (const std::exception& e) {
-        throw LoadError(e.what());
-    }
+    if (!content.files().isFile(path)) throw LoadError(file + ": not a file");
+    auto text = content.files().read(path);
+    if (!text) throw LoadError(file + ": cannot be read");
     json j;
     std::optional<JsonFault> fault;
     try {
-        j = parseStrict(text, fault);
+        j = parseStrict(*text, fault);
     } catch (const json::exception& e) {
         throw LoadError(file + ": not valid JSON: " + e.what());
     } catch (const std::exception& e) {
@@ -403,27 +313,13 @@ std::vector<std::shared_ptr<platform::Component>> instantiate(const SceneDesc& d
     std::map<std::string, platform::Object*> byPath;
     std::vector<std::pair<platform::Object*, const ObjectDesc*>> order;
     for (auto& d : desc.roots) build(d, root, byPath, order);
+    ObjectByPath objectAt = [&byPath](const std::string& path) { return byPath.at(path); };
     std::vector<std::shared_ptr<platform::Component>> created;
     for (auto& [object, d] : order) {
         for (auto& cd : d->components) {
             auto c = cd.kind->make();
-            c->attach(object, cd.kind);
-            for (auto& f : cd.fields) {
-                if (f.spec->type == FieldType::Object) {
-                    auto name = f.value.get<std::string>();
-                    *static_cast<platform::ObjectRef*>(f.spec->address(*c)) =
-                        name.empty() ? nullptr : byPath.at(name);
-                } else if (f.spec->type == FieldType::ObjectList) {
-                    auto& list = *static_cast<std::vector<platform::ObjectRef>*>(f.spec->address(*c));
-                    list.clear();
-                    for (auto& e : f.value) {
-                        auto name = e.get<std::string>();
-                        list.push_back(name.empty() ? nullptr : byPath.at(name));
-                    }
-                } else {
-                    Checker::assignPlain(*c, f);
-                }
-            }
+            Hooks::attach(*c, object, cd.kind);
+            for (auto& f : cd.fields) Checker::assign(*c, f, objectAt);
             object->addComponent(c);
             created.push_back(c);
         }

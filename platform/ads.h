@@ -7,9 +7,9 @@
 
 namespace platform {
 
-// The three ad services the game shows ads through. On a desktop build they are simulated
-// by the engine; on a phone they bind to the ad networks' own libraries. Every call is made
-// on the main thread and every notification arrives on it, inside the frame loop.
+// The three ad services the game shows ads through. Each port picks its own: desktop builds
+// and tests simulate them, a phone binds them to the ad networks' own libraries. Every call
+// is made on the main thread and every notification arrives on it, inside the frame loop.
 
 // What goes with one ad request; the non-personalised form carries "npa" = "1".
 struct AdRequest {

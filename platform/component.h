@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct Hooks;
+}
+
 namespace platform {
 
 class Object;
@@ -15,7 +19,7 @@ struct KindInfo;
 // routines, then onGui (the GUI pass). onPause(true/false) is the app going to the
 // background / coming back. A destroyed component gets no further calls.
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     virtual ~Component() = default;
 
     virtual void awake() {}
@@ -40,7 +44,9 @@ public:
     // as long as it returns true. The routine ends with its component.
     void startRoutine(std::function<bool()> step);
 
-    // Engine use.
+  private:
+    friend class Object;
+    friend struct engine::Hooks;  // the engine's own hooks, out of the game's reach
     void attach(Object* object, const KindInfo* kind) {
         object_ = object;
         kind_ = kind;
@@ -48,7 +54,6 @@ public:
     void markStarted() { started_ = true; }
     void markDestroyed() { destroyed_ = true; }
 
-private:
     Object* object_ = nullptr;
     const KindInfo* kind_ = nullptr;
     bool destroyed_ = false;
@@ -58,7 +63,7 @@ private:
 // Weak reference to a component of type T; empty once the component or its object is gone.
 template <class T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* c) : ref_(c ? c->weak_from_this() : std::weak_ptr<Component>()), raw_(c) {}
     T* get() const {
@@ -68,7 +73,7 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     std::weak_ptr<Component> ref_;
     T* raw_ = nullptr;
 };

@@ -7,6 +7,10 @@
 
 #include "platform/geometry.h"
 
+namespace engine {
+struct Hooks;
+}
+
 namespace platform {
 
 class Component;
@@ -14,7 +18,7 @@ class Component;
 // A node of the scene tree. Objects are owned by their parent (or by the scene for roots);
 // everything else holds them through ObjectRef, which reads empty once they are destroyed.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     explicit Object(std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -63,11 +67,12 @@ public:
     void keepAcrossLoads();
     bool keptAcrossLoads() const;
 
-    // Engine use: detach destroyed children and components.
+  private:
+    friend struct engine::Hooks;  // the engine's own hooks, out of the game's reach
+    // Detaches destroyed children and components.
     void purge();
     void markDestroyed();
 
-private:
     std::string name_;
     bool shown_ = true;
     bool destroyed_ = false;
@@ -83,7 +88,7 @@ private:
 
 // A reference that never dangles: it reads as empty once its object is destroyed.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(Object* object) : ref_(object ? object->weak_from_this() : std::weak_ptr<Object>()) {}
     Object* get() const {
@@ -93,7 +98,7 @@ public:
     Object* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     std::weak_ptr<Object> ref_;
 };
 

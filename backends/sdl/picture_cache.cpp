@@ -30,11 +30,12 @@ SDL_Texture* PictureCache::decode(const std::string& name) {
     }
     // The size is read from the header first: a decoder handed a small file that claims a
     // huge picture allocates, and sometimes writes, far beyond what any screen needs.
-    if (std::string problem = engine::pictureProblem(*path, largestSide()); !problem.empty()) {
+    if (std::string problem = engine::pictureProblem(content_.files(), *path, largestSide());
+        !problem.empty()) {
         log_("cannot decode picture file " + path->string() + ": " + problem);
         return nullptr;
     }
-    auto header = engine::readPictureHeader(*path);
+    auto header = engine::readPictureHeader(content_.files(), *path);
     // The decoder of the format the header was checked for, never another one's guess.
     SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
     SDL_Surface* surface = file ? IMG_LoadTyped_RW(file, 1, header->format.c_str()) : nullptr;

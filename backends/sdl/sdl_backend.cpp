@@ -29,7 +29,7 @@ std::runtime_error sdlFailure(const std::string& what) {
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowConfig& config)
-    : content_(config.contentDir),
+    : content_(config.contentDir, config.contentFiles),
       firstFrame_(config.firstFramePresented),
       redrawAlways_(config.redrawAlways) {
     keepLargeBlocksMapped();

@@ -19,6 +19,8 @@ namespace sdl {
 
 struct WindowConfig {
     std::string contentDir;
+    // How the content's files are reached (plain files; assets in an Android package).
+    std::shared_ptr<const engine::ContentFiles> contentFiles = engine::folderFiles();
     bool vsync = true;
     // Called once, right after the first frame has been presented (start-up timing).
     std::function<void()> firstFramePresented;
@@ -31,7 +33,7 @@ struct WindowConfig {
 // software renderer), input, sound and links. Throws std::runtime_error when no window can
 // be opened.
 class SdlBackend : public engine::Backend {
-public:
+  public:
     explicit SdlBackend(const WindowConfig& config);
     ~SdlBackend() override;
 
@@ -58,7 +60,7 @@ public:
     PictureCache& pictures() { return painter_->pictures(); }
     SDL_Window* window() const { return window_; }
 
-private:
+  private:
     void openWindow();
     void openRenderer(bool vsync);
     void windowEvent(const SDL_WindowEvent& event, engine::Engine& engine);

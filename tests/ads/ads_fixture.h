@@ -10,8 +10,8 @@
 #include "ads/ads_banner.h"
 #include "app/engine_setup.h"
 #include "app/game_kinds.h"
+#include "backends/ads_sim/simulated_ads.h"
 #include "backends/headless/headless_backend.h"
-#include "engine/ads/simulated_ads.h"
 #include "engine/engine.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
@@ -36,7 +36,7 @@ class AdsTest : public ::testing::Test {
             std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
                                              std::make_unique<engine::MemoryStore>(), backend_);
         setUpEngine(*engine_);
-        ads_ = dynamic_cast<engine::SimulatedAds*>(engine_->adServices());
+        ads_ = dynamic_cast<ads_sim::SimulatedAds*>(engine_->adServices());
         ASSERT_NE(ads_, nullptr);
     }
 
@@ -47,7 +47,7 @@ class AdsTest : public ::testing::Test {
     }
 
     engine::Engine& engine() { return *engine_; }
-    engine::SimulatedAds& ads() { return *ads_; }
+    ads_sim::SimulatedAds& ads() { return *ads_; }
 
     void load(const std::string& scene) { ASSERT_TRUE(engine_->loadSceneNow(scene)); }
     void runFrames(int count) {
@@ -87,8 +87,8 @@ class AdsTest : public ::testing::Test {
     }
 
   private:
-    static std::string describe(const engine::AdRecord& r) {
-        using S = engine::AdRecord::Service;
+    static std::string describe(const ads_sim::AdRecord& r) {
+        using S = ads_sim::AdRecord::Service;
         std::string what = r.service == S::Banner
                                ? (r.position == platform::AdPosition::Top ? "top" : "bottom")
                            : r.service == S::Interstitial ? r.id
@@ -102,6 +102,6 @@ class AdsTest : public ::testing::Test {
 
     headless::HeadlessBackend backend_;
     std::unique_ptr<engine::Engine> engine_;
-    engine::SimulatedAds* ads_ = nullptr;
+    ads_sim::SimulatedAds* ads_ = nullptr;
     size_t seen_ = 0;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-using engine::FullScreenAd;
+using ads_sim::FullScreenAd;
 using Strings = std::vector<std::string>;
 
 class OpeningInterstitialTest : public AdsTest {

@@ -5,8 +5,8 @@
 
 namespace {
 
-using engine::AdRecord;
-using engine::FullScreenAd;
+using ads_sim::AdRecord;
+using ads_sim::FullScreenAd;
 using platform::AdPosition;
 using Strings = std::vector<std::string>;
 

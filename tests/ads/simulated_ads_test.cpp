@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::FullScreenAd;
+using ads_sim::FullScreenAd;
 using platform::AdPosition;
 using platform::AdRequest;
 
@@ -35,7 +35,7 @@ TEST_F(SimulatedAdsTest, RequestsAreRecordedWithTheirExtras) {
     banner->loadAd(AdRequest().addExtra("npa", "1").addExtra("other", "x"));
     ASSERT_EQ(ads().requests().size(), 1u);
     const auto& r = ads().requests()[0];
-    EXPECT_EQ(r.service, engine::AdRecord::Service::Banner);
+    EXPECT_EQ(r.service, ads_sim::AdRecord::Service::Banner);
     EXPECT_EQ(r.id, "unit");
     EXPECT_EQ(r.position, AdPosition::Bottom);
     EXPECT_EQ(r.extras, (std::map<std::string, std::string>{{"npa", "1"}, {"other", "x"}}));
@@ -208,7 +208,7 @@ TEST_P(LoadDelaySettingTest, ReadFromTheContentSettings) {
     }
     headless::HeadlessBackend backend;
     engine::Engine engine(engine::Content(dir), std::make_unique<engine::MemoryStore>(), backend);
-    auto ads = engine::installSimulatedAds(engine);
+    auto ads = ads_sim::installSimulatedAds(engine);
     EXPECT_FLOAT_EQ(ads->loadDelay(), GetParam().delay);
     EXPECT_EQ(engine.errors().size(), GetParam().logged ? 1u : 0u);
     fs::remove_all(dir);

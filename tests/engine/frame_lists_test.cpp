@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/hooks.h"
 #include "platform/kinds.h"
 #include "platform/store.h"
 #include "tests/engine/scratch.h"
@@ -116,7 +117,7 @@ class FrameLists : public ::testing::Test {
     Component* add(Object& object, const std::string& kind, const std::string& label) {
         const platform::KindInfo* info = platform::Registry::instance().find(kind);
         auto c = info->make();
-        c->attach(&object, info);
+        engine::Hooks::attach(*c, &object, info);
         if (auto* noting = dynamic_cast<Noting*>(c.get())) noting->label = label;
         return object.addComponent(c);
     }

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/runner.h"
-#include "engine/ads/simulated_ads.h"
+#include "backends/ads_sim/simulated_ads.h"
 #include "engine/dropdown_popup.h"
 #include "platform/widgets.h"
 #include "state/flag_manager.h"
@@ -29,15 +29,15 @@ class FingerTaps : public ::testing::Test {
         s << p.x << " " << p.y;
         return s.str();
     }
-    engine::SimulatedAds& ads() {
-        return *dynamic_cast<engine::SimulatedAds*>(game.engine.adServices());
+    ads_sim::SimulatedAds& ads() {
+        return *dynamic_cast<ads_sim::SimulatedAds*>(game.engine.adServices());
     }
     // The resume interstitial, as the ads_resume script brings it up.
     void showFullScreenAd() {
         game.load("ads_room");
         for (const char* l : {"wait 1.5", "background", "frames 1", "foreground", "wait 0.15"})
             ASSERT_EQ(line(l), "") << l;
-        ASSERT_NE(ads().fullScreen(), engine::FullScreenAd::None);
+        ASSERT_NE(ads().fullScreen(), ads_sim::FullScreenAd::None);
     }
     scratch::Engine game;
     std::ostringstream out;
@@ -52,7 +52,7 @@ TEST_F(FingerTaps, ClickOnAFullScreenAdsCloseControlClosesIt) {
         ASSERT_TRUE(close.has_value());
         EXPECT_EQ(line(std::string(verb) + " " + at(*close)), "");
         line("frames 1");
-        EXPECT_EQ(ads().fullScreen(), engine::FullScreenAd::None);
+        EXPECT_EQ(ads().fullScreen(), ads_sim::FullScreenAd::None);
     }
 }
 
@@ -68,7 +68,8 @@ TEST_F(FingerTaps, WhileAFullScreenAdIsUpATapReachesNothingBeneath) {
             EXPECT_EQ(line("click " + at({x, y})), "") << "the ad takes the tap";
         }
     line("frames 2");
-    EXPECT_NE(ads().fullScreen(), engine::FullScreenAd::None) << "only its close control closes it";
+    EXPECT_NE(ads().fullScreen(), ads_sim::FullScreenAd::None)
+        << "only its close control closes it";
     EXPECT_EQ(FlagManager::Instance()->flags, before);
     EXPECT_EQ(game.backend.openedUrls().size(), links);
 }

@@ -1,6 +1,7 @@
 // The service lookup and the creation-time rules of the services that outlive their scene.
 #include <gtest/gtest.h>
 
+#include "engine/hooks.h"
 #include "platform/kinds.h"
 #include "screens/fade_manager.h"
 #include "state/flag_manager.h"
@@ -51,7 +52,7 @@ class Lookup : public ::testing::Test {
         Object* o = game.engine.keptRoot().addChild(std::make_shared<Object>("Early"));
         const platform::KindInfo* info = platform::Registry::instance().find(kind);
         auto c = info->make();
-        c->attach(o, info);
+        engine::Hooks::attach(*c, o, info);
         return o->addComponent(c);
     }
 

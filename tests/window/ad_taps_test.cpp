@@ -2,8 +2,8 @@
 // control of the scene lies beneath, the same way the runner's `click` and `touch` route it.
 #include <gtest/gtest.h>
 
+#include "backends/ads_sim/simulated_ads.h"
 #include "backends/sdl/input_router.h"
-#include "engine/ads/simulated_ads.h"
 #include "tests/engine/scratch.h"
 #include "tests/harden/content_copy.h"
 
@@ -21,13 +21,13 @@ TEST(AdTaps, FingerOnTheCloseControlClosesTheAdWhateverLiesBeneath) {
              "components": [{"kind": "Image", "color": [0, 0, 0, 1], "blocksTaps": false}]}]}]})");
     scratch::Engine game(content.dir());
     game.load("bare_ads");
-    auto& ads = *dynamic_cast<engine::SimulatedAds*>(game.engine.adServices());
+    auto& ads = *dynamic_cast<ads_sim::SimulatedAds*>(game.engine.adServices());
     game.frames(90);
     game.engine.setPaused(true);
     game.frames(1);
     game.engine.setPaused(false);
     game.frames(9);
-    ASSERT_NE(ads.fullScreen(), engine::FullScreenAd::None);
+    ASSERT_NE(ads.fullScreen(), ads_sim::FullScreenAd::None);
     auto close = ads.closeControl();
     ASSERT_TRUE(close.has_value());
     ASSERT_EQ(game.engine.hitTest(*close), nullptr);
@@ -35,7 +35,7 @@ TEST(AdTaps, FingerOnTheCloseControlClosesTheAdWhateverLiesBeneath) {
     router.press(game.engine, *close);
     router.release(game.engine, *close);
     game.frames(1);
-    EXPECT_EQ(ads.fullScreen(), engine::FullScreenAd::None);
+    EXPECT_EQ(ads.fullScreen(), ads_sim::FullScreenAd::None);
 }
 
 }  // namespace
