@@ -8,10 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/engine_setup.h"
-#include "app/game_kinds.h"
 #include "app/runner.h"
-#include "app/startup.h"
+#include "app/session.h"
+#include "backends/ads_sim/simulated_ads.h"
 #include "backends/sdl/device_services.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
@@ -24,7 +23,8 @@ constexpr double kNetworkRecheckMs = 5000;
 
 struct Page {
     std::unique_ptr<sdl::SdlBackend> backend;
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<session::Session> session;
+    engine::Engine* engine = nullptr;
     std::ostringstream queryOut;
     std::unique_ptr<ScenarioRunner> queries;  // the page's read-only state for its test
     double lastFrame = 0, lastNetworkCheck = 0;
@@ -71,16 +71,27 @@ void frame() {
     if (page->engine->quitRequested()) ended();
 }
 
-std::unique_ptr<engine::SqliteStore> openSyncedStore() {
-    auto store = openStore(web::kSaveFolder);
-    store->syncWith(std::make_unique<engine::StoreSync>(
-        web::copySaveFolder,
-        [](const std::string& line) { std::cerr << "error: " << line << std::endl; }));
-    return store;
+void logError(const std::string& line) {
+    std::cerr << "error: " << line << std::endl;
+}
+
+// The browser's port: the content packed with the page, the save folder copied to the
+// browser's storage after each commit, the simulated ad services, the browser's frames.
+session::Port browserPort(sdl::SdlBackend& backend) {
+    session::Port port;
+    port.options.contentDir = kContentDir;
+    port.dataDir = web::kSaveFolder;
+    port.backend = &backend;
+    port.readDevice = readDevice;
+    port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
+    port.prepareStore = [](engine::SqliteStore& store) {
+        store.syncWith(std::make_unique<engine::StoreSync>(web::copySaveFolder, logError));
+    };
+    return port;
 }
 
 void start(bool restored) {
-    if (!restored) std::cerr << "error: saves of earlier visits could not be read" << std::endl;
+    if (!restored) logError("saves of earlier visits could not be read");
     sdl::WindowConfig config;
     config.contentDir = kContentDir;
     config.firstFramePresented = [] {
@@ -88,17 +99,14 @@ void start(bool restored) {
     };
     try {
         page->backend = std::make_unique<sdl::SdlBackend>(config);
-        page->engine = std::make_unique<engine::Engine>(engine::Content(kContentDir),
-                                                        openSyncedStore(), *page->backend);
-        setUpEngine(*page->engine);
-        readDevice(page->engine->device());
-        std::string startScene = page->engine->content().setting("startScene");
-        if (!startScene.empty() && !page->engine->loadSceneNow(startScene))
-            throw std::runtime_error("cannot load the start scene " + startScene);
+        int status = 0;
+        page->session = session::Session::start(browserPort(*page->backend), status);
+        if (!page->session) throw std::runtime_error("the game could not start");
     } catch (const std::exception& e) {
         std::cerr << "escape: " << e.what() << std::endl;
         return;
     }
+    page->engine = &page->session->engine();
     page->queries = std::make_unique<ScenarioRunner>(*page->engine, page->queryOut);
     addGameCommands(*page->queries);
     page->lastFrame = page->lastNetworkCheck = emscripten_get_now();
@@ -134,7 +142,6 @@ EMSCRIPTEN_KEEPALIVE long escape_frames() {
 }
 
 int main() {
-    registerGameKinds();
     page = new Page;  // lives as long as the page
     web::restoreSaveFolder(start);
     return 0;
