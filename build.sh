@@ -4,6 +4,8 @@
 # ./build.sh bench  install what is missing, build, run the benchmarks
 # ./build.sh soak [SECONDS]  random play from a first run under the sanitizers (default 300 s)
 # ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each (default 60 s each)
+# ./build.sh web    install what is missing, build the web page into build-web/site/
+# ./build.sh serve-web [PORT]  build the web page and serve it on 127.0.0.1 (default 8080)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,6 +17,7 @@ PACKAGES=(
   xvfb xauth
   pngquant netpbm
   dpkg-dev desktop-file-utils appstream
+  emscripten tcl ninja-build nodejs chromium
   default-jdk-headless
 )
 
@@ -39,6 +42,18 @@ configure_and_build() {  # folder, extra cmake options...
   cmake --build "$dir" -j"$jobs"
 }
 
+# The web page: the libraries from Debian's sources once (web/build_libs.sh keeps them in
+# build-web/deps), then the game. Debian's emscripten runs its tools with the machine's node,
+# which finds the modules they need there.
+build_web() {
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  web/build_libs.sh build-web/deps
+  local prefix=$PWD/build-web/deps/prefix
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DESCAPE_BENCH=OFF \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+  cmake --build build-web -j"$jobs"
+}
+
 case "${1:-}" in
   play)
     install_missing
@@ -53,6 +68,8 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j"$jobs"
     configure_and_build build
+    echo "== web page =="
+    build_web
     echo "== tests =="
     ctest --test-dir build --output-on-failure -j"$jobs"
     ;;
@@ -77,8 +94,18 @@ case "${1:-}" in
     install_missing
     ./fuzz/run.sh "${2:-60}"
     ;;
+  web)
+    install_missing
+    build_web
+    echo "the page is in build-web/site/"
+    ;;
+  serve-web)
+    install_missing
+    build_web
+    exec node web/serve.mjs build-web/site "${2:-8080}"
+    ;;
   *)
-    echo "usage: ./build.sh play|test|bench|soak [SECONDS]|fuzz [SECONDS]" >&2
+    echo "usage: ./build.sh play|test|bench|soak [SECONDS]|fuzz [SECONDS]|web|serve-web [PORT]" >&2
     exit 2
     ;;
 esac

@@ -99,6 +99,18 @@ void addAdsCommands(ScenarioRunner& runner) {
             return std::string();
         });
     });
+    runner.addCommand("print adclose", [&runner](const ScenarioRunner::Args&) {
+        return withAds(runner, [&](SimulatedAds& ads) {
+            auto point = ads.closeControl();
+            runner.out() << "adclose";
+            if (point)
+                runner.out() << " " << point->x + 0.0f << " " << point->y + 0.0f;
+            else
+                runner.out() << " none";
+            runner.out() << "\n";
+            return std::string();
+        });
+    });
     runner.addCommand("print fullscreen", [&runner](const ScenarioRunner::Args&) {
         return withAds(runner, [&](SimulatedAds& ads) {
             runner.out() << "fullscreen " << fullScreenName(ads, runner.engine().content()) << "\n";

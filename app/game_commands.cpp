@@ -1,4 +1,6 @@
 // Runner commands that read and write the game's flag store.
+#include <ostream>
+
 #include "app/runner.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"

@@ -40,6 +40,29 @@ void controlsBoundTo(platform::Object& o, const std::string& handler,
 }
 }  // namespace
 
+// The first control bound to `handler` that is shown and on top at its visible point.
+std::optional<ScenarioRunner::Tappable> ScenarioRunner::tappable(const std::string& handler,
+                                                                 std::string& why) {
+    std::vector<platform::Object*> controls;
+    controlsBoundTo(engine_.keptRoot(), handler, controls);
+    controlsBoundTo(engine_.sceneRoot(), handler, controls);
+    if (controls.empty()) {
+        why = "no control is bound to " + handler;
+        return std::nullopt;
+    }
+    why = "no control bound to " + handler + " is shown on screen";
+    for (platform::Object* control : controls) {
+        if (!control->shownInHierarchy()) continue;
+        auto point = engine_.visiblePoint(*control);
+        if (!point) continue;
+        platform::Object* top = engine_.hitTest(*point);
+        if (top == control) return Tappable{control, *point};
+        why = "the control " + control->path() + " is covered by " +
+              (top ? top->path() : std::string("nothing"));
+    }
+    return std::nullopt;
+}
+
 ScenarioRunner::ScenarioRunner(engine::Engine& engine, std::ostream& out)
     : engine_(engine), out_(out) {
     addCoreCommands();
@@ -116,26 +139,31 @@ void ScenarioRunner::addCoreCommands() {
     });
     addCommand("tap", [this](const Args& a) -> std::string {
         if (a.size() != 1) return "usage: tap HANDLER";
-        std::vector<platform::Object*> controls;
-        controlsBoundTo(engine_.keptRoot(), a[0], controls);
-        controlsBoundTo(engine_.sceneRoot(), a[0], controls);
-        if (controls.empty()) return "no control is bound to " + a[0];
-        std::string why = "no control bound to " + a[0] + " is shown on screen";
-        for (platform::Object* control : controls) {
-            if (!control->shownInHierarchy()) continue;
-            auto point = engine_.visiblePoint(*control);
-            if (!point) continue;
-            platform::Object* top = engine_.hitTest(*point);
-            if (top != control) {
-                why = "the control " + control->path() + " is covered by " +
-                      (top ? top->path() : std::string("nothing"));
-                continue;
-            }
-            if (!engine_.tap(*point))
-                return "the control " + control->path() + " is covered by a full-screen ad";
-            return "";
-        }
-        return why;
+        std::string why;
+        auto target = tappable(a[0], why);
+        if (!target) return why;
+        if (!engine_.tap(target->point))
+            return "the control " + target->control->path() + " is covered by a full-screen ad";
+        return "";
+    });
+    // Where a player taps the control, for a driver that sends real input (the web page's test).
+    addCommand("print where", [this](const Args& a) -> std::string {
+        if (a.size() != 1) return "usage: print where HANDLER";
+        std::string why;
+        auto target = tappable(a[0], why);
+        if (!target) return why;
+        out_ << "where " << a[0] << " " << target->point.x + 0.0f << " " << target->point.y + 0.0f
+             << "\n";
+        return "";
+    });
+    addCommand("print rect", [this](const Args& a) -> std::string {
+        if (a.size() != 1) return "usage: print rect OBJECT";
+        platform::Object* o = engine_.findObject(a[0]);
+        if (!o) return "no object " + a[0];
+        platform::Rect r = o->worldRect();
+        out_ << "rect " << a[0] << " " << r.center.x + 0.0f << " " << r.center.y + 0.0f << " "
+             << r.size.x << " " << r.size.y << "\n";
+        return "";
     });
     addCommand("call", [this](const Args& a) -> std::string {
         auto dot = a.size() == 1 ? a[0].find('.') : std::string::npos;

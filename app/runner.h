@@ -3,9 +3,15 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
+
+namespace platform {
+class Object;
+}
 namespace engine {
 class Engine;
 }
@@ -35,6 +41,11 @@ public:
 
 private:
     void addCoreCommands();
+    struct Tappable {
+        platform::Object* control;
+        platform::Vec2 point;
+    };
+    std::optional<Tappable> tappable(const std::string& handler, std::string& why);
 
     engine::Engine& engine_;
     std::ostream& out_;

@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
+#include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,13 +19,32 @@ std::string_view unsigned_(std::string_view text) {
     return text;
 }
 
+// The same rules for a standard library whose from_chars reads integers only (libc++ before
+// 17, which the browser build uses): the text as one C-locale number, nothing skipped, and
+// none of the hexadecimal forms that from_chars would stop at.
+template <class T>
+bool fromChars(std::string_view text, T& value) {
+#ifndef __cpp_lib_to_chars
+    if constexpr (std::is_floating_point_v<T>) {
+        if (text.find_first_of("xX") != std::string_view::npos || text[0] == '+') return false;
+        std::istringstream in{std::string(text)};
+        in.imbue(std::locale::classic());
+        in >> std::noskipws >> value;
+        return in && in.peek() == std::char_traits<char>::eof();
+    } else
+#endif
+    {
+        const char* end = text.data() + text.size();
+        auto [at, error] = std::from_chars(text.data(), end, value);
+        return error == std::errc() && at == end;
+    }
+}
+
 template <class T>
 std::optional<T> parse(std::string_view text) {
     text = unsigned_(text);
     T value{};
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || text.empty()) return std::nullopt;
+    if (text.empty() || !fromChars(text, value)) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(value)) return std::nullopt;
     return value;

@@ -311,6 +311,7 @@ void SqliteStore::commit() {
         pending_.clear();
         if (failing_) log_("save store " + file_.string() + ": saving again");
         failing_ = false;
+        if (sync_) sync_->committed();
         return;
     }
     std::string why = sqlite3_errmsg(db_);
@@ -319,6 +320,11 @@ void SqliteStore::commit() {
         log_("save store " + file_.string() + ": cannot save now (" + why +
              "); the changes are kept and saved at the next chance");
     failing_ = true;
+}
+
+platform::SaveState SqliteStore::saveState() const {
+    if (failing_) return platform::SaveState::Failed;
+    return sync_ ? sync_->state() : platform::SaveState::Saved;
 }
 
 int MemoryStore::getInt(const std::string& key) {

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "engine/store_sync.h"
 #include "platform/store.h"
 
 struct sqlite3;
@@ -34,6 +36,9 @@ class SqliteStore : public platform::Store {
     void setInt(const std::string& key, int value) override;
     void commit() override;
     bool saveNow() override;
+    platform::SaveState saveState() const override;
+    // Every commit that writes is copied on through `sync` (a browser's storage).
+    void syncWith(std::unique_ptr<StoreSync> sync) { sync_ = std::move(sync); }
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& setAside() const { return setAside_; }
@@ -66,6 +71,7 @@ class SqliteStore : public platform::Store {
     bool readOnly_ = false;
     bool inMemory_ = false;
     bool failing_ = false;  // the last commit could not save
+    std::unique_ptr<StoreSync> sync_;
 };
 
 // A store that keeps values in memory only (tests of components that never persist).

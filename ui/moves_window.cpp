@@ -62,6 +62,7 @@ void MovesWindow::start() {
 
 void MovesWindow::update() {
     checkNetwork(NetworkWindow);
+    followSave();
 }
 
 void MovesWindow::open(const Window& window) {
@@ -70,7 +71,10 @@ void MovesWindow::open(const Window& window) {
 
 void MovesWindow::close(const Window& window) {
     if (window.flagSetOnClose != kNoFlag) setGameFlag(window.flagSetOnClose, true);
-    if (window.closingHidesNotice) hideNotices();
+    if (window.closingHidesNotice) {
+        hideNotices();
+        awaitingSave_ = false;  // a notice popping up over the room would belong to nothing
+    }
     slideWindowWithSound(this->*window.rect, window.parked, window.slideSeconds);
 }
 
@@ -81,10 +85,27 @@ void MovesWindow::openLink(const Link& link) {
 // Every flag goes to the store, the settings-like ones (music off, windows closed) included,
 // and is put on disk at once so that the notice tells the truth: a store that cannot keep
 // the save (locked, read-only, full, only in memory) gets the failure notice, and the game
-// goes on with its flags in memory.
+// goes on with its flags in memory. Storage that persists later (a browser's) must report
+// the copy done before either notice shows.
 void MovesWindow::Save() {
     saveGameFlags();
-    bool saved = platform::store().saveNow();
+    bool kept = platform::store().saveNow();
+    awaitingSave_ = kept && platform::store().saveState() == platform::SaveState::Saving;
+    if (awaitingSave_)
+        hideNotices();
+    else
+        tellSaveResult(kept && platform::store().saveState() == platform::SaveState::Saved);
+}
+
+void MovesWindow::followSave() {
+    if (!awaitingSave_) return;
+    platform::SaveState state = platform::store().saveState();
+    if (state == platform::SaveState::Saving) return;
+    awaitingSave_ = false;
+    tellSaveResult(state == platform::SaveState::Saved);
+}
+
+void MovesWindow::tellSaveResult(bool saved) {
     if (saved) playSoundEffect(kSavedSound);
     showSaveResult(saved);
 }

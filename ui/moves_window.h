@@ -52,4 +52,8 @@ class MovesWindow : public platform::Component {
   private:
     void hideNotices();
     void showSaveResult(bool saved);
+    void tellSaveResult(bool saved);
+    void followSave();
+
+    bool awaitingSave_ = false;  // a save still being copied to the device's storage
 };

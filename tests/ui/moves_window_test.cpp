@@ -23,6 +23,18 @@ class RecordingStore : public platform::Store {
     void setInt(const std::string& key, int value) override { writes->push_back({key, value}); }
 };
 
+// A store on storage that the test finishes copying: a save is kept or not, then its copy
+// stands at `state`.
+class DeferredStore : public platform::Store {
+  public:
+    bool keeps = true;
+    platform::SaveState state = platform::SaveState::Saving;
+    int getInt(const std::string&) override { return 0; }
+    void setInt(const std::string&, int) override {}
+    bool saveNow() override { return keeps; }
+    platform::SaveState saveState() const override { return state; }
+};
+
 void openRoom(UiEngine& ui, bool storyClosed, bool howToClosed) {
     ASSERT_TRUE(ui.load("uiroom"));
     ui.flags()[flag::kStoryClosed] = storyClosed;
@@ -242,3 +254,56 @@ TEST(MovesWindow, LinksOpenTheAddressesOfTheSettings) {
 }
 
 }  // namespace
+
+// The notice and its sound say the game is saved: storage that finishes later (a browser's)
+// must report the copy done first; a copy that failed gets the failure notice instead.
+TEST(MovesWindow, SaveNoticesWaitForTheStorageToFinish) {
+    using platform::SaveState;
+    struct Case {
+        const char* name;
+        bool keeps;
+        SaveState atSave, later;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"saved at once", true, SaveState::Saved, SaveState::Saved, true},
+        {"saved later", true, SaveState::Saving, SaveState::Saved, true},
+        {"not kept", false, SaveState::Saved, SaveState::Saved, false},
+        {"copy failed", true, SaveState::Saving, SaveState::Failed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owned = std::make_unique<DeferredStore>();
+        DeferredStore& store = *owned;
+        store.keeps = c.keeps;
+        store.state = c.atSave;
+        UiEngine ui(std::move(owned));
+        openRoom(ui, true, true);
+        ui.tap("MovesWindow", "Save");
+        bool waits = c.keeps && c.atSave == SaveState::Saving;
+        ui.frames(3);  // still copying
+        EXPECT_EQ(ui.object("Seikou").shown(), c.saved && !waits);
+        EXPECT_EQ(ui.object("SaveFailed").shown(), !c.saved && !waits);
+        store.state = c.later;
+        ui.frames(1);
+        EXPECT_EQ(ui.object("Seikou").shown(), c.saved);
+        EXPECT_EQ(ui.object("SaveFailed").shown(), !c.saved);
+        EXPECT_EQ(AudioManager::journal(), c.saved ? std::vector<int>{0} : std::vector<int>{});
+        ui.frames(5);  // told once
+        EXPECT_EQ(AudioManager::journal().size(), c.saved ? 1u : 0u);
+    }
+}
+
+TEST(MovesWindow, SaveFinishingAfterTheMenuClosedShowsNoNotice) {
+    auto owned = std::make_unique<DeferredStore>();
+    DeferredStore& store = *owned;
+    UiEngine ui(std::move(owned));
+    openRoom(ui, true, true);
+    ui.tap("MovesWindow", "Save");
+    ui.tap("MovesWindow", "MenuCL");
+    store.state = platform::SaveState::Saved;
+    ui.frames(2);
+    EXPECT_FALSE(ui.object("Seikou").shown());
+    EXPECT_FALSE(ui.object("SaveFailed").shown());
+    EXPECT_EQ(AudioManager::journal(), std::vector<int>{35});
+}
