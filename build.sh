@@ -6,6 +6,8 @@
 # ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each (default 60 s each)
 # ./build.sh web    install what is missing, build the web page into build-web/site/
 # ./build.sh serve-web [PORT]  build the web page and serve it on 127.0.0.1 (default 8080)
+# ./build.sh format [--check]  format the C++ sources as .clang-format says (--check: only list
+#                              the files that differ, and fail if there are any)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,7 +16,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
   fonts-noto-cjk fonts-dejavu-core iso-codes librsvg2-bin python3-fonttools
-  xvfb xauth
+  xvfb xauth clang-format
   pngquant netpbm
   dpkg-dev desktop-file-utils appstream
   emscripten tcl ninja-build nodejs chromium
@@ -104,8 +106,16 @@ case "${1:-}" in
     build_web
     exec node web/serve.mjs build-web/site "${2:-8080}"
     ;;
+  format)
+    install_missing
+    if [ "${2:-}" = "--check" ]; then
+      git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+    else
+      git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+    fi
+    ;;
   *)
-    echo "usage: ./build.sh play|test|bench|soak [SECONDS]|fuzz [SECONDS]|web|serve-web [PORT]" >&2
+    echo "usage: ./build.sh play|test|bench|soak [SECONDS]|fuzz [SECONDS]|web|serve-web [PORT]|format [--check]" >&2
     exit 2
     ;;
 esac
