@@ -13,5 +13,9 @@ platform::AdRequest buildAdRequest(bool nonPersonalised) {
     return request;
 }
 
-bool videoAdMark() { return gameFlag(flag::kVideoAdShown); }
-void setVideoAdMark(bool value) { setGameFlag(flag::kVideoAdShown, value); }
+bool videoAdMark() {
+    return gameFlag(flag::kVideoAdShown);
+}
+void setVideoAdMark(bool value) {
+    setGameFlag(flag::kVideoAdShown, value);
+}

@@ -6,9 +6,9 @@
 #include "app/check_report.h"
 #include "app/check_rules.h"
 #include "app/check_search.h"
+#include "app/session.h"
 #include "engine/engine.h"
 #include "engine/hint_lists.h"
-#include "app/session.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/game_kinds.h"
 
+#include "app/module_kinds.h"
 #include "engine/builtin_kinds.h"
 #include "engine/physics/physics_components.h"
-#include "app/module_kinds.h"
 
 void registerGameKinds() {
     engine::registerBuiltinKinds();

@@ -20,7 +20,7 @@ class Engine;
 // Output of print commands goes to `out`; a failing command stops the script with its line
 // number and the reason.
 class ScenarioRunner {
-public:
+  public:
     using Args = std::vector<std::string>;
     // Returns "" on success, else why the command failed.
     using Command = std::function<std::string(const Args& args)>;
@@ -39,7 +39,7 @@ public:
     void runFrames(long count);
     void runFor(double seconds);
 
-private:
+  private:
     void addCoreCommands();
     struct Tappable {
         platform::Object* control;

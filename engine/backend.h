@@ -10,7 +10,7 @@ class Engine;
 
 // Sound output. The headless backend records what would be heard; the window backend mixes.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // `source` identifies one audio source for the lifetime of the engine.
     virtual void play(int source, const platform::Clip& clip, bool loop, float volume) = 0;
@@ -21,7 +21,7 @@ public:
 
 // What differs between running in a window and running headless.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Reads input and window events, feeding taps and app pauses to the engine.
     virtual void pollEvents(Engine& /*engine*/) {}

@@ -1,5 +1,6 @@
-#include "engine/engine.h"
 #include "platform/component.h"
+
+#include "engine/engine.h"
 #include "platform/kinds.h"
 
 namespace platform {
@@ -27,8 +28,12 @@ void Component::startRoutine(std::function<bool()> step) {
     engine::Engine::current().startRoutine(*this, std::move(step));
 }
 
-std::vector<Component*> liveComponents() { return engine::Engine::current().liveComponents(); }
+std::vector<Component*> liveComponents() {
+    return engine::Engine::current().liveComponents();
+}
 
-Object* findObject(const std::string& name) { return engine::Engine::current().findObject(name); }
+Object* findObject(const std::string& name) {
+    return engine::Engine::current().findObject(name);
+}
 
 }  // namespace platform

@@ -29,13 +29,17 @@ long treeGrowth = 0;
 long treeShrink = 0;
 }  // namespace
 
-void noteTreeGrew() { treeGrowth++; }
-void noteTreeShrank() { treeShrink++; }
+void noteTreeGrew() {
+    treeGrowth++;
+}
+void noteTreeShrank() {
+    treeShrink++;
+}
 
 // A call into game code under way. The store commits once, when the outermost step ends, so
 // that everything one handler or frame wrote lands together.
 class Engine::Step {
-public:
+  public:
     explicit Step(Engine& engine) : engine_(engine) { engine_.stepDepth_++; }
     ~Step() {
         if (--engine_.stepDepth_ == 0) engine_.commitStore();
@@ -43,7 +47,7 @@ public:
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
 
-private:
+  private:
     Engine& engine_;
 };
 
@@ -111,7 +115,9 @@ void Engine::dispatch(const std::function<void()>& call) {
     guarded(call);
 }
 
-void Engine::commitStore() { store_->commit(); }
+void Engine::commitStore() {
+    store_->commit();
+}
 
 void Engine::logError(const std::string& line) {
     errors_.push_back(line);

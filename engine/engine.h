@@ -44,7 +44,7 @@ void noteTreeShrank();
 // The runtime: the scene tree, the frame loop and its scheduling, scene loading, and the
 // services that the platform functions reach. One engine is current at a time.
 class Engine {
-public:
+  public:
     Engine(Content content, std::unique_ptr<platform::Store> store, Backend& backend);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -151,7 +151,7 @@ public:
     // call, when that returns).
     void dispatch(const std::function<void()>& call);
 
-private:
+  private:
     struct Timer;
     struct Routine;
     struct Tween;

@@ -1,8 +1,9 @@
+#include "platform/object.h"
+
 #include <algorithm>
 
 #include "engine/engine.h"
 #include "platform/kinds.h"
-#include "platform/object.h"
 
 namespace platform {
 
@@ -37,7 +38,8 @@ Object* Object::find(const std::string& relativePath) const {
     size_t start = 0;
     while (at) {
         size_t slash = relativePath.find('/', start);
-        std::string part = relativePath.substr(start, slash == std::string::npos ? slash : slash - start);
+        std::string part =
+            relativePath.substr(start, slash == std::string::npos ? slash : slash - start);
         at = at->child(part);
         if (slash == std::string::npos) break;
         start = slash + 1;

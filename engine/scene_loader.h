@@ -14,7 +14,7 @@ namespace engine {
 
 // A refused scene file; the message names the file, the object and the field.
 class LoadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

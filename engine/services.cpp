@@ -13,21 +13,43 @@ namespace platform {
 
 using engine::Engine;
 
-float deltaTime() { return Engine::current().deltaTime(); }
-float timeSinceStart() { return static_cast<float>(Engine::current().now()); }
+float deltaTime() {
+    return Engine::current().deltaTime();
+}
+float timeSinceStart() {
+    return static_cast<float>(Engine::current().now());
+}
 
-void loadScene(const std::string& name) { Engine::current().requestScene(name); }
-const std::string& currentSceneName() { return Engine::current().sceneName(); }
+void loadScene(const std::string& name) {
+    Engine::current().requestScene(name);
+}
+const std::string& currentSceneName() {
+    return Engine::current().sceneName();
+}
 
-Store& store() { return Engine::current().store(); }
+Store& store() {
+    return Engine::current().store();
+}
 
-void logError(const std::string& line) { Engine::current().logError(line); }
-void logInfo(const std::string& line) { Engine::current().logInfo(line); }
+void logError(const std::string& line) {
+    Engine::current().logError(line);
+}
+void logInfo(const std::string& line) {
+    Engine::current().logInfo(line);
+}
 
-bool networkReachable() { return Engine::current().device().network; }
-Language deviceLanguage() { return Engine::current().device().language; }
-RunningPlatform runningPlatform() { return Engine::current().device().platform; }
-bool backKeyPressed() { return Engine::current().device().backPressed; }
+bool networkReachable() {
+    return Engine::current().device().network;
+}
+Language deviceLanguage() {
+    return Engine::current().device().language;
+}
+RunningPlatform runningPlatform() {
+    return Engine::current().device().platform;
+}
+bool backKeyPressed() {
+    return Engine::current().device().backPressed;
+}
 void openUrl(const std::string& url) {
     if (url.empty()) {
         logError("a link setting is empty");
@@ -35,22 +57,34 @@ void openUrl(const std::string& url) {
     }
     Engine::current().backend().openUrl(url);
 }
-void quitApp() { Engine::current().requestQuit(); }
+void quitApp() {
+    Engine::current().requestQuit();
+}
 
-std::string setting(const std::string& key) { return Engine::current().content().setting(key); }
+std::string setting(const std::string& key) {
+    return Engine::current().content().setting(key);
+}
 
 void slide(Object& object, Vec2 target, float duration) {
     Engine::current().slide(object, target, duration);
 }
-void stopSlides(Object& object) { Engine::current().stopSlides(object); }
+void stopSlides(Object& object) {
+    Engine::current().stopSlides(object);
+}
 
-void guiSetColor(Color tint) { Engine::current().guiColor() = tint; }
+void guiSetColor(Color tint) {
+    Engine::current().guiColor() = tint;
+}
 void guiDrawTexture(float x, float y, float width, float height, const Texture& texture) {
     Engine& e = Engine::current();
     e.recordGui({e.guiColor(), x, y, width, height, &texture});
 }
-int screenWidth() { return Engine::current().backend().screenWidth(); }
-int screenHeight() { return Engine::current().backend().screenHeight(); }
+int screenWidth() {
+    return Engine::current().backend().screenWidth();
+}
+int screenHeight() {
+    return Engine::current().backend().screenHeight();
+}
 
 void Texture::setPixel(int x, int y, Color c) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[y * width_ + x] = c;

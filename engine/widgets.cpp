@@ -1,8 +1,9 @@
+#include "platform/widgets.h"
+
 #include <algorithm>
 
 #include "engine/engine.h"
 #include "platform/audio.h"
-#include "platform/widgets.h"
 
 namespace platform {
 
@@ -22,7 +23,8 @@ void showPicked(Dropdown& d) {
     if (Object* o = d.caption.get())
         if (auto* label = o->get<Label>()) label->text = any ? options[d.value].text : "";
     if (Object* o = d.captionImage.get())
-        if (auto* image = o->get<Image>()) image->picture = any ? options[d.value].picture : Picture{};
+        if (auto* image = o->get<Image>())
+            image->picture = any ? options[d.value].picture : Picture{};
 }
 }  // namespace
 
@@ -51,7 +53,9 @@ int nextSourceId() {
     static int next = 1;
     return next++;
 }
-engine::AudioDevice& device() { return engine::Engine::current().backend().audio(); }
+engine::AudioDevice& device() {
+    return engine::Engine::current().backend().audio();
+}
 }  // namespace
 
 AudioSource::AudioSource() : id_(nextSourceId()) {}

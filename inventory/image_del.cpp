@@ -9,9 +9,8 @@
 namespace {
 constexpr int kSwitchSound = 30;
 
-const platform::NumberedRefs<ImageDel, 5> kPictures{&ImageDel::Kesi1, &ImageDel::Kesi2,
-                                               &ImageDel::Kesi3, &ImageDel::Kesi4,
-                                               &ImageDel::Kesi5};
+const platform::NumberedRefs<ImageDel, 5> kPictures{
+    &ImageDel::Kesi1, &ImageDel::Kesi2, &ImageDel::Kesi3, &ImageDel::Kesi4, &ImageDel::Kesi5};
 
 // Del1, Del2, Del3 in that order.
 const std::vector<pictures::HideRule<ImageDel>>& changedSpots() {
@@ -24,7 +23,9 @@ const std::vector<pictures::HideRule<ImageDel>>& changedSpots() {
 }
 }  // namespace
 
-void ImageDel::start() { flipPumpSwitch(); }
+void ImageDel::start() {
+    flipPumpSwitch();
+}
 
 void ImageDel::update() {
     if (FlagManager* store = FlagManager::Instance())

@@ -7,7 +7,7 @@
 // and owns the pump switch: flag 122 (the pump drives ball 2) and its picture Kesi5, shown
 // exactly while the pump drives ball 1.
 class ImageDel : public platform::Component {
-public:
+  public:
     platform::ObjectRef Kesi1, Kesi2, Kesi3, Kesi4, Kesi5;
 
     // The switch flips once at every start of the room scene.
@@ -16,7 +16,7 @@ public:
     // Bound to the pump switch control: flip, then the switch sound.
     void Del4();
 
-private:
+  private:
     void flipPumpSwitch();
 };
 

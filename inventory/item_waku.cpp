@@ -10,7 +10,9 @@ const platform::NumberedRefs<ItemWaku, flag::kItemCount> kFrames{
     &ItemWaku::Waku6, &ItemWaku::Waku7, &ItemWaku::Waku8, &ItemWaku::Waku9, &ItemWaku::Waku10};
 }  // namespace
 
-const platform::ObjectRef& ItemWaku::frame(int item) const { return this->*kFrames[item - 1]; }
+const platform::ObjectRef& ItemWaku::frame(int item) const {
+    return this->*kFrames[item - 1];
+}
 
 void ItemWaku::start() {
     for (int n = 1; n <= flag::kItemCount; n++) platform::setShown(frame(n), false);

@@ -7,10 +7,9 @@
 
 namespace {
 const platform::NumberedRefs<MoveAboutItems, flag::kItemCount> kFrames{
-    &MoveAboutItems::Waku1, &MoveAboutItems::Waku2, &MoveAboutItems::Waku3,
-    &MoveAboutItems::Waku4, &MoveAboutItems::Waku5, &MoveAboutItems::Waku6,
-    &MoveAboutItems::Waku7, &MoveAboutItems::Waku8, &MoveAboutItems::Waku9,
-    &MoveAboutItems::Waku10};
+    &MoveAboutItems::Waku1, &MoveAboutItems::Waku2, &MoveAboutItems::Waku3, &MoveAboutItems::Waku4,
+    &MoveAboutItems::Waku5, &MoveAboutItems::Waku6, &MoveAboutItems::Waku7, &MoveAboutItems::Waku8,
+    &MoveAboutItems::Waku9, &MoveAboutItems::Waku10};
 
 int variantCount(int item) {
     int count = 0;
@@ -27,7 +26,9 @@ bool holdsExactly(const std::vector<bool>& flags, int item, int v) {
 }
 }  // namespace
 
-void MoveAboutItems::showCell(int cell) { views::showCell(PanelItems, cell); }
+void MoveAboutItems::showCell(int cell) {
+    views::showCell(PanelItems, cell);
+}
 
 // The used-up flag is not looked at: an item spent with its selection left set still opens.
 void MoveAboutItems::openItem(int item) {

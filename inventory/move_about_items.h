@@ -7,7 +7,7 @@
 // between close-up cells, and closes the close-up, which ends the selection. Whether a
 // close-up is open is nothing but where PanelItems stands.
 class MoveAboutItems : public platform::Component {
-public:
+  public:
     platform::ObjectRef PanelItems;
     platform::ObjectRef Waku1, Waku2, Waku3, Waku4, Waku5, Waku6, Waku7, Waku8, Waku9, Waku10;
 

@@ -7,7 +7,7 @@ namespace platform {
 
 // Plays a clip. `playOnStart` starts it when the scene starts; music loops if `loop`.
 class AudioSource : public Component {
-public:
+  public:
     Clip clip;
     bool loop = false;
     bool playOnStart = false;
@@ -24,7 +24,7 @@ public:
     // Plays `oneShot` once over whatever is playing; overlapping one-shots mix.
     void playOneShot(const Clip& oneShot);
 
-private:
+  private:
     bool playing_ = false;
     int id_;  // this source's channel on the audio device, never reused
 };

@@ -10,7 +10,7 @@ namespace platform {
 
 // A small texture made in code, RGB 8 bits a channel.
 class Texture {
-public:
+  public:
     Texture(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
     int width() const { return width_; }
     int height() const { return height_; }
@@ -19,7 +19,7 @@ public:
     void apply() { version_++; }
     int version() const { return version_; }
 
-private:
+  private:
     int width_, height_;
     std::vector<Color> pixels_;
     int version_ = 0;

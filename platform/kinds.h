@@ -48,22 +48,38 @@ const char* fieldTypeName(FieldType type);
 
 template <class M>
 constexpr FieldType fieldTypeOf() {
-    if constexpr (std::is_same_v<M, bool>) return FieldType::Bool;
-    else if constexpr (std::is_same_v<M, int>) return FieldType::Int;
-    else if constexpr (std::is_same_v<M, float>) return FieldType::Float;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldType::String;
-    else if constexpr (std::is_same_v<M, ObjectRef>) return FieldType::Object;
-    else if constexpr (std::is_same_v<M, Picture>) return FieldType::Picture;
-    else if constexpr (std::is_same_v<M, Clip>) return FieldType::Clip;
-    else if constexpr (std::is_same_v<M, Binding>) return FieldType::Binding;
-    else if constexpr (std::is_same_v<M, std::vector<int>>) return FieldType::IntList;
-    else if constexpr (std::is_same_v<M, std::vector<float>>) return FieldType::FloatList;
-    else if constexpr (std::is_same_v<M, std::vector<std::string>>) return FieldType::StringList;
-    else if constexpr (std::is_same_v<M, std::vector<ObjectRef>>) return FieldType::ObjectList;
-    else if constexpr (std::is_same_v<M, std::vector<Picture>>) return FieldType::PictureList;
-    else if constexpr (std::is_same_v<M, std::vector<Clip>>) return FieldType::ClipList;
-    else if constexpr (std::is_same_v<M, Color>) return FieldType::Color;
-    else static_assert(sizeof(M) == 0, "unsupported field type");
+    if constexpr (std::is_same_v<M, bool>)
+        return FieldType::Bool;
+    else if constexpr (std::is_same_v<M, int>)
+        return FieldType::Int;
+    else if constexpr (std::is_same_v<M, float>)
+        return FieldType::Float;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldType::String;
+    else if constexpr (std::is_same_v<M, ObjectRef>)
+        return FieldType::Object;
+    else if constexpr (std::is_same_v<M, Picture>)
+        return FieldType::Picture;
+    else if constexpr (std::is_same_v<M, Clip>)
+        return FieldType::Clip;
+    else if constexpr (std::is_same_v<M, Binding>)
+        return FieldType::Binding;
+    else if constexpr (std::is_same_v<M, std::vector<int>>)
+        return FieldType::IntList;
+    else if constexpr (std::is_same_v<M, std::vector<float>>)
+        return FieldType::FloatList;
+    else if constexpr (std::is_same_v<M, std::vector<std::string>>)
+        return FieldType::StringList;
+    else if constexpr (std::is_same_v<M, std::vector<ObjectRef>>)
+        return FieldType::ObjectList;
+    else if constexpr (std::is_same_v<M, std::vector<Picture>>)
+        return FieldType::PictureList;
+    else if constexpr (std::is_same_v<M, std::vector<Clip>>)
+        return FieldType::ClipList;
+    else if constexpr (std::is_same_v<M, Color>)
+        return FieldType::Color;
+    else
+        static_assert(sizeof(M) == 0, "unsupported field type");
 }
 
 struct FieldSpec {
@@ -94,14 +110,14 @@ struct KindInfo {
 };
 
 class Registry {
-public:
+  public:
     static Registry& instance();
     void add(KindInfo info);  // a second definition of a name replaces the first
     const KindInfo* find(const std::string& name) const;
     const KindInfo* find(std::type_index type) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<KindInfo>> byName_;
 };
 
@@ -110,7 +126,7 @@ private:
 //                                   .handler("STAGE01", [](Moves& m) { m.showRoom(1); }));
 template <class T>
 class Kind {
-public:
+  public:
     explicit Kind(std::string name) {
         info_.name = std::move(name);
         info_.type = typeid(T);
@@ -152,7 +168,7 @@ public:
     }
     KindInfo take() { return std::move(info_); }
 
-private:
+  private:
     // `&T::update` has Component's type unless T, or a base between, declares its own.
     template <class Member>
     static constexpr bool overrides() {

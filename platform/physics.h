@@ -10,13 +10,15 @@ namespace platform {
 // mass, gravity); the physics world moves the object with it. Velocities are in the scene's
 // units per second, y up, in the frame of the scene's physics world.
 class PhysicsBody : public Component {
-public:
+  public:
     virtual Vec2 velocity() const = 0;
     // Replaces the whole velocity (both components) and wakes the body.
     virtual void setVelocity(Vec2 velocity) = 0;
 };
 
 // The physics body that `object` carries, or nullptr when it has none.
-inline PhysicsBody* physicsBody(const Object& object) { return object.get<PhysicsBody>(); }
+inline PhysicsBody* physicsBody(const Object& object) {
+    return object.get<PhysicsBody>();
+}
 
 }  // namespace platform

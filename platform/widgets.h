@@ -12,7 +12,7 @@ namespace platform {
 // A picture drawn over the object's rectangle. `drawn` hides only the picture, not the
 // object's children.
 class Image : public Component {
-public:
+  public:
     Picture picture;
     Color color;
     bool drawn = true;
@@ -20,7 +20,7 @@ public:
 };
 
 class Label : public Component {
-public:
+  public:
     std::string text;
     int fontSize = 48;
     Color color{0, 0, 0, 1};
@@ -29,26 +29,26 @@ public:
 
 // A tappable control; its tap calls the bound handler. `pressedPicture` is shown while held.
 class Button : public Component {
-public:
+  public:
     Binding onTap;
     Picture pressedPicture;
     bool pressed = false;
 };
 
 class Slider : public Component {
-public:
+  public:
     float value = 0;  // 0..1
     Binding onChange;
     void setValue(float v);  // clamps, and notifies when the value changes
 };
 
 class Dropdown : public Component {
-public:
+  public:
     struct Option {
         std::string text;
         Picture picture;
     };
-    Binding onChange;  // an int handler, given the picked position
+    Binding onChange;   // an int handler, given the picked position
     ObjectRef caption;  // label that shows the picked option's text
     ObjectRef captionImage;
     int value = 0;
@@ -61,7 +61,7 @@ public:
     // A player's pick: sets the value, updates the caption and notifies.
     void pick(int position);
 
-private:
+  private:
     std::vector<Option> options_;
 };
 

@@ -61,7 +61,16 @@ class KitchenBox1Answer : public CombinationBox {
 
 // The two digit boxes share their symbols.
 enum class DigitSymbol {
-    NUMBER0, NUMBER1, NUMBER2, NUMBER3, NUMBER4, NUMBER5, NUMBER6, NUMBER7, NUMBER8, NUMBER9
+    NUMBER0,
+    NUMBER1,
+    NUMBER2,
+    NUMBER3,
+    NUMBER4,
+    NUMBER5,
+    NUMBER6,
+    NUMBER7,
+    NUMBER8,
+    NUMBER9
 };
 
 class KitchenBox2Answer : public CombinationBox {

@@ -9,7 +9,7 @@
 // the item pick-ups and uses and the two ways out to the endings. It keeps no state: the view
 // on screen is where the two panels stand.
 class Moves : public platform::Component {
-public:
+  public:
     platform::ObjectRef PanelRooms;
     platform::ObjectRef PanelItems;
 

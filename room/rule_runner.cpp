@@ -15,11 +15,21 @@ bool holds(const std::vector<bool>& flags, const std::vector<FlagIs>& tests) {
 
 void apply(Moves& moves, std::vector<bool>& flags, const Effect& effect) {
     switch (effect.what) {
-        case Do::Set: flags[effect.number] = true; break;
-        case Do::Clear: flags[effect.number] = false; break;
-        case Do::Sound: playSoundEffect(effect.number); break;
-        case Do::View: moves.showRoom(effect.number); break;
-        case Do::Cell: moves.showCell(effect.number); break;
+        case Do::Set:
+            flags[effect.number] = true;
+            break;
+        case Do::Clear:
+            flags[effect.number] = false;
+            break;
+        case Do::Sound:
+            playSoundEffect(effect.number);
+            break;
+        case Do::View:
+            moves.showRoom(effect.number);
+            break;
+        case Do::Cell:
+            moves.showCell(effect.number);
+            break;
     }
 }
 }  // namespace

@@ -32,15 +32,29 @@ struct Rule {
     std::vector<Row> rows;
 };
 
-inline FlagIs on(int flag) { return {flag, true}; }
-inline FlagIs off(int flag) { return {flag, false}; }
+inline FlagIs on(int flag) {
+    return {flag, true};
+}
+inline FlagIs off(int flag) {
+    return {flag, false};
+}
 
-inline Effect set(int flag) { return {Do::Set, flag}; }
-inline Effect clear(int flag) { return {Do::Clear, flag}; }
-inline Effect sound(int number) { return {Do::Sound, number}; }
-inline Effect view(int roomView) { return {Do::View, roomView}; }
+inline Effect set(int flag) {
+    return {Do::Set, flag};
+}
+inline Effect clear(int flag) {
+    return {Do::Clear, flag};
+}
+inline Effect sound(int number) {
+    return {Do::Sound, number};
+}
+inline Effect view(int roomView) {
+    return {Do::View, roomView};
+}
 // Close-up ITEM<group>_<j>.
-inline Effect cell(int group, int j) { return {Do::Cell, views::cellIndex(group, j)}; }
+inline Effect cell(int group, int j) {
+    return {Do::Cell, views::cellIndex(group, j)};
+}
 
 inline const std::vector<FlagIs> always{};
 inline const std::vector<FlagIs> otherwise{};

@@ -11,9 +11,15 @@ constexpr std::array<int, kGroupCount + 1> kCellsPerGroup{0, 3, 3, 3, 3, 3, 3, 3
 }
 
 // Written as 1 - view so that view 1 stands at 0, not at -0.
-platform::Vec2 roomViewPosition(int view) { return {kStride * (1 - view), 0}; }
-platform::Vec2 cellPosition(int cell) { return {kStride * cell, 0}; }
-platform::Vec2 closedCellPosition() { return {-kStride, 0}; }
+platform::Vec2 roomViewPosition(int view) {
+    return {kStride * (1 - view), 0};
+}
+platform::Vec2 cellPosition(int cell) {
+    return {kStride * cell, 0};
+}
+platform::Vec2 closedCellPosition() {
+    return {-kStride, 0};
+}
 
 namespace {
 void place(const platform::ObjectRef& panel, platform::Vec2 position) {

@@ -23,10 +23,18 @@ void writeFlag(int index, bool value) {
 }
 }  // namespace
 
-bool gameFlag(int index) { return readFlag<FlagManager>(index); }
-void setGameFlag(int index, bool value) { writeFlag<FlagManager>(index, value); }
+bool gameFlag(int index) {
+    return readFlag<FlagManager>(index);
+}
+void setGameFlag(int index, bool value) {
+    writeFlag<FlagManager>(index, value);
+}
 void resetGameFlags() {
     if (FlagManager* store = FlagManager::Instance()) store->ResetFlags();
 }
-bool consentFlag(int index) { return readFlag<GdManager>(index); }
-void setConsentFlag(int index, bool value) { writeFlag<GdManager>(index, value); }
+bool consentFlag(int index) {
+    return readFlag<GdManager>(index);
+}
+void setConsentFlag(int index, bool value) {
+    writeFlag<GdManager>(index, value);
+}

@@ -8,7 +8,7 @@
 // loads; a later scene's copy goes with its whole object, so the first keeps its flags.
 template <class Self, int N>
 class FlagStore : public SingletonComponent<Self> {
-public:
+  public:
     static constexpr int kCount = N;
     std::vector<bool> flags = std::vector<bool>(kCount, false);
 

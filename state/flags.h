@@ -8,9 +8,15 @@ namespace flag {
 inline constexpr int kNoNetwork = 0;
 
 // Item n (1..10): taken n, selected 10 + n, used up 20 + n.
-constexpr int taken(int item) { return item; }
-constexpr int selected(int item) { return 10 + item; }
-constexpr int usedUp(int item) { return 20 + item; }
+constexpr int taken(int item) {
+    return item;
+}
+constexpr int selected(int item) {
+    return 10 + item;
+}
+constexpr int usedUp(int item) {
+    return 20 + item;
+}
 inline constexpr int kItemCount = 10;
 
 // Variant flags of each item, in variant order; 0 where the item has no such variant.
@@ -28,7 +34,9 @@ inline constexpr std::array<std::array<int, 3>, kItemCount + 1> kVariants{{
     {93, 105, 0},
     {94, 95, 0},
 }};
-constexpr int variant(int item, int v) { return kVariants[item][v - 1]; }
+constexpr int variant(int item, int v) {
+    return kVariants[item][v - 1];
+}
 
 // Spots changed by an item use.
 inline constexpr int kItem7UsedAtView9 = 108;

@@ -24,10 +24,22 @@ void load(std::string (*key)(int)) {
 }
 }  // namespace
 
-std::string flagKey(int index) { return platform::numberedName("flag", index, kKeyDigits); }
-std::string consentKey(int index) { return platform::numberedName("gd", index, kKeyDigits); }
+std::string flagKey(int index) {
+    return platform::numberedName("flag", index, kKeyDigits);
+}
+std::string consentKey(int index) {
+    return platform::numberedName("gd", index, kKeyDigits);
+}
 
-void saveGameFlags() { save<FlagManager>(flagKey); }
-void loadGameFlags() { load<FlagManager>(flagKey); }
-void saveConsentFlags() { save<GdManager>(consentKey); }
-void loadConsentFlags() { load<GdManager>(consentKey); }
+void saveGameFlags() {
+    save<FlagManager>(flagKey);
+}
+void loadGameFlags() {
+    load<FlagManager>(flagKey);
+}
+void saveConsentFlags() {
+    save<GdManager>(consentKey);
+}
+void loadConsentFlags() {
+    load<GdManager>(consentKey);
+}

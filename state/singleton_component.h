@@ -9,7 +9,7 @@
 // again only when the cached one is empty or destroyed; it never creates one.
 template <class T>
 class SingletonComponent : public platform::Component {
-public:
+  public:
     static T* Instance() {
         if (!instance.get()) {
             instance = platform::findComponent<T>();
@@ -18,7 +18,7 @@ public:
         return instance.get();
     }
 
-private:
+  private:
     static inline platform::ComponentRef<T> instance;
 };
 

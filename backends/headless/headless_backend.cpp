@@ -5,7 +5,9 @@ namespace headless {
 void RecordingAudio::play(int source, const platform::Clip& clip, bool, float volume) {
     events_.push_back({"play", source, clip.name, volume});
 }
-void RecordingAudio::stop(int source) { events_.push_back({"stop", source, "", 0}); }
+void RecordingAudio::stop(int source) {
+    events_.push_back({"stop", source, "", 0});
+}
 void RecordingAudio::setVolume(int source, float volume) {
     events_.push_back({"volume", source, "", volume});
 }

@@ -9,7 +9,7 @@ namespace headless {
 
 // Audio that is not heard but remembered, so tests can see what would have played.
 class RecordingAudio : public engine::AudioDevice {
-public:
+  public:
     struct Event {
         std::string what;  // "play", "stop", "volume", "oneshot"
         int source;
@@ -22,19 +22,19 @@ public:
     void playOneShot(int source, const platform::Clip& clip, float volume) override;
     const std::vector<Event>& events() const { return events_; }
 
-private:
+  private:
     std::vector<Event> events_;
 };
 
 // No window, no sound: the engine runs on a simulated clock and links open nothing.
 class HeadlessBackend : public engine::Backend {
-public:
+  public:
     engine::AudioDevice& audio() override { return audio_; }
     void openUrl(const std::string& url) override { opened_.push_back(url); }
     const std::vector<std::string>& openedUrls() const { return opened_; }
     RecordingAudio& recordingAudio() { return audio_; }
 
-private:
+  private:
     RecordingAudio audio_;
     std::vector<std::string> opened_;
 };

@@ -10,7 +10,7 @@ namespace sdl {
 // being minimised sends it there, focus or a restore brings it back. The game hears of each
 // change once, though the two kinds of event often come together.
 class BackgroundState {
-public:
+  public:
     // The new state when this event changes it.
     std::optional<bool> onWindowEvent(Uint8 windowEvent);
     // Android's own notices of the app leaving and coming back.
@@ -18,7 +18,7 @@ public:
     bool inBackground() const { return background_; }
     bool minimised() const { return minimised_; }
 
-private:
+  private:
     std::optional<bool> set(bool background);
 
     bool background_ = false;

@@ -43,7 +43,9 @@ bool hasDefaultRoute(const std::string& ipv4RouteFile, const std::string& ipv6Ro
     return ipv4Default(ipv4RouteFile) || ipv6Default(ipv6RouteFile);
 }
 
-bool hasDefaultRoute() { return hasDefaultRoute("/proc/net/route", "/proc/net/ipv6_route"); }
+bool hasDefaultRoute() {
+    return hasDefaultRoute("/proc/net/route", "/proc/net/ipv6_route");
+}
 
 platform::Language languageOfLocale(const std::string& language) {
     if (language == "ja") return platform::Language::Japanese;

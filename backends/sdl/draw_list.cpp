@@ -59,8 +59,8 @@ void addImage(const Object& o, const Rect& clip, std::vector<DrawItem>& out) {
         else
             tint = {tint.r * kPressedShade, tint.g * kPressedShade, tint.b * kPressedShade, tint.a};
     }
-    DrawItem item = name.empty() ? fill(o.worldRect(), clip, tint)
-                                 : picture(o.worldRect(), clip, name, tint);
+    DrawItem item =
+        name.empty() ? fill(o.worldRect(), clip, tint) : picture(o.worldRect(), clip, name, tint);
     item.rotation = o.rotation();
     out.push_back(item);
 }
@@ -87,13 +87,15 @@ void addPopup(engine::Engine& engine, std::vector<DrawItem>& out) {
         if (row.option == dropdown.value) out.push_back(fill(row.rect, clip, kPickedRowColor));
         float h = row.rect.size.y;
         Rect icon{{row.rect.left() + h / 2, row.rect.center.y}, {h * 0.8f, h * 0.8f}};
-        if (!option.picture.name.empty()) out.push_back(picture(icon, clip, option.picture.name, {}));
+        if (!option.picture.name.empty())
+            out.push_back(picture(icon, clip, option.picture.name, {}));
         platform::Label label;
         label.text = option.text;
         label.fontSize = std::max(1, static_cast<int>(h * 0.4f));
         label.color = kListTextColor;
         label.align = "left";
-        Rect textRect{{row.rect.center.x + h / 2, row.rect.center.y}, {row.rect.size.x - h * 1.2f, h}};
+        Rect textRect{{row.rect.center.x + h / 2, row.rect.center.y},
+                      {row.rect.size.x - h * 1.2f, h}};
         // A long name wraps within its row and is cut there, never over its neighbours.
         out.push_back(text(textRect, intersection(clip, row.rect).value_or(row.rect), label));
     }

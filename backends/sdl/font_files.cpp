@@ -16,8 +16,7 @@ const std::vector<std::string> kWellKnown = {
     "truetype/dejavu/DejaVuSans.ttf",
 };
 const std::vector<std::string> kWellKnownNames = {"NotoSansCJK-Regular.ttc",
-                                                  "NotoSansCJKjp-Regular.otf",
-                                                  "DejaVuSans.ttf"};
+                                                  "NotoSansCJKjp-Regular.otf", "DejaVuSans.ttf"};
 
 std::vector<std::string> splitList(const std::string& s) {
     std::vector<std::string> out;

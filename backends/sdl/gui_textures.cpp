@@ -7,7 +7,9 @@
 
 namespace sdl {
 
-GuiTextures::~GuiTextures() { clear(); }
+GuiTextures::~GuiTextures() {
+    clear();
+}
 
 void GuiTextures::clear() {
     for (auto& [source, entry] : entries_) SDL_DestroyTexture(entry.texture);
@@ -15,15 +17,17 @@ void GuiTextures::clear() {
 }
 
 namespace {
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 }  // namespace
 
 void GuiTextures::upload(const platform::Texture& source, Entry& entry) {
     int w = std::max(1, source.width()), h = std::max(1, source.height());
     if (!entry.texture || entry.width != w || entry.height != h) {
         SDL_DestroyTexture(entry.texture);
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, w, h);
+        entry.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         entry.width = w;
         entry.height = h;
@@ -58,8 +62,8 @@ SDL_Texture* GuiTextures::texture(const platform::Texture& source) {
     Entry& entry = entries_[&source];
     entry.used = true;
     std::vector<platform::Color> now = pixelsOf(source);
-    bool resized = entry.width != std::max(1, source.width()) ||
-                   entry.height != std::max(1, source.height());
+    bool resized =
+        entry.width != std::max(1, source.width()) || entry.height != std::max(1, source.height());
     if (!entry.texture || resized || !same(now, entry.pixels)) {
         upload(source, entry);
         entry.pixels = std::move(now);

@@ -13,7 +13,7 @@ namespace sdl {
 // whenever their pixels differ from the copy (a texture made where a freed one lived must
 // not inherit its picture) and freed when a frame no longer draws them.
 class GuiTextures {
-public:
+  public:
     explicit GuiTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~GuiTextures();
     GuiTextures(const GuiTextures&) = delete;
@@ -23,7 +23,7 @@ public:
     void endFrame();
     void clear();
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

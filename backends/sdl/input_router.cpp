@@ -15,7 +15,9 @@ namespace {
 // Farther than this from the press (canvas units) the pointer drags rather than taps.
 constexpr float kDragDistance = 24;
 
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // Touches arrive as finger events; their mouse copies are left out so that a tap acts once.
 bool leftMouseButton(const SDL_MouseButtonEvent& e) {

@@ -18,7 +18,7 @@ namespace sdl {
 // a drag or the wheel scrolls, a press elsewhere closes it. The back key counts only when
 // the running platform is Android.
 class InputRouter {
-public:
+  public:
     // `pointScale`: output pixels per window coordinate (more than 1 on high-density screens).
     void handle(const SDL_Event& event, engine::Engine& engine, const Letterbox& box,
                 float pointScale = 1);
@@ -29,13 +29,13 @@ public:
     void wheel(engine::Engine& engine, int rowsDown);
     void backKey(engine::Engine& engine);
 
-private:
+  private:
     void pressList(engine::Engine& engine, platform::Object& control, platform::Vec2 p);
     void releaseList(engine::Engine& engine, platform::Vec2 p);
     void clearHeld();
 
-    platform::ObjectRef held_;      // the control under the press
-    platform::ObjectRef list_;      // the drop-down whose list took the press
+    platform::ObjectRef held_;  // the control under the press
+    platform::ObjectRef list_;  // the drop-down whose list took the press
     platform::Vec2 pressPoint_;
     int pressScroll_ = 0;
     bool down_ = false;

@@ -15,7 +15,7 @@ struct PixelRect {
 // Where the fixed portrait canvas sits in the window: as large as fits, centred, with bars
 // on the two sides that are left over.
 class Letterbox {
-public:
+  public:
     Letterbox() = default;
     Letterbox(int outputWidth, int outputHeight);
 
@@ -29,7 +29,7 @@ public:
     platform::Vec2 toCanvas(float px, float py) const;
     PixelRect toPixels(const platform::Rect& canvasRect) const;
 
-private:
+  private:
     int outputW_ = static_cast<int>(platform::kCanvasWidth);
     int outputH_ = static_cast<int>(platform::kCanvasHeight);
     float scale_ = 1;

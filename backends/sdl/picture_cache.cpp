@@ -11,7 +11,9 @@ namespace sdl {
 PictureCache::PictureCache(SDL_Renderer* renderer, const engine::Content& content, LogSink log)
     : renderer_(renderer), content_(content), log_(std::move(log)) {}
 
-PictureCache::~PictureCache() { clear(); }
+PictureCache::~PictureCache() {
+    clear();
+}
 
 void PictureCache::clear() {
     for (auto& [name, texture] : textures_.made) SDL_DestroyTexture(texture);

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "backends/sdl/log_sink.h"
 #include "backends/sdl/decode_once.h"
+#include "backends/sdl/log_sink.h"
 #include "engine/content.h"
 
 namespace sdl {
@@ -17,7 +17,7 @@ namespace sdl {
 // whose header claims more than can be drawn, is reported once, naming it, and then drawn as
 // nothing.
 class PictureCache {
-public:
+  public:
     PictureCache(SDL_Renderer* renderer, const engine::Content& content, LogSink log);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
@@ -33,7 +33,7 @@ public:
     size_t residentCount() const { return textures_.made.size(); }
     long decodeCount() const { return decodes_; }
 
-private:
+  private:
     SDL_Texture* decode(const std::string& name);
     // The content limit, or the renderer's largest texture when that is smaller.
     long long largestSide() const;

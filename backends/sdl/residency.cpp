@@ -13,12 +13,15 @@ using platform::Object;
 using platform::Rect;
 
 namespace {
-Rect grownByItsSize(const Rect& r) { return {r.center, r.size * 3}; }
+Rect grownByItsSize(const Rect& r) {
+    return {r.center, r.size * 3};
+}
 
 void addPicturesOf(const Object& o, std::set<std::string>& out) {
     if (auto* image = o.get<platform::Image>(); image && image->drawn) {
         if (!image->picture.name.empty()) out.insert(image->picture.name);
-        if (auto* button = o.get<platform::Button>(); button && !button->pressedPicture.name.empty())
+        if (auto* button = o.get<platform::Button>();
+            button && !button->pressedPicture.name.empty())
             out.insert(button->pressedPicture.name);
     }
     // An open list keeps the rows on screen and a page either side of them.

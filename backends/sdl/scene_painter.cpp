@@ -10,9 +10,13 @@
 namespace sdl {
 
 namespace {
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
-SDL_FRect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FRect toSdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 void tint(SDL_Texture* texture, platform::Color c) {
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
@@ -64,7 +68,8 @@ void ScenePainter::forgetTextures() {
 // bleeds in by a pixel.
 void ScenePainter::setClip(const platform::Rect& clip, const Letterbox& box) {
     PixelRect p = box.toPixels(clip);
-    int x0 = static_cast<int>(std::ceil(p.x - 0.001f)), y0 = static_cast<int>(std::ceil(p.y - 0.001f));
+    int x0 = static_cast<int>(std::ceil(p.x - 0.001f)),
+        y0 = static_cast<int>(std::ceil(p.y - 0.001f));
     int x1 = static_cast<int>(std::floor(p.x + p.w + 0.001f));
     int y1 = static_cast<int>(std::floor(p.y + p.h + 0.001f));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -96,7 +101,8 @@ void ScenePainter::paintPicture(const DrawItem& item, const SDL_FRect& dst) {
     if (item.rotation == 0)
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     else  // SDL turns clockwise; the scene's rotation is counter-clockwise
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, nullptr,
+                          SDL_FLIP_NONE);
 }
 
 void ScenePainter::paintText(const DrawItem& item, const Letterbox& box, const SDL_FRect& dst) {

@@ -21,7 +21,7 @@ namespace sdl {
 // an open drop-down list, then the frame's GUI pass in output pixels. Afterwards it lets go
 // of the pictures that are far out of sight.
 class ScenePainter {
-public:
+  public:
     ScenePainter(SDL_Renderer* renderer, const engine::Content& content, LogSink log);
 
     // `guiScale` maps the GUI pass's screen pixels onto the target (1 for the window).
@@ -35,9 +35,9 @@ public:
     // The renderer lost its device and with it every texture's pixels: all are made again.
     void forgetTextures();
 
-private:
-    void paintList(const std::vector<DrawItem>& items, engine::Engine& engine,
-                   const Letterbox& box, float guiScale);
+  private:
+    void paintList(const std::vector<DrawItem>& items, engine::Engine& engine, const Letterbox& box,
+                   float guiScale);
     void paintItem(const DrawItem& item, const Letterbox& box);
     void paintPicture(const DrawItem& item, const SDL_FRect& dst);
     void paintText(const DrawItem& item, const Letterbox& box, const SDL_FRect& dst);

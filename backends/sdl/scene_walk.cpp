@@ -16,7 +16,9 @@ std::optional<Rect> intersection(const Rect& a, const Rect& b) {
     return Rect{{(l + r) / 2, (bo + t) / 2}, {r - l, t - bo}};
 }
 
-Rect canvasRect() { return {{0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}}; }
+Rect canvasRect() {
+    return {{0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}};
+}
 
 namespace {
 // An object whose frame has nothing left visible still gets visited with an empty clip, so

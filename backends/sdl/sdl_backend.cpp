@@ -49,7 +49,9 @@ SdlBackend::SdlBackend(const WindowConfig& config)
     }
 }
 
-SdlBackend::~SdlBackend() { closeAll(); }
+SdlBackend::~SdlBackend() {
+    closeAll();
+}
 
 void SdlBackend::closeAll() {
     audio_.reset();
@@ -185,9 +187,10 @@ void SdlBackend::openUrl(const std::string& url) {
 }
 
 bool SdlBackend::saveScreenshot(engine::Engine& engine, const std::string& file) {
-    const int w = static_cast<int>(platform::kCanvasWidth), h = static_cast<int>(platform::kCanvasHeight);
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_TARGET, w, h);
+    const int w = static_cast<int>(platform::kCanvasWidth),
+              h = static_cast<int>(platform::kCanvasHeight);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = target && shot && SDL_SetRenderTarget(renderer_, target) == 0;
     if (ok) {

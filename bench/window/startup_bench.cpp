@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
         minimalMs.push_back(m);
     }
     double g = median(gameMs), m = median(minimalMs);
-    std::printf("start-up to first frame, median of %d: escape %.1f ms, minimal SDL2 %.1f ms, "
-                "ratio %.2f (target <= 1.2)\n", runs, g, m, g / m);
+    std::printf(
+        "start-up to first frame, median of %d: escape %.1f ms, minimal SDL2 %.1f ms, "
+        "ratio %.2f (target <= 1.2)\n",
+        runs, g, m, g / m);
     return 0;
 }

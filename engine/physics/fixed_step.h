@@ -7,7 +7,7 @@ namespace physics {
 // into the next frame. A very long frame (the app coming back from the background) is cut to
 // `maxCatchUp` seconds instead of freezing the game with hundreds of steps.
 class FixedStep {
-public:
+  public:
     explicit FixedStep(double step, double maxCatchUp = 0.25);
 
     // Adds a frame of `dt` seconds; returns how many steps to run now.
@@ -15,7 +15,7 @@ public:
     double step() const { return step_; }
     double carried() const { return carried_; }
 
-private:
+  private:
     double step_;
     double maxCatchUp_;
     double carried_ = 0;

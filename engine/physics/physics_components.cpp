@@ -12,9 +12,15 @@ namespace physics {
 
 using platform::Vec2;
 
-void PhysicsWorld::awake() { PhysicsSystem::announce(*this); }
-void RigidBody::awake() { PhysicsSystem::announce(*this); }
-void Collider::awake() { PhysicsSystem::announce(*this); }
+void PhysicsWorld::awake() {
+    PhysicsSystem::announce(*this);
+}
+void RigidBody::awake() {
+    PhysicsSystem::announce(*this);
+}
+void Collider::awake() {
+    PhysicsSystem::announce(*this);
+}
 
 Vec2 RigidBody::velocity() const {
     if (!body_) return pendingVelocity_;

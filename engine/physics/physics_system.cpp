@@ -20,10 +20,16 @@ std::map<const engine::Engine*, PhysicsSystem*>& installed() {
     return systems;
 }
 
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
-float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+float degrees(float radians) {
+    return radians * 180 / std::numbers::pi_v<float>;
+}
 
-Vec2 parentWorld(const Object& o) { return o.parent() ? o.parent()->worldPosition() : Vec2{}; }
+Vec2 parentWorld(const Object& o) {
+    return o.parent() ? o.parent()->worldPosition() : Vec2{};
+}
 
 b2BodyType bodyType(const std::string& type) {
     if (type == "static") return b2_staticBody;
@@ -106,8 +112,8 @@ void PhysicsSystem::resetSettingsIfGone() {
 void PhysicsSystem::applySettings(const PhysicsWorld& settings) {
     unitsPerMeter_ = settings.unitsPerMeter;
     clock_ = FixedStep(settings.fixedStep);
-    world_.SetGravity(b2Vec2(settings.gravity[0] / unitsPerMeter_,
-                             settings.gravity[1] / unitsPerMeter_));
+    world_.SetGravity(
+        b2Vec2(settings.gravity[0] / unitsPerMeter_, settings.gravity[1] / unitsPerMeter_));
 }
 
 void PhysicsSystem::adoptBody(RigidBody& rigid) {

@@ -20,7 +20,7 @@ namespace physics {
 // that something else has moved, runs as many fixed steps as the frame's time calls for,
 // and writes the bodies' positions back to their objects.
 class PhysicsSystem {
-public:
+  public:
     explicit PhysicsSystem(engine::Engine& engine);
     ~PhysicsSystem();
     PhysicsSystem(const PhysicsSystem&) = delete;
@@ -35,7 +35,7 @@ public:
     long stepsTaken() const { return steps_; }
     int bodyCount() const { return world_.GetBodyCount(); }
 
-private:
+  private:
     struct Tracked {
         std::weak_ptr<platform::Component> owner;
         RigidBody* rigid;  // nullptr for a wall made of a lone collider

@@ -17,7 +17,8 @@ struct CallLog {
 
 std::string npaOf(const platform::AdRequest& request) {
     if (request.extras.empty()) return "";
-    if (request.extras.size() == 1 && request.extras.count("npa") && request.extras.at("npa") == "1")
+    if (request.extras.size() == 1 && request.extras.count("npa") &&
+        request.extras.at("npa") == "1")
         return " npa";
     return " odd-extras";
 }
@@ -98,7 +99,9 @@ class RecordingAds : public platform::AdServices,
         log.add("primary canShow " + zone);
         return primaryReady;
     }
-    void show(const std::string& zone) override { log.add("primary show " + zone + videoMarkNow()); }
+    void show(const std::string& zone) override {
+        log.add("primary show " + zone + videoMarkNow());
+    }
     bool isReady() const override {
         log.add("second isReady");
         return secondReady;
@@ -132,9 +135,9 @@ TEST_F(AdCallOrderTest, BannerIsCreatedStoredThenLoadedInTheConsentForm) {
                         "bottom create test-banner-bottom", "bottom load stored"};
         } else {
             // The second start replaces the first banners, which go (kept deviation).
-            expected = {"top destroy", "top create test-banner-top", "top load npa stored",
-                        "bottom destroy", "bottom create test-banner-bottom",
-                        "bottom load npa stored"};
+            expected = {
+                "top destroy",    "top create test-banner-top",       "top load npa stored",
+                "bottom destroy", "bottom create test-banner-bottom", "bottom load npa stored"};
         }
         EXPECT_EQ(takeCalls(), expected) << "consent " << agreed;
     }
@@ -153,17 +156,17 @@ TEST_F(AdCallOrderTest, InterstitialIsCreatedSubscribedThenLoaded) {
     load("ads_noads");
     setConsent(true);
     load("ads_opening");
-    EXPECT_EQ(takeCalls(),
-              (Strings{"interstitial create test-opening-interstitial",
-                       "interstitial load npa subscribed"}));
+    EXPECT_EQ(takeCalls(), (Strings{"interstitial create test-opening-interstitial",
+                                    "interstitial load npa subscribed"}));
 }
 
 TEST_F(AdCallOrderTest, ReturnWithNothingLoadedShowsTheBannerThenReplacesTheInterstitial) {
     load("ads_room");
     runFrames(1);
-    EXPECT_EQ(takeCalls(), (Strings{"interstitial create test-resume-interstitial",
-                                    "interstitial load subscribed", "bottom create test-banner-bottom",
-                                    "bottom load stored", "primary start test-video-media"}));
+    EXPECT_EQ(takeCalls(),
+              (Strings{"interstitial create test-resume-interstitial",
+                       "interstitial load subscribed", "bottom create test-banner-bottom",
+                       "bottom load stored", "primary start test-video-media"}));
     backgroundAndBack();
     EXPECT_EQ(takeCalls(), (Strings{"bottom show", "interstitial destroy",
                                     "interstitial create test-resume-interstitial",
@@ -179,9 +182,9 @@ TEST_F(AdCallOrderTest, ClosingTheResumeInterstitialAsksAgainInTheFormOfThatMome
     setConsent(true);
     takeCalls();
     rec().lastInterstitial->close();
-    EXPECT_EQ(takeCalls(), (Strings{"interstitial destroy",
-                                    "interstitial create test-resume-interstitial",
-                                    "interstitial load npa subscribed"}));
+    EXPECT_EQ(takeCalls(),
+              (Strings{"interstitial destroy", "interstitial create test-resume-interstitial",
+                       "interstitial load npa subscribed"}));
 }
 
 struct MovieCase {
@@ -208,17 +211,25 @@ TEST_P(MoviePlayCallsTest, MoviePlayAsksTheServicesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoviePlayCallsTest,
-    ::testing::Values(
-        MovieCase{"PrimaryFirst", false, true, true,
-                  {"primary canShow test-video-zone", "bottom hide",
-                   "primary show test-video-zone mark"}},
-        MovieCase{"SecondWhenPrimaryEmpty", false, false, true,
-                  {"primary canShow test-video-zone", "second isReady", "bottom hide",
-                   "second show mark"}},
-        // After consent the primary service is not asked at all.
-        MovieCase{"ConsentSkipsPrimary", true, true, true,
-                  {"second isReady", "bottom hide", "second show mark"}},
-        MovieCase{"NothingReady", true, true, false, {"second isReady"}}),
+    ::testing::Values(MovieCase{"PrimaryFirst",
+                                false,
+                                true,
+                                true,
+                                {"primary canShow test-video-zone", "bottom hide",
+                                 "primary show test-video-zone mark"}},
+                      MovieCase{"SecondWhenPrimaryEmpty",
+                                false,
+                                false,
+                                true,
+                                {"primary canShow test-video-zone", "second isReady", "bottom hide",
+                                 "second show mark"}},
+                      // After consent the primary service is not asked at all.
+                      MovieCase{"ConsentSkipsPrimary",
+                                true,
+                                true,
+                                true,
+                                {"second isReady", "bottom hide", "second show mark"}},
+                      MovieCase{"NothingReady", true, true, false, {"second isReady"}}),
     [](const ::testing::TestParamInfo<MovieCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

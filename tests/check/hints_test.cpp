@@ -44,7 +44,9 @@ struct BadList {
     const char* why;  // what the error names
 };
 
-void PrintTo(const BadList& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const BadList& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class HintListRefused : public ::testing::TestWithParam<BadList> {};
 

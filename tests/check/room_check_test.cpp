@@ -41,7 +41,9 @@ struct Case {
     std::vector<std::string> missing;  // never printed
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.scene; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 class RoomCheck : public ::testing::TestWithParam<Case> {};
 
@@ -99,10 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The macros: the tree waited out, the pump pumped, each taken away in turn. The tree's
         // view counts as reached though it is shown only while the animation is waited out;
         // view 103 needs a tonic this room does not have.
-        Case{"check_puzzles", 1,
+        Case{"check_puzzles",
+             1,
              {"    tap Canvas/Frame/PanelRooms/View002/Soil, then wait for TreeAmime1",
-              "    solve the pump", "dead ends: 0", "ending2 lost: 0", "ending1 lost as accepted: 26",
-              "  without Ponpu: ending1", "  without TreeAmime1: no ending",
+              "    solve the pump", "dead ends: 0", "ending2 lost: 0",
+              "ending1 lost as accepted: 26", "  without Ponpu: ending1",
+              "  without TreeAmime1: no ending",
               "  view 103 is entered by the rules but never reached", "result FAIL"},
              {"view 102 is entered", "move failed", "led nowhere"}},
         // The room as it was before its drawn content: both ways out stand in a hub.

@@ -95,8 +95,8 @@ TEST_F(Lifecycle, CallsComeInTheFrameOrder) {
     game->frames(1);
     // Every start comes before the first update; a routine's first step runs at its start and
     // its next one in the next frame, after that frame's updates; the GUI pass comes last.
-    EXPECT_EQ(take(), (Lines{"A start", "A routine", "B start", "A update", "B update", "A gui",
-                             "B gui"}));
+    EXPECT_EQ(take(),
+              (Lines{"A start", "A routine", "B start", "A update", "B update", "A gui", "B gui"}));
     game->frames(1);
     EXPECT_EQ(take(), (Lines{"A update", "B update", "A routine", "A gui", "B gui"}));
     game->engine.setPaused(true);

@@ -12,12 +12,13 @@ namespace harden {
 // source, except the scenes, which are copied, and the entries named in `own`, which the test
 // writes itself.
 class ContentCopy {
-public:
-    explicit ContentCopy(const std::filesystem::path& source, const std::set<std::string>& own = {});
+  public:
+    explicit ContentCopy(const std::filesystem::path& source,
+                         const std::set<std::string>& own = {});
     const std::filesystem::path& dir() const { return dir_.path(); }
     void write(const std::string& relative, const std::string& text) const;
 
-private:
+  private:
     scratch::TempDir dir_;
 };
 

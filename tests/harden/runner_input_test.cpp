@@ -84,12 +84,16 @@ TEST(ScriptLimit, TheLongestLineThatIsAllowedRunsToItsEnd) {
 // Every command with missing, mangled and extreme arguments: each line either works or says
 // why not; none crashes.
 TEST_F(ScriptLines, EveryCommandTakesMangledArguments) {
-    const std::vector<std::string> verbs = {
-        "print flag", "print flags", "set flag", "print sounds", "print music", "print links",
-        "print label", "set slider", "background", "foreground", "key back", "network", "click", "touch",
-        "choose", "print consent", "print fade", "scene", "frames", "wait", "dt", "tap", "call",
-        "print scene", "print pos", "print shown", "ads", "print ads", "print banners",
-        "print fullscreen"};
+    const std::vector<std::string> verbs = {"print flag",    "print flags",   "set flag",
+                                            "print sounds",  "print music",   "print links",
+                                            "print label",   "set slider",    "background",
+                                            "foreground",    "key back",      "network",
+                                            "click",         "touch",         "choose",
+                                            "print consent", "print fade",    "scene",
+                                            "frames",        "wait",          "dt",
+                                            "tap",           "call",          "print scene",
+                                            "print pos",     "print shown",   "ads",
+                                            "print ads",     "print banners", "print fullscreen"};
     const std::vector<std::string> arguments = {"",
                                                 "x",
                                                 "1e12",

@@ -25,8 +25,8 @@ struct SceneCase {
 
 std::vector<SceneCase> allScenes() {
     std::vector<SceneCase> out;
-    for (auto [folder, dir] : {std::pair{"game", GAME_CONTENT_DIR},
-                               std::pair{"fixtures", FIXTURE_CONTENT_DIR}}) {
+    for (auto [folder, dir] :
+         {std::pair{"game", GAME_CONTENT_DIR}, std::pair{"fixtures", FIXTURE_CONTENT_DIR}}) {
         std::vector<std::string> names;
         for (auto& entry : fs::directory_iterator(fs::path(dir) / "scenes"))
             if (entry.path().extension() == ".json") names.push_back(entry.path().stem());
@@ -38,11 +38,11 @@ std::vector<SceneCase> allScenes() {
 
 // The engine reports every refusal on stderr; thousands of them would bury the test output.
 class QuietErrors {
-public:
+  public:
     QuietErrors() : saved_(std::cerr.rdbuf(sink_.rdbuf())) {}
     ~QuietErrors() { std::cerr.rdbuf(saved_); }
 
-private:
+  private:
     std::ostringstream sink_;
     std::streambuf* saved_;
 };
@@ -130,6 +130,8 @@ TEST_P(SceneMutation, EachMutantIsRefusedByNameOrLoadsAndRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneMutation, ::testing::ValuesIn(allScenes()),
-                         [](const auto& info) { return info.param.folder + "_" + info.param.scene; });
+                         [](const auto& info) {
+                             return info.param.folder + "_" + info.param.scene;
+                         });
 
 }  // namespace

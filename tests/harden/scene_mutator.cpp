@@ -73,7 +73,8 @@ void SceneMutator::collect(const json& node, const Pointer& at) {
         if (node.contains("kind") && node["kind"].is_string())
             if (auto* kind = platform::Registry::instance().find(node["kind"].get<std::string>()))
                 for (auto& [name, fn] : kind->intHandlers)
-                    if (!kind->handlers.count(name)) intHandlers_.push_back(kind->name + "." + name);
+                    if (!kind->handlers.count(name))
+                        intHandlers_.push_back(kind->name + "." + name);
         for (auto& [key, value] : node.items()) collect(value, at / key);
     }
     if (node.is_array()) {
@@ -100,21 +101,36 @@ Mutant SceneMutator::next() {
 
 bool SceneMutator::mutate(int kind, Mutant& m) {
     switch (kind) {
-        case 0: return deleteKey(m);
-        case 1: return changeType(m);
-        case 2: return truncate(m);
-        case 3: return extremeNumber(m);
-        case 4: return emptyString(m);
-        case 5: return dotDotObjectPath(m);
-        case 6: return dotDotPicture(m);
-        case 7: return deepNesting(m);
-        case 8: return duplicateName(m);
-        case 9: return noSuchHandler(m);
-        case 10: return intHandlerAsTap(m);
-        case 11: return emptyObjects(m);
-        case 12: return unknownKind(m);
-        case 13: return unknownKey(m);
-        default: return swapValues(m);
+        case 0:
+            return deleteKey(m);
+        case 1:
+            return changeType(m);
+        case 2:
+            return truncate(m);
+        case 3:
+            return extremeNumber(m);
+        case 4:
+            return emptyString(m);
+        case 5:
+            return dotDotObjectPath(m);
+        case 6:
+            return dotDotPicture(m);
+        case 7:
+            return deepNesting(m);
+        case 8:
+            return duplicateName(m);
+        case 9:
+            return noSuchHandler(m);
+        case 10:
+            return intHandlerAsTap(m);
+        case 11:
+            return emptyObjects(m);
+        case 12:
+            return unknownKind(m);
+        case 13:
+            return unknownKey(m);
+        default:
+            return swapValues(m);
     }
 }
 

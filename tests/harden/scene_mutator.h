@@ -21,13 +21,13 @@ struct Mutant {
 // Damages one scene file in many ways, each time starting again from the sound file. Seeded,
 // so a failure names a mutant that the next run makes again.
 class SceneMutator {
-public:
+  public:
     SceneMutator(const nlohmann::json& scene, unsigned seed);
     Mutant next();
     // How many values of the scene the mutants may change.
     size_t places() const { return leaves_.size(); }
 
-private:
+  private:
     using Pointer = nlohmann::json::json_pointer;
     void collect(const nlohmann::json& node, const Pointer& at);
     const Pointer& pick(const std::vector<Pointer>& from);

@@ -117,7 +117,8 @@ TEST(PhysicsWorld, BodyBeforeTheFirstFrameKeepsAVelocitySetEarly) {
     EXPECT_GT(s.ball().localPosition().y, 200);
 }
 
-class PhysicsContentRefused : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+class PhysicsContentRefused : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+};
 
 TEST_P(PhysicsContentRefused, NamesTheField) {
     registerGameKinds();
@@ -125,8 +126,8 @@ TEST_P(PhysicsContentRefused, NamesTheField) {
     engine::Engine e(engine::Content(FIXTURE_CONTENT_DIR), std::make_unique<engine::MemoryStore>(),
                      backend);
     setUpEngine(e);
-    auto scene = nlohmann::json::parse(std::string(R"({"objects": [{"name": "A", "components": [)") +
-                                       GetParam().first + "]}]}");
+    auto scene = nlohmann::json::parse(
+        std::string(R"({"objects": [{"name": "A", "components": [)") + GetParam().first + "]}]}");
     try {
         engine::parseScene(e.content(), "scenes/bad.json", scene);
         FAIL() << "accepted " << GetParam().first;
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::pair{R"({"kind": "RigidBody", "type": "floating"})", "type"},
                       std::pair{R"({"kind": "RigidBody", "mass": 0})", "mass"},
                       std::pair{R"({"kind": "PhysicsWorld", "gravity": [0]})", "gravity"},
-                      std::pair{R"({"kind": "PhysicsWorld", "unitsPerMeter": -1})", "unitsPerMeter"},
+                      std::pair{R"({"kind": "PhysicsWorld", "unitsPerMeter": -1})",
+                                "unitsPerMeter"},
                       std::pair{R"({"kind": "PhysicsWorld", "fixedStep": 0})", "fixedStep"},
                       std::pair{R"({"kind": "BoxCollider", "size": [10, 0]})", "size"},
                       std::pair{R"({"kind": "CircleCollider", "radius": -3})", "radius"},

@@ -5,7 +5,6 @@
 
 #include "platform/store.h"
 #include "platform/widgets.h"
-
 #include "tests/room/room_harness.h"
 
 namespace {
@@ -76,17 +75,17 @@ TEST(Endings, WithoutAFadeServiceTheRoomStaysButTheControllerStillGoes) {
 
 // Every name the room controller must answer to, beyond the view handlers.
 const char* const kMovesHandlers[] = {
-    "Idou1qz", "Idou2qz", "Idou3qz", "Idou4qz", "Idou5qz", "Idou6qz", "Idou7qz", "Idou8qz",
-    "Idou9qz", "Idou10qz", "Idou11qz", "Idou12qz", "Idou13qz", "Idou14qz", "Idou15qz",
-    "Idou16qz", "Idou17qz", "Idou18qz", "Idou19qz", "Idou20qz", "Idou21qz", "Idou22qz",
-    "Idou23qz", "Idou24qz", "Idou25qz", "StarBotton1qz", "StarBotton2qz",
-    "Item1get1qz", "Item1get2qz", "Item1get3qz", "Item2get1qz", "Item3get1qz", "Item3get2qz",
-    "Item4get1qz", "Item4get2qz", "Item5get1qz", "Item5get2qz", "Item6get1qz", "Item6get2qz",
-    "Item7get1qz", "Item8get1qz", "Item9get1qz", "Item10get1qz", "Item10get2qz",
-    "Item1use1qz", "Item1use2qz", "Item1use3qz", "Item1use4qz", "Item2use1qz", "Item2use2qz",
-    "Item3use1qz", "Item3use2qz", "Item4use1qz", "Item5use1qz", "Item5use2qz", "Item6use1qz",
-    "Item6use2qz", "Item6use3qz", "Item7use1qz", "Item7use2qz", "Item8use1qz", "Item10use1qz",
-    "GameEnding1", "GameEnding2"};
+    "Idou1qz",      "Idou2qz",       "Idou3qz",       "Idou4qz",     "Idou5qz",     "Idou6qz",
+    "Idou7qz",      "Idou8qz",       "Idou9qz",       "Idou10qz",    "Idou11qz",    "Idou12qz",
+    "Idou13qz",     "Idou14qz",      "Idou15qz",      "Idou16qz",    "Idou17qz",    "Idou18qz",
+    "Idou19qz",     "Idou20qz",      "Idou21qz",      "Idou22qz",    "Idou23qz",    "Idou24qz",
+    "Idou25qz",     "StarBotton1qz", "StarBotton2qz", "Item1get1qz", "Item1get2qz", "Item1get3qz",
+    "Item2get1qz",  "Item3get1qz",   "Item3get2qz",   "Item4get1qz", "Item4get2qz", "Item5get1qz",
+    "Item5get2qz",  "Item6get1qz",   "Item6get2qz",   "Item7get1qz", "Item8get1qz", "Item9get1qz",
+    "Item10get1qz", "Item10get2qz",  "Item1use1qz",   "Item1use2qz", "Item1use3qz", "Item1use4qz",
+    "Item2use1qz",  "Item2use2qz",   "Item3use1qz",   "Item3use2qz", "Item4use1qz", "Item5use1qz",
+    "Item5use2qz",  "Item6use1qz",   "Item6use2qz",   "Item6use3qz", "Item7use1qz", "Item7use2qz",
+    "Item8use1qz",  "Item10use1qz",  "GameEnding1",   "GameEnding2"};
 
 TEST(Bindings, TheRoomControllerAnswersToEveryNameAndNoOther) {
     RoomHarness room;  // registers the kinds

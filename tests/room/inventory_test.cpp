@@ -11,7 +11,9 @@ std::string slot(int n) {
     std::snprintf(name, sizeof name, "ITEM%02dwaku", n);
     return name;
 }
-std::string waku(int n) { return "Waku" + std::to_string(n); }
+std::string waku(int n) {
+    return "Waku" + std::to_string(n);
+}
 
 // Selected flags 11..20 and frames 1..10 as two strings of ten digits, for short checks.
 std::string selection(RoomHarness& room) {
@@ -27,7 +29,7 @@ std::string frames(RoomHarness& room) {
 
 struct SlotCase {
     const char* what;
-    std::vector<int> given;       // flags true before
+    std::vector<int> given;        // flags true before
     std::vector<int> shownFrames;  // frames shown before (the scene starts with all hidden)
     int slot;
     const char* selectedAfter;  // flags 11..20
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Inventory, ChangedSpots,
 TEST(PumpSwitch, ANewGameStartsOnBall2AndEachTapFlipsItWithItsSound) {
     RoomHarness room;
     std::fill(room.flags().begin(), room.flags().end(), false);  // a new game
-    EXPECT_EQ(room.load("roomlogic"), std::vector<int>{});  // the start-up flip is silent
+    EXPECT_EQ(room.load("roomlogic"), std::vector<int>{});       // the start-up flip is silent
     EXPECT_TRUE(room.flags()[122]);
     EXPECT_FALSE(room.shown("Kesi5"));
 

@@ -18,7 +18,7 @@
 // inventory component has started (so the pump switch has flipped once) and no sound is
 // pending.
 class RoomHarness {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60;
 
     RoomHarness()
@@ -69,14 +69,16 @@ public:
         return played;
     }
 
-private:
+  private:
     headless::HeadlessBackend backend_;
     engine::Engine engine_;
 };
 
 // Where a panel stands for a room view or a close-up cell, written out from the layout
 // rather than taken from the game's own helpers, so that a wrong stride or cell order shows.
-inline platform::Vec2 roomAt(int view) { return {-1500.0f * (view - 1), 0}; }
+inline platform::Vec2 roomAt(int view) {
+    return {-1500.0f * (view - 1), 0};
+}
 
 // The 36 close-up cells in strip order: three for items 1 to 8, five for 9, seven for 10.
 inline const std::vector<std::string>& cellNames() {
@@ -99,5 +101,7 @@ inline platform::Vec2 cellAt(const std::string& name) {
 }
 
 namespace platform {
-inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 }  // namespace platform

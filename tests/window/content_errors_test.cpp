@@ -22,7 +22,7 @@ namespace {
 using ::testing::HasSubstr;
 
 class LoggingTest : public SceneTest {
-protected:
+  protected:
     sdl::LogSink sink() {
         return [this](const std::string& line) { logged.push_back(line); };
     }
@@ -30,7 +30,7 @@ protected:
 };
 
 class PictureErrorsTest : public LoggingTest {
-protected:
+  protected:
     void SetUp() override {
         load("window_drawing");
         painter = std::make_unique<sdl::ScenePainter>(canvas.renderer(), engine->content(), sink());
@@ -84,7 +84,7 @@ TEST_F(LoggingTest, PictureCutShortIsNamedOnceAndDrawnAsNothing) {
 
 // SDL's dummy audio driver mixes without a sound card.
 class SoundErrorsTest : public LoggingTest {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         load("window_controls");
@@ -163,7 +163,7 @@ TEST_F(SoundErrorsTest, NoAudioDeviceMeansSilenceNotFailure) {
 }
 
 class FontErrorsTest : public LoggingTest {
-protected:
+  protected:
     engine::Content contentWith(const std::string& fontSetting) {
         writeFile(dir.path() / "settings.json", R"({"font": ")" + fontSetting + R"("})");
         writeFile(dir.path() / "fonts" / "broken.ttf", "not a font at all");

@@ -10,7 +10,7 @@ namespace {
 using platform::Vec2;
 
 class ControlsTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         load("window_controls");
         slider = object("Canvas/Volume").get<platform::Slider>();

@@ -14,14 +14,15 @@ TEST(BackgroundStateTest, FocusAndMinimiseSendTheAppAwayAndBackOnce) {
     } steps[] = {
         {SDL_WINDOWEVENT_FOCUS_GAINED, std::nullopt},  // already in front
         {SDL_WINDOWEVENT_FOCUS_LOST, true},
-        {SDL_WINDOWEVENT_MINIMIZED, std::nullopt},     // still away
+        {SDL_WINDOWEVENT_MINIMIZED, std::nullopt},  // still away
         {SDL_WINDOWEVENT_MOVED, std::nullopt},
         {SDL_WINDOWEVENT_RESTORED, false},
         {SDL_WINDOWEVENT_FOCUS_GAINED, std::nullopt},
         {SDL_WINDOWEVENT_MINIMIZED, true},
     };
     int step = 0;
-    for (const auto& s : steps) EXPECT_EQ(state.onWindowEvent(s.event), s.change) << "step " << step++;
+    for (const auto& s : steps)
+        EXPECT_EQ(state.onWindowEvent(s.event), s.change) << "step " << step++;
     EXPECT_TRUE(state.minimised());
     EXPECT_EQ(state.onAppEvent(SDL_APP_DIDENTERFOREGROUND), false);
     EXPECT_EQ(state.onAppEvent(SDL_APP_WILLENTERBACKGROUND), true);
@@ -48,7 +49,8 @@ TEST(DeviceServicesTest, ReachableOnlyWithADefaultRouteOffLoopback) {
     auto v4 = dir.path() / "route", v6 = dir.path() / "ipv6_route", none = dir.path() / "none";
     const std::string header = "Iface\tDestination\tGateway\tFlags\n";
     const std::string zeros(32, '0');
-    const std::string v6Default = zeros + " 00 " + zeros + " 00 fe800000000000000000000000000001 "
+    const std::string v6Default = zeros + " 00 " + zeros +
+                                  " 00 fe800000000000000000000000000001 "
                                   "00000400 00000001 00000000 00000003 eth0\n";
     const struct {
         const char* what;

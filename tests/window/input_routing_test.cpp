@@ -11,7 +11,7 @@ namespace {
 using platform::Vec2;
 
 class InputRoutingTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override { load("window_controls"); }
     void tapAt(Vec2 p) {
         router.press(*engine, p);
@@ -113,9 +113,7 @@ TEST_F(InputRoutingTest, MouseOnAHighDensityScreenIsScaledToOutputPixels) {
 
 // A minimised window may report no pixels at all; very wide and very tall ones are all bar.
 TEST(LetterboxTest, OddWindowSizesGiveAFiniteCentredCanvas) {
-    const struct {
-        int w, h;
-    } sizes[] = {{0, 0}, {1, 1}, {20000, 30}, {30, 20000}, {-5, 100}};
+    const struct { int w, h; } sizes[] = {{0, 0}, {1, 1}, {20000, 30}, {30, 20000}, {-5, 100}};
     for (const auto& size : sizes) {
         sdl::Letterbox box(size.w, size.h);
         SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));

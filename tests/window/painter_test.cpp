@@ -18,11 +18,12 @@ struct Rgb {
 const Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255};
 
 class PainterTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         load("window_drawing");
-        painter = std::make_unique<sdl::ScenePainter>(canvas.renderer(), engine->content(),
-                                                      [this](const std::string& l) { logged.push_back(l); });
+        painter = std::make_unique<sdl::ScenePainter>(
+            canvas.renderer(), engine->content(),
+            [this](const std::string& l) { logged.push_back(l); });
         paint();
     }
     void paint() { painter->paint(*engine, sdl::Letterbox(1080, 1920)); }
@@ -89,7 +90,8 @@ TEST_F(PainterTest, GuiPassDrawsTintedTexturesInScreenPixelsOverTheScene) {
 }
 
 TEST_F(PainterTest, LabelsDrawLatinJapaneseAndKoreanText) {
-    if (sdl::findFontFiles(engine->content(), [](const std::string&) {}, sdl::standardFontFolders())
+    if (sdl::findFontFiles(
+            engine->content(), [](const std::string&) {}, sdl::standardFontFolders())
             .empty())
         GTEST_SKIP() << "no font installed (fonts-noto-cjk, fonts-dejavu-core)";
     // The three glyphs share the label's row: each third of it has ink of its own.
@@ -109,7 +111,7 @@ namespace window_test {
 namespace {
 
 class ControlsPainterTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         load("window_controls");
         painter = std::make_unique<sdl::ScenePainter>(canvas.renderer(), engine->content(),

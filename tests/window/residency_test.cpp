@@ -1,9 +1,10 @@
 // Decoded pictures follow the view on screen: a tour of a long strip of views never holds
 // more than the view, its neighbours and what else is in sight.
+#include "backends/sdl/residency.h"
+
 #include <fstream>
 
 #include "backends/sdl/letterbox.h"
-#include "backends/sdl/residency.h"
 #include "backends/sdl/scene_painter.h"
 #include "window_support.h"
 
@@ -12,7 +13,9 @@ namespace {
 
 constexpr int kViews = 12;
 
-std::string viewPicture(int n) { return "strip/view" + std::to_string(n) + ".png"; }
+std::string viewPicture(int n) {
+    return "strip/view" + std::to_string(n) + ".png";
+}
 
 // A strip of views 1500 units apart in a clipping frame, as the room is laid out, with one
 // picture per view and a hidden window with a picture of its own.
@@ -31,13 +34,14 @@ void writeStripContent(const std::filesystem::path& dir) {
     writeFile(dir / "scenes" / "strip.json",
               R"({"objects": [{"name": "Canvas", "size": [1080, 1920], "children": [
                  {"name": "Frame", "size": [1080, 1500], "clip": true, "children": [
-                   {"name": "PanelRooms", "size": [1080, 1500], "children": [)" + views + R"(]}]},
+                   {"name": "PanelRooms", "size": [1080, 1500], "children": [)" +
+                  views + R"(]}]},
                  {"name": "Window", "size": [600, 600], "shown": false,
                   "components": [{"kind": "Image", "picture": "window.png"}]}]}]})");
 }
 
 class ResidencyTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         writeStripContent(content.path());
         load("strip", content.path().string());

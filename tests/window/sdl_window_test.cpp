@@ -24,7 +24,7 @@ SDL_Event mouseAt(Uint32 type, int x, int y) {
 }
 
 class SdlWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -34,8 +34,9 @@ protected:
         config.contentDir = FIXTURE_CONTENT_DIR;
         config.vsync = false;
         backend = std::make_unique<sdl::SdlBackend>(config);
-        engine = std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
-                                                  std::make_unique<engine::MemoryStore>(), *backend);
+        engine =
+            std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
+                                             std::make_unique<engine::MemoryStore>(), *backend);
         std::string error;
         ASSERT_TRUE(engine->loadSceneNow("window_controls", &error)) << error;
         engine->frame(1.0f / 60);
@@ -52,7 +53,8 @@ protected:
         int w = 0, h = 0;
         SDL_GetWindowSize(backend->window(), &w, &h);
         platform::Vec2 px = sdl::Letterbox(w, h).toPixels(p);
-        SDL_Event down = mouseAt(SDL_MOUSEBUTTONDOWN, static_cast<int>(px.x), static_cast<int>(px.y));
+        SDL_Event down =
+            mouseAt(SDL_MOUSEBUTTONDOWN, static_cast<int>(px.x), static_cast<int>(px.y));
         SDL_Event up = mouseAt(SDL_MOUSEBUTTONUP, static_cast<int>(px.x), static_cast<int>(px.y));
         SDL_PushEvent(&down);
         SDL_PushEvent(&up);

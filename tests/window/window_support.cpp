@@ -50,7 +50,8 @@ platform::Object& SceneTest::object(const std::string& path) {
 MemoryCanvas::MemoryCanvas(int width, int height)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
       renderer_(SDL_CreateSoftwareRenderer(surface_)) {
-    if (!renderer_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+    if (!renderer_)
+        throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
 }
 
 MemoryCanvas::~MemoryCanvas() {
@@ -65,8 +66,8 @@ SDL_Color MemoryCanvas::pixel(int x, int y) const {
 
 TempDir::TempDir() {
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("escape-window-test-" + std::to_string(random()));
+    path_ =
+        std::filesystem::temp_directory_path() / ("escape-window-test-" + std::to_string(random()));
     std::filesystem::create_directories(path_);
 }
 

@@ -23,7 +23,7 @@ void registerProbe();
 
 // An engine without a window on the test fixtures (or another content folder).
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void load(const std::string& scene, const std::string& contentDir = FIXTURE_CONTENT_DIR);
     platform::Object& object(const std::string& path);
 
@@ -33,25 +33,25 @@ protected:
 
 // A software renderer drawing into memory: the window frontend's painting, without a display.
 class MemoryCanvas {
-public:
+  public:
     MemoryCanvas(int width, int height);
     ~MemoryCanvas();
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Color pixel(int x, int y) const;
 
-private:
+  private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
 };
 
 // A fresh folder below the system's temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
