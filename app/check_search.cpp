@@ -25,12 +25,12 @@
 namespace check {
 
 size_t StateKeyHash::operator()(const StateKey& k) const {
-    size_t h = 1469598103934665603ull;
+    uint64_t h = 1469598103934665603ull;  // FNV-1a, 64 bits also where size_t has 32
     auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     for (uint64_t f : k.flags) mix(f);
     mix(static_cast<uint64_t>(k.view) << 32 | static_cast<uint16_t>(k.cell));
     mix(static_cast<uint64_t>(k.frames) << 32 | k.removed);
-    return h;
+    return static_cast<size_t>(h);
 }
 
 int Graph::exitIndex(const std::string& name) const {
