@@ -1,11 +1,11 @@
 #include "app/check_rules.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/content.h"
+#include "engine/strict_json.h"
 
 namespace check {
 
@@ -71,13 +71,7 @@ CheckRules readCheckRules(const std::filesystem::path& contentDir, const std::st
     std::string file = path.string();
     rules.source = file;
     if (!std::filesystem::is_regular_file(path, ec)) refuse(file, "file", "not a file");
-    std::ifstream in(path);
-    json j;
-    try {
-        in >> j;
-    } catch (const std::exception& e) {
-        refuse(file, "file", e.what());
-    }
+    json j = engine::parseStrictOrThrow(engine::readWholeFile(path, file), file + ": file");
     if (!j.is_object()) refuse(file, "file", "must be an object");
     onlyKeys(j, {"comment", "chains", "acceptedLosses"}, file, "file");
     if (j.contains("chains")) {

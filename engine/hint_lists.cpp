@@ -1,6 +1,5 @@
 #include "engine/hint_lists.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "engine/strict_json.h"
 
 namespace engine {
 
@@ -60,15 +60,11 @@ std::vector<platform::Milestone> readHintList(const Content& content, const std:
         throw std::runtime_error("no hint list named '" + name + "'");
     std::filesystem::path path = content.dir() / "hints" / (name + ".json");
     std::string file = path.string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) refuse(file, "file", "no such hint list");
-    std::ifstream in(path);
-    json j;
-    try {
-        in >> j;
-    } catch (const std::exception& e) {
-        refuse(file, "file", e.what());
-    }
+    // Through the content's own files: on a phone they are packed assets, not a folder.
+    if (!content.files().isFile(path)) refuse(file, "file", "no such hint list");
+    auto bytes = content.files().read(path);
+    if (!bytes) refuse(file, "file", "cannot be read");
+    json j = parseStrictOrThrow(*bytes, file + ": file");
     if (!j.is_object()) refuse(file, "file", "must be an object");
     for (auto& [key, value] : j.items())
         if (key != "comment" && key != "milestones")

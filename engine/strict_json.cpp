@@ -92,4 +92,21 @@ std::string readWholeFile(const std::filesystem::path& file, const std::string& 
     return bytes.str();
 }
 
+nlohmann::json parseStrictOrThrow(const std::string& text, const std::string& shownName) {
+    std::optional<JsonFault> fault;
+    nlohmann::json j;
+    try {
+        j = parseStrict(text, fault);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(shownName + ": " + e.what());
+    }
+    if (fault) {
+        std::string place;
+        for (const std::string& step : fault->at) place += "/" + step;
+        throw std::runtime_error(shownName + ": " + (place.empty() ? "" : place + ", ") + "key '" +
+                                 fault->key + "': " + fault->what);
+    }
+    return j;
+}
+
 }  // namespace engine

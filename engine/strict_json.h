@@ -27,6 +27,10 @@ struct JsonFault {
 nlohmann::json parseStrict(const std::string& text, std::optional<JsonFault>& fault,
                            std::size_t maxStringBytes = kMaxTextBytes);
 
+// A whole content file's text parsed strictly, for the smaller content files (hint lists,
+// check rules): any fault is thrown as std::runtime_error starting with `shownName`.
+nlohmann::json parseStrictOrThrow(const std::string& text, const std::string& shownName);
+
 // The file's bytes; throws std::runtime_error naming `shownName` when it cannot be read.
 std::string readWholeFile(const std::filesystem::path& file, const std::string& shownName);
 

@@ -68,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, HintListRefused,
     ::testing::Values(
         BadList{"NotJson", "{", "file"},
+        BadList{"TextAfterTheValue", R"({"milestones": []} {"milestones": []})", "file"},
+        BadList{
+            "KeyTwice",
+            R"({"milestones": [{"name": "x", "name": "y", "flags": [1], "en": "a", "ja": "b", "ko": "c"}]})",
+            "key 'name'"},
         BadList{"NoMilestones", R"({"milestones": []})", "milestones: must be a list"},
         BadList{
             "UnknownField",
