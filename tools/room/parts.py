@@ -136,11 +136,15 @@ def curtain(x, y, w, h, colour="#8E3B46"):
     return out
 
 
-def plate(x, y, w, h, colour=BRASS):
-    """A lock's handle plate with its screws."""
-    return [rect(x, y, w, h, colour, OUTLINE, 6, r=18),
-            circle(x + w / 2, y + 22, 7, SHADOW, None), circle(x + w / 2, y + h - 22, 7, SHADOW,
-                                                               None)]
+def plate(x, y, w, h, colour=BRASS, screws_at_ends=False):
+    """A lock's handle plate with its screws; a plate that carries letters has them at its ends,
+    where they cannot be read as part of the letters."""
+    if screws_at_ends:
+        screws = [(x + 22, y + h / 2), (x + w - 22, y + h / 2)]
+    else:
+        screws = [(x + w / 2, y + 22), (x + w / 2, y + h - 22)]
+    return [rect(x, y, w, h, colour, OUTLINE, 6, r=18)] + [circle(cx, cy, 7, SHADOW, None)
+                                                          for cx, cy in screws]
 
 
 def keyhole(cx, cy, s, colour=SHADOW, ring=None):

@@ -102,7 +102,7 @@ hub(1, "living", p.room() + [p.painting(180, 170, 300, 300)], (4, 2), [
 
 view(17, "living", p.backdrop() + [rect(0, 900, 1080, 260, p.FLOOR, None)], [
     Control("Cabinet", M("Idou6qz"), (140, 600, 800, 300),
-            [p.cabinet(140, 600, 800, 300), p.plate(420, 630, 240, 100),
+            [p.cabinet(140, 600, 800, 300), p.plate(420, 630, 240, 100, screws_at_ends=True),
              *centred_glyphs("CH", 540, 680, 50, INK, 8),
              *[p.dial(380 + 160 * i, 810, 50) for i in range(3)]]),
     Control("Screen", stage(21), (160, 180, 520, 380), p.tv(160, 200, 520, 360)),
@@ -112,10 +112,14 @@ view(17, "living", p.backdrop() + [rect(0, 900, 1080, 260, p.FLOOR, None)], [
 view(21, "living", p.backdrop() + p.tv(120, 180, 840, 640, snow=True), [back(stage(17))])
 
 
-def lock_panel(plate_code=None):
-    out = p.backdrop(WOOD, WOOD_LIGHT) + [rect(120, 200, 840, 620, WOOD_LIGHT, OUTLINE, 8, r=30)]
+def lock_panel(plate_code=None, width=840):
+    # The box's instructions are written over the top of the view, so its plate sits inside
+    # the panel, under them.
+    out = p.backdrop(WOOD, WOOD_LIGHT) + [rect(540 - width / 2, 200, width, 620, WOOD_LIGHT,
+                                               OUTLINE, 8, r=30)]
     if plate_code:
-        out += [p.plate(440, 120, 200, 120), *centred_glyphs(plate_code, 540, 180, 50, INK, 8)]
+        out += [p.plate(430, 225, 220, 110, screws_at_ends=True),
+                *centred_glyphs(plate_code, 540, 280, 50, INK, 8)]
     return out
 
 
