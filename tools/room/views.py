@@ -357,11 +357,22 @@ hub(59, "kitchen", kitchen() + p.counter(170, 600, 740, 160), (65, 60), [
     Control("Oven", stage(74), (600, 610, 290, 150),
             [rect(610, 620, 270, 130, STEEL, OUTLINE, 6, r=8), rect(640, 650, 210, 80, INK)]),
 ])
-view(62, "kitchen", lock_panel() + plates_under("KitchenBox1Answer"),
+def colons_between_pairs(kind):
+    """The timer's colons, between the pairs of a box's buttons."""
+    out = []
+    buttons = BOX_BUTTONS[kind]
+    for left_box, right_box in zip(buttons[1::2], buttons[2::2]):
+        x = (left_box[0] + left_box[2] + right_box[0]) / 2
+        y = left_box[1] + left_box[3] / 2
+        out += [circle(x, y - 30, 10, INK), circle(x, y + 30, 10, INK)]
+    return out
+
+
+WIDE_PANEL = 960  # six buttons in a row
+view(62, "kitchen", lock_panel(width=WIDE_PANEL) + plates_under("KitchenBox1Answer"),
      [check_button("KitchenBox1Answer"), back(stage(59))],
      box="colour", role="lock")
-view(66, "kitchen", lock_panel() + [circle(433, 420, 10, INK), circle(433, 480, 10, INK),
-                                    circle(647, 420, 10, INK), circle(647, 480, 10, INK)],
+view(66, "kitchen", lock_panel(width=WIDE_PANEL) + colons_between_pairs("KitchenBox2Answer"),
      [check_button("KitchenBox2Answer"), back(stage(59))], box="digit", role="lock")
 for n, kind, what in ((63, "Item7get1qz", "jar"), (67, "Item5get2qz", "battery")):
     inner = ([rect(460, 460, 160, 200, GLASS, OUTLINE, 6, r=30, opacity=0.6),
