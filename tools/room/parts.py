@@ -591,9 +591,9 @@ def timer(x, y, w, h, lit=False, digits=None, open_compartment=False):
            rect(x + w * 0.1, y + h * 0.15, w * 0.8, h * 0.4, "#23302A" if lit else INK, OUTLINE,
                 5, r=10)]
     if lit and digits:
-        out += centred_glyphs(digits, x + w / 2, y + h * 0.35, w * 0.8 / len(digits),
-                              GREEN_LAMP,
-                              max(4, h * 0.035))
+        # Smaller than the display, so that the strokes keep clear of its edges.
+        out += centred_glyphs(digits, x + w / 2, y + h * 0.35, w * 0.64 / len(digits),
+                              GREEN_LAMP, max(4, h * 0.028))
     if open_compartment:
         out += [rect(x + w * 0.3, y + h * 0.63, w * 0.4, h * 0.28, SHADOW, OUTLINE, 5),
                 *centred_glyphs("AA", x + w / 2, y + h * 0.77, h * 0.08, STEEL, 4)]
