@@ -606,12 +606,28 @@ def tube(x, y, w, h):
     return [rect(x, y, w, h, GLASS, OUTLINE, 6, r=w / 2, opacity=0.45)]
 
 
+SWITCH_MARK = 100  # from the switch's centre to its tube numbers
+
+
+def switch_marks(cx, cy):
+    """The tube numbers the valve switch points at: 1 up to its left, 2 up to its right (the
+    switch stands beside tube 2, so an arrow along the panel could not tell the tubes apart)."""
+    d = SWITCH_MARK * math.sqrt(0.5)
+    return (centred_glyphs("1", cx - d, cy - d, 40, INK, 6)
+            + centred_glyphs("2", cx + d, cy - d, 40, INK, 6))
+
+
 def switch_lever(cx, cy, towards):
-    """The valve switch: a big arrow pointing at tube 1 (left) or tube 2 (right)."""
-    d = -1 if towards == 1 else 1
-    return [circle(cx, cy, 60, STEEL_DARK),
-            poly([(cx - d * 20, cy - 30), (cx + d * 70, cy), (cx - d * 20, cy + 30)], GOLD,
-                 OUTLINE, 5)]
+    """The valve switch's knob, its pointer at the number of tube 1 or tube 2. The pointer stays
+    inside the knob, so that one knob drawn over the other hides it."""
+    ux, uy = (-1 if towards == 1 else 1) * math.sqrt(0.5), -math.sqrt(0.5)
+    vx, vy = -uy, ux
+
+    def at(u, v):
+        return (cx + u * ux + v * vx, cy + u * uy + v * vy)
+
+    return [circle(cx, cy, 64, STEEL_DARK),
+            poly([at(-20, -26), at(56, 0), at(-20, 26)], GOLD, OUTLINE, 5)]
 
 
 def motif(name, cx, cy, r, colour="#FFFFFF", width=8):

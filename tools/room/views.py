@@ -554,7 +554,7 @@ view(110, "basement", pump_view(True, False), [
 SWITCH_BOX = (760, 780, 180, 160)
 view(111, "basement", pump_view(True, True) + [
     rect(TUBE_X[0] - 100, PUMP_LINE_Y - 5, TUBE_X[1] - TUBE_X[0] + 200, 10, RED, None),
-    rect(440, PUMP_LINE_Y - 70, 200, 54, CREAM, OUTLINE, 4, r=8)], [
+    rect(440, PUMP_LINE_Y - 70, 200, 54, CREAM, OUTLINE, 4, r=8)] + p.switch_marks(850, 860), [
     Control("PumpLever", "Ponpu.BallUp", (180, 640, 260, 300), lever_art()),
     Control("PumpSwitch", "ImageDel.Del4", SWITCH_BOX, p.switch_lever(850, 860, 2)),
     back(M("Idou24qz"))], overlays=[Overlay("Kesi5", (780, 790, 140, 140),
