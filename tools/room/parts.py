@@ -302,8 +302,7 @@ def vase(x, y, w, h, water=False, cork_top=False, handle=False):
         x + w / 2 + neck / 2, y + h * 0.22, x + w / 2 + neck / 2, y)
     out = [path(body, "#3E6E8E")]
     if water:
-        out.append(rect(x + w * 0.08, y + h * 0.06, w * 0.84, h * 0.9, WATER, None, 0, r=20,
-                        opacity=0.7))
+        out.append(path(body, WATER, None, 0, opacity=0.7))  # the vase's own shape, brim-full
     cork_y = y - h * 0.03 if cork_top else y + h * 0.86
     out.append(rect(x + w / 2 - neck * 0.4, cork_y, neck * 0.8, h * 0.09, "#C89A5E", OUTLINE, 4,
                     r=6))
