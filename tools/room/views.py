@@ -312,14 +312,17 @@ def diary(page, turn_to):
 diary(1, 14)
 diary(2, 13)
 
-HOOKS = [(170 + 130 * i, 420) for i in range(6)]
+# The mugs carry the colour box's code, so they are drawn as large as the row allows, their
+# signs big enough to be read on a phone.
+MUG = 110
+HOOKS = [(78 + 155 * i, 420) for i in range(6)]
 
 
 def mugs_view(hot):
-    out = p.backdrop() + [rect(100, 300, 880, 40, WOOD_LIGHT)]
+    out = p.backdrop() + [rect(60, 300, 960, 40, WOOD_LIGHT)]
     for i, (x, y) in enumerate(HOOKS):
-        out += [line(x + 45, 340, x + 45, 380, STEEL_DARK, 8)]
-        out += centred_glyphs(str(i + 1), x + 45, 280, 50, CREAM, 7)
+        out += [line(x + MUG / 2, 340, x + MUG / 2, 380, STEEL_DARK, 8)]
+        out += centred_glyphs(str(i + 1), x + MUG / 2, 280, 50, CREAM, 7)
     return out
 
 
@@ -328,8 +331,8 @@ def mug_row(hot):
     for i, (x, y) in enumerate(HOOKS):
         name = clues.HOT_MUGS[i]
         colour = clues.colour_of(name) if hot else "#F4F1EA"
-        motif = p.motif(clues.motif_of(name), x + 45, y + 75, 30) if hot else None
-        out += p.mug(x, y, 90, colour, motif)
+        motif = p.motif(clues.motif_of(name), x + MUG / 2, y + MUG * 0.55, 36) if hot else None
+        out += p.mug(x, y, MUG, colour, motif)
     if hot:  # the trolley lamp that lights them
         out.append(circle(540, 140, 60, "#FFF3B0", None, opacity=0.4))
     return out
@@ -337,7 +340,7 @@ def mug_row(hot):
 
 for n, hot in ((15, False), (16, True)):
     view(n, "living", mugs_view(hot), [
-        Control("Mugs", M("Item6use2qz"), (150, 380, 800, 260), mug_row(hot)), back(stage(4))],
+        Control("Mugs", M("Item6use2qz"), (60, 380, 960, 260), mug_row(hot)), back(stage(4))],
         role="after" if hot else "zoom")
 
 # ---- kitchen --------------------------------------------------------------------------------
