@@ -809,12 +809,12 @@ hub(40, "greenhouse", greenhouse(), (39, 43), [
             p.cabinet(340, 210, 400, 540, 2, "#4E6E4A") + [p.star(540, 480, 20, GOLD)])])
 view(56, "greenhouse", p.lock_zoom("star"), [
     Control("Lock", M("Item1use3qz"), (340, 180, 400, 700)), back(stage(40))], role="lock",
-    texts=[Lines("Plate", (290, 900, 500, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
+    texts=[Lines("Plate", (190, 895, 700, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
 
 
 def cabinet_open():
     return p.backdrop(GREEN_WALL) + p.open_box(160, 140, 700, 800, "#4E6E4A") + [
-        rect(300, 300, 420, 90, PAPER, OUTLINE, 4)]
+        rect(200, 200, 620, 160, PAPER, OUTLINE, 4)]
 
 
 for n, full in ((57, True), (58, False)):
@@ -827,8 +827,7 @@ for n, full in ((57, True), (58, False)):
                                    dispenser))
     view(n, "greenhouse", cabinet_open() + ([] if full else dispenser), controls,
          role="before" if full else "after",
-         texts=[Lines("Label", (310, 305, 400, 80), [texts.Text(t.en, t.ja, t.ko, 24)
-                                                     for t in texts.DISPENSER_LABEL])])
+         texts=[Lines("Label", (210, 210, 600, 140), texts.DISPENSER_LABEL)])
 
 hub(43, "greenhouse", greenhouse(), (40, 38), [
     Control("Door", stage(3), (170, 190, 300, 570), p.door(180, 200, 280, 560)),
