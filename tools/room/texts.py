@@ -90,7 +90,7 @@ WORKBENCH_NOTE = lines(
 
 SINK_NOTE = lines(["Tap water is NOT for", "my plants. Rain only!"],
                   ["水道水は植物にダメ。", "雨水だけ！"],
-                  ["수돗물은 식물에", "주지 말 것. 빗물만!"], 26)
+                  ["수돗물은 식물에", "주지 말 것. 빗물만!"], 38)
 
 VASE_GLAZE = lines(["cold water only"], ["冷たい水だけ"], ["찬물만"], 30)
 

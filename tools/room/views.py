@@ -395,10 +395,10 @@ hub(60, "kitchen", kitchen() + [rect(300, 330, 160, 120, PAPER, OUTLINE, 4)], (5
 ], texts=[Lines("Note", (305, 350, 150, 80), [texts.Text(t.en, t.ja, t.ko, 14)
                                               for t in texts.SINK_NOTE])])
 view(73, "kitchen", p.backdrop(KITCHEN_WALL) + p.tiles(100, 100, 880, 400)
-     + [rect(150, 140, 400, 200, PAPER, OUTLINE, 4)], [
+     + [rect(130, 120, 560, 220, PAPER, OUTLINE, 4)], [
     Control("Faucet", M("Item7use2qz"), (140, 380, 800, 560), p.sink(150, 520, 780, 400,
                                                                      running=True)),
-    back(stage(60))], texts=[Lines("Note", (160, 170, 380, 140), texts.SINK_NOTE)])
+    back(stage(60))], texts=[Lines("Note", (140, 150, 540, 160), texts.SINK_NOTE)])
 view(69, "kitchen", p.backdrop(KITCHEN_WALL) + p.fridge(250, 120, 460, 820, opened=True),
      [back(stage(60))])
 
