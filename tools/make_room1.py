@@ -611,6 +611,9 @@ def add_music(room):
     room.manager("Music", {"kind": "AudioSource", "clip": MUSIC, "loop": True, "volume": 0.8},
                  {"kind": "BgmManager", "BgmWindow": "Canvas/BgmWindow", "BgmSource": "Music",
                   "slider3": "Canvas/BgmWindow/Volume"})
+    # The knob is drawn light over the bar; a dark plate round the bar keeps it from reading
+    # as a gap through to the light window.
+    plate = picture("VolumePlate", [0, -100], [840, 140], "room/background.png")
     volume = obj("Volume", [0, -100], [800, 100],
                  [image("room/slider.png"),
                   {"kind": "Slider", "onChange": "BgmManager.click_slider"}])
@@ -622,7 +625,7 @@ def add_music(room):
     switches = [("MusicOn", "BgmManager.BgmPlay", Text("on", "オン", "켜기")),
                 ("MusicOff", "BgmManager.BgmStop", Text("off", "オフ", "끄기"))]
     room.layers.append(window_object("BgmWindow", [-4500, 0], Text("Music", "音楽", "음악", 64),
-                                     switches, [volume_label, volume, close]))
+                                     switches, [volume_label, plate, volume, close]))
 
 
 # ---- the quit dialog and the loading cover ----------------------------------------------------

@@ -22,7 +22,7 @@ ITEMS_DIR = "items"  # below content/pictures: the item icons, cells and box sym
 UI_PICTURES = {
     "room/background.png": "1A1620", "room/button.png": "3A6EA5", "room/window.png": "F4F1EA",
     "room/notice.png": "E08A1E", "room/cover.png": "000000", "room/icon.png": "FFFFFF",
-    "room/panel.png": "FFFFFF", "room/slider.png": "555555",
+    "room/panel.png": "FFFFFF", "room/slider.png": "8A8A8A",
 }
 
 
