@@ -305,7 +305,7 @@ def add_closeups(room):
 VARIANTS = [3, 3, 3, 2, 2, 2, 2, 1, 2, 2]  # of items 1..10
 OVERLAYS = {n: VARIANTS[n - 1] - 1 for n in range(1, 11) if VARIANTS[n - 1] > 1}
 SLOT_SIZE = [art.SLOT_W, art.SLOT_H]
-ICON_POS, ICON_SIZE = [-40, 0], [120, 120]
+ICON_POS, ICON_SIZE = [-40, 0], [art.ICON, art.ICON]
 # The badge sits in the slot's right part, inside the frame (which is centred on the slot).
 BADGE_POS, BADGE_SIZE = [46, 0], [art.BADGE, art.BADGE]
 ROW_Y = [67, -67]

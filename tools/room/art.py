@@ -48,7 +48,7 @@ def overlay_svg(overlay):
 # ---- the inventory bar, the close control and the pump balls ---------------------------------
 SLOT_W, SLOT_H = 212, 130
 BADGE = 120
-ICON = 120
+ICON = 110  # inside the slot's outline (its fill is 112 high), so neither icon nor backing covers it
 
 
 def bar_svg():
