@@ -171,12 +171,14 @@ view(19, "living", p.backdrop() + p.open_box(180, 300, 600, 500), [
     back(stage(17))], role="before")
 view(20, "living", p.backdrop() + p.open_box(180, 300, 600, 500), [back(stage(17))],
      role="after")
-# The battery lies small in its clip, drawn with the robot.
-view(6, "living", p.backdrop() + p.robot(290, 300, 500, hatch_open=True, battery=True), [
-    Control("Battery", M("Item5get1qz"), (400, 590, 200, 130)), back(stage(17))],
+# The battery lies small in its clip, drawn with the robot; the robot stands clear of the
+# back arrow's band.
+ROBOT_TOP = 180
+view(6, "living", p.backdrop() + p.robot(290, ROBOT_TOP, 500, hatch_open=True, battery=True), [
+    Control("Battery", M("Item5get1qz"), (400, ROBOT_TOP + 290, 200, 130)), back(stage(17))],
     role="before")
-view(7, "living", p.backdrop() + p.robot(290, 300, 500, hatch_open=True), [back(stage(17))],
-     role="after")
+view(7, "living", p.backdrop() + p.robot(290, ROBOT_TOP, 500, hatch_open=True),
+     [back(stage(17))], role="after")
 view(10, "living", p.backdrop(), [
     Control("SwingAside", stage(26), (200, 140, 680, 720), p.painting(240, 180, 600, 640, askew=4,
                                                                           hinge=True)),
