@@ -183,7 +183,7 @@ view(10, "living", p.backdrop(), [
     Control("SwingAside", stage(26), (200, 140, 680, 720), p.painting(240, 180, 600, 640, askew=4,
                                                                           hinge=True)),
     back(stage(1))])
-view(26, "living", p.backdrop() + [rect(150, 120, 780, 780, SHADOW, OUTLINE, 8, r=20)]
+view(26, "living", p.backdrop() + [rect(150, 200, 780, 720, SHADOW, OUTLINE, 8, r=20)]
      + p.painting(-500, 140, 560, 740, askew=-6),
      [check_button("EndBoxAnswer"), back(stage(10))], box="end", role="lock")
 view(27, "living", p.backdrop() + [rect(150, 120, 780, 780, SHADOW, OUTLINE, 8, r=20)], [
