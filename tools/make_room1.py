@@ -305,7 +305,7 @@ def add_closeups(room):
 VARIANTS = [3, 3, 3, 2, 2, 2, 2, 1, 2, 2]  # of items 1..10
 OVERLAYS = {n: VARIANTS[n - 1] - 1 for n in range(1, 11) if VARIANTS[n - 1] > 1}
 SLOT_SIZE = [art.SLOT_W, art.SLOT_H]
-ICON_POS, ICON_SIZE = [-40, 0], [120, 120]
+ICON_POS, ICON_SIZE = [-40, 0], [art.ICON, art.ICON]
 # The badge sits in the slot's right part, inside the frame (which is centred on the slot).
 BADGE_POS, BADGE_SIZE = [46, 0], [art.BADGE, art.BADGE]
 ROW_Y = [67, -67]
@@ -611,6 +611,9 @@ def add_music(room):
     room.manager("Music", {"kind": "AudioSource", "clip": MUSIC, "loop": True, "volume": 0.8},
                  {"kind": "BgmManager", "BgmWindow": "Canvas/BgmWindow", "BgmSource": "Music",
                   "slider3": "Canvas/BgmWindow/Volume"})
+    # The knob is drawn light over the bar; a dark plate round the bar keeps it from reading
+    # as a gap through to the light window.
+    plate = picture("VolumePlate", [0, -100], [840, 140], "room/background.png")
     volume = obj("Volume", [0, -100], [800, 100],
                  [image("room/slider.png"),
                   {"kind": "Slider", "onChange": "BgmManager.click_slider"}])
@@ -622,7 +625,7 @@ def add_music(room):
     switches = [("MusicOn", "BgmManager.BgmPlay", Text("on", "オン", "켜기")),
                 ("MusicOff", "BgmManager.BgmStop", Text("off", "オフ", "끄기"))]
     room.layers.append(window_object("BgmWindow", [-4500, 0], Text("Music", "音楽", "음악", 64),
-                                     switches, [volume_label, volume, close]))
+                                     switches, [volume_label, plate, volume, close]))
 
 
 # ---- the quit dialog and the loading cover ----------------------------------------------------

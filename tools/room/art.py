@@ -22,7 +22,7 @@ ITEMS_DIR = "items"  # below content/pictures: the item icons, cells and box sym
 UI_PICTURES = {
     "room/background.png": "1A1620", "room/button.png": "3A6EA5", "room/window.png": "F4F1EA",
     "room/notice.png": "E08A1E", "room/cover.png": "000000", "room/icon.png": "FFFFFF",
-    "room/panel.png": "FFFFFF", "room/slider.png": "555555",
+    "room/panel.png": "FFFFFF", "room/slider.png": "8A8A8A",
 }
 
 
@@ -48,7 +48,7 @@ def overlay_svg(overlay):
 # ---- the inventory bar, the close control and the pump balls ---------------------------------
 SLOT_W, SLOT_H = 212, 130
 BADGE = 120
-ICON = 120
+ICON = 110  # inside the slot's outline (its fill is 112 high), so neither icon nor backing covers it
 
 
 def bar_svg():

@@ -136,11 +136,15 @@ def curtain(x, y, w, h, colour="#8E3B46"):
     return out
 
 
-def plate(x, y, w, h, colour=BRASS):
-    """A lock's handle plate with its screws."""
-    return [rect(x, y, w, h, colour, OUTLINE, 6, r=18),
-            circle(x + w / 2, y + 22, 7, SHADOW, None), circle(x + w / 2, y + h - 22, 7, SHADOW,
-                                                               None)]
+def plate(x, y, w, h, colour=BRASS, screws_at_ends=False):
+    """A lock's handle plate with its screws; a plate that carries letters has them at its ends,
+    where they cannot be read as part of the letters."""
+    if screws_at_ends:
+        screws = [(x + 22, y + h / 2), (x + w - 22, y + h / 2)]
+    else:
+        screws = [(x + w / 2, y + 22), (x + w / 2, y + h - 22)]
+    return [rect(x, y, w, h, colour, OUTLINE, 6, r=18)] + [circle(cx, cy, 7, SHADOW, None)
+                                                          for cx, cy in screws]
 
 
 def keyhole(cx, cy, s, colour=SHADOW, ring=None):
@@ -298,8 +302,7 @@ def vase(x, y, w, h, water=False, cork_top=False, handle=False):
         x + w / 2 + neck / 2, y + h * 0.22, x + w / 2 + neck / 2, y)
     out = [path(body, "#3E6E8E")]
     if water:
-        out.append(rect(x + w * 0.08, y + h * 0.06, w * 0.84, h * 0.9, WATER, None, 0, r=20,
-                        opacity=0.7))
+        out.append(path(body, WATER, None, 0, opacity=0.7))  # the vase's own shape, brim-full
     cork_y = y - h * 0.03 if cork_top else y + h * 0.86
     out.append(rect(x + w / 2 - neck * 0.4, cork_y, neck * 0.8, h * 0.09, "#C89A5E", OUTLINE, 4,
                     r=6))
@@ -587,9 +590,9 @@ def timer(x, y, w, h, lit=False, digits=None, open_compartment=False):
            rect(x + w * 0.1, y + h * 0.15, w * 0.8, h * 0.4, "#23302A" if lit else INK, OUTLINE,
                 5, r=10)]
     if lit and digits:
-        out += centred_glyphs(digits, x + w / 2, y + h * 0.35, w * 0.8 / len(digits),
-                              GREEN_LAMP,
-                              max(4, h * 0.035))
+        # Smaller than the display, so that the strokes keep clear of its edges.
+        out += centred_glyphs(digits, x + w / 2, y + h * 0.35, w * 0.64 / len(digits),
+                              GREEN_LAMP, max(4, h * 0.028))
     if open_compartment:
         out += [rect(x + w * 0.3, y + h * 0.63, w * 0.4, h * 0.28, SHADOW, OUTLINE, 5),
                 *centred_glyphs("AA", x + w / 2, y + h * 0.77, h * 0.08, STEEL, 4)]
@@ -602,12 +605,28 @@ def tube(x, y, w, h):
     return [rect(x, y, w, h, GLASS, OUTLINE, 6, r=w / 2, opacity=0.45)]
 
 
+SWITCH_MARK = 100  # from the switch's centre to its tube numbers
+
+
+def switch_marks(cx, cy):
+    """The tube numbers the valve switch points at: 1 up to its left, 2 up to its right (the
+    switch stands beside tube 2, so an arrow along the panel could not tell the tubes apart)."""
+    d = SWITCH_MARK * math.sqrt(0.5)
+    return (centred_glyphs("1", cx - d, cy - d, 40, INK, 6)
+            + centred_glyphs("2", cx + d, cy - d, 40, INK, 6))
+
+
 def switch_lever(cx, cy, towards):
-    """The valve switch: a big arrow pointing at tube 1 (left) or tube 2 (right)."""
-    d = -1 if towards == 1 else 1
-    return [circle(cx, cy, 60, STEEL_DARK),
-            poly([(cx - d * 20, cy - 30), (cx + d * 70, cy), (cx - d * 20, cy + 30)], GOLD,
-                 OUTLINE, 5)]
+    """The valve switch's knob, its pointer at the number of tube 1 or tube 2. The pointer stays
+    inside the knob, so that one knob drawn over the other hides it."""
+    ux, uy = (-1 if towards == 1 else 1) * math.sqrt(0.5), -math.sqrt(0.5)
+    vx, vy = -uy, ux
+
+    def at(u, v):
+        return (cx + u * ux + v * vx, cy + u * uy + v * vy)
+
+    return [circle(cx, cy, 64, STEEL_DARK),
+            poly([at(-20, -26), at(56, 0), at(-20, 26)], GOLD, OUTLINE, 5)]
 
 
 def motif(name, cx, cy, r, colour="#FFFFFF", width=8):

@@ -90,16 +90,16 @@ WORKBENCH_NOTE = lines(
 
 SINK_NOTE = lines(["Tap water is NOT for", "my plants. Rain only!"],
                   ["水道水は植物にダメ。", "雨水だけ！"],
-                  ["수돗물은 식물에", "주지 말 것. 빗물만!"], 26)
+                  ["수돗물은 식물에", "주지 말 것. 빗물만!"], 38)
 
 VASE_GLAZE = lines(["cold water only"], ["冷たい水だけ"], ["찬물만"], 30)
 
 CABINET_PLATE = lines(["This lock keeps its key."], ["この錠は鍵を返さない。"],
-                      ["열쇠를 돌려주지 않는 자물쇠."], 30)
+                      ["열쇠를 돌려주지 않는 자물쇠."], 38)
 
 DISPENSER_LABEL = lines(["Dilute: one flask to a can", "of rainwater. Never neat."],
                         ["薄めて使う：一瓶を雨水の", "じょうろ一杯に。原液は厳禁。"],
-                        ["희석할 것: 한 병을 빗물", "물뿌리개 하나에. 원액 금지."], 30)
+                        ["희석할 것: 한 병을 빗물", "물뿌리개 하나에. 원액 금지."], 38)
 
 RED_LINE_PLATE = lines(["both above"], ["両方とも上へ"], ["둘 다 위로"], 28)
 

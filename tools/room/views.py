@@ -102,7 +102,7 @@ hub(1, "living", p.room() + [p.painting(180, 170, 300, 300)], (4, 2), [
 
 view(17, "living", p.backdrop() + [rect(0, 900, 1080, 260, p.FLOOR, None)], [
     Control("Cabinet", M("Idou6qz"), (140, 600, 800, 300),
-            [p.cabinet(140, 600, 800, 300), p.plate(420, 630, 240, 100),
+            [p.cabinet(140, 600, 800, 300), p.plate(420, 630, 240, 100, screws_at_ends=True),
              *centred_glyphs("CH", 540, 680, 50, INK, 8),
              *[p.dial(380 + 160 * i, 810, 50) for i in range(3)]]),
     Control("Screen", stage(21), (160, 180, 520, 380), p.tv(160, 200, 520, 360)),
@@ -112,10 +112,14 @@ view(17, "living", p.backdrop() + [rect(0, 900, 1080, 260, p.FLOOR, None)], [
 view(21, "living", p.backdrop() + p.tv(120, 180, 840, 640, snow=True), [back(stage(17))])
 
 
-def lock_panel(plate_code=None):
-    out = p.backdrop(WOOD, WOOD_LIGHT) + [rect(120, 200, 840, 620, WOOD_LIGHT, OUTLINE, 8, r=30)]
+def lock_panel(plate_code=None, width=840):
+    # The box's instructions are written over the top of the view, so its plate sits inside
+    # the panel, under them.
+    out = p.backdrop(WOOD, WOOD_LIGHT) + [rect(540 - width / 2, 200, width, 620, WOOD_LIGHT,
+                                               OUTLINE, 8, r=30)]
     if plate_code:
-        out += [p.plate(440, 120, 200, 120), *centred_glyphs(plate_code, 540, 180, 50, INK, 8)]
+        out += [p.plate(430, 225, 220, 110, screws_at_ends=True),
+                *centred_glyphs(plate_code, 540, 280, 50, INK, 8)]
     return out
 
 
@@ -167,17 +171,19 @@ view(19, "living", p.backdrop() + p.open_box(180, 300, 600, 500), [
     back(stage(17))], role="before")
 view(20, "living", p.backdrop() + p.open_box(180, 300, 600, 500), [back(stage(17))],
      role="after")
-# The battery lies small in its clip, drawn with the robot.
-view(6, "living", p.backdrop() + p.robot(290, 300, 500, hatch_open=True, battery=True), [
-    Control("Battery", M("Item5get1qz"), (400, 590, 200, 130)), back(stage(17))],
+# The battery lies small in its clip, drawn with the robot; the robot stands clear of the
+# back arrow's band.
+ROBOT_TOP = 180
+view(6, "living", p.backdrop() + p.robot(290, ROBOT_TOP, 500, hatch_open=True, battery=True), [
+    Control("Battery", M("Item5get1qz"), (400, ROBOT_TOP + 290, 200, 130)), back(stage(17))],
     role="before")
-view(7, "living", p.backdrop() + p.robot(290, 300, 500, hatch_open=True), [back(stage(17))],
-     role="after")
+view(7, "living", p.backdrop() + p.robot(290, ROBOT_TOP, 500, hatch_open=True),
+     [back(stage(17))], role="after")
 view(10, "living", p.backdrop(), [
     Control("SwingAside", stage(26), (200, 140, 680, 720), p.painting(240, 180, 600, 640, askew=4,
                                                                           hinge=True)),
     back(stage(1))])
-view(26, "living", p.backdrop() + [rect(150, 120, 780, 780, SHADOW, OUTLINE, 8, r=20)]
+view(26, "living", p.backdrop() + [rect(150, 200, 780, 720, SHADOW, OUTLINE, 8, r=20)]
      + p.painting(-500, 140, 560, 740, askew=-6),
      [check_button("EndBoxAnswer"), back(stage(10))], box="end", role="lock")
 view(27, "living", p.backdrop() + [rect(150, 120, 780, 780, SHADOW, OUTLINE, 8, r=20)], [
@@ -308,14 +314,17 @@ def diary(page, turn_to):
 diary(1, 14)
 diary(2, 13)
 
-HOOKS = [(170 + 130 * i, 420) for i in range(6)]
+# The mugs carry the colour box's code, so they are drawn as large as the row allows, their
+# signs big enough to be read on a phone.
+MUG = 110
+HOOKS = [(78 + 155 * i, 420) for i in range(6)]
 
 
 def mugs_view(hot):
-    out = p.backdrop() + [rect(100, 300, 880, 40, WOOD_LIGHT)]
+    out = p.backdrop() + [rect(60, 300, 960, 40, WOOD_LIGHT)]
     for i, (x, y) in enumerate(HOOKS):
-        out += [line(x + 45, 340, x + 45, 380, STEEL_DARK, 8)]
-        out += centred_glyphs(str(i + 1), x + 45, 280, 50, CREAM, 7)
+        out += [line(x + MUG / 2, 340, x + MUG / 2, 380, STEEL_DARK, 8)]
+        out += centred_glyphs(str(i + 1), x + MUG / 2, 280, 50, CREAM, 7)
     return out
 
 
@@ -324,8 +333,8 @@ def mug_row(hot):
     for i, (x, y) in enumerate(HOOKS):
         name = clues.HOT_MUGS[i]
         colour = clues.colour_of(name) if hot else "#F4F1EA"
-        motif = p.motif(clues.motif_of(name), x + 45, y + 75, 30) if hot else None
-        out += p.mug(x, y, 90, colour, motif)
+        motif = p.motif(clues.motif_of(name), x + MUG / 2, y + MUG * 0.55, 36) if hot else None
+        out += p.mug(x, y, MUG, colour, motif)
     if hot:  # the trolley lamp that lights them
         out.append(circle(540, 140, 60, "#FFF3B0", None, opacity=0.4))
     return out
@@ -333,7 +342,7 @@ def mug_row(hot):
 
 for n, hot in ((15, False), (16, True)):
     view(n, "living", mugs_view(hot), [
-        Control("Mugs", M("Item6use2qz"), (150, 380, 800, 260), mug_row(hot)), back(stage(4))],
+        Control("Mugs", M("Item6use2qz"), (60, 380, 960, 260), mug_row(hot)), back(stage(4))],
         role="after" if hot else "zoom")
 
 # ---- kitchen --------------------------------------------------------------------------------
@@ -353,11 +362,22 @@ hub(59, "kitchen", kitchen() + p.counter(170, 600, 740, 160), (65, 60), [
     Control("Oven", stage(74), (600, 610, 290, 150),
             [rect(610, 620, 270, 130, STEEL, OUTLINE, 6, r=8), rect(640, 650, 210, 80, INK)]),
 ])
-view(62, "kitchen", lock_panel() + plates_under("KitchenBox1Answer"),
+def colons_between_pairs(kind):
+    """The timer's colons, between the pairs of a box's buttons."""
+    out = []
+    buttons = BOX_BUTTONS[kind]
+    for left_box, right_box in zip(buttons[1::2], buttons[2::2]):
+        x = (left_box[0] + left_box[2] + right_box[0]) / 2
+        y = left_box[1] + left_box[3] / 2
+        out += [circle(x, y - 30, 10, INK), circle(x, y + 30, 10, INK)]
+    return out
+
+
+WIDE_PANEL = 960  # six buttons in a row
+view(62, "kitchen", lock_panel(width=WIDE_PANEL) + plates_under("KitchenBox1Answer"),
      [check_button("KitchenBox1Answer"), back(stage(59))],
      box="colour", role="lock")
-view(66, "kitchen", lock_panel() + [circle(433, 420, 10, INK), circle(433, 480, 10, INK),
-                                    circle(647, 420, 10, INK), circle(647, 480, 10, INK)],
+view(66, "kitchen", lock_panel(width=WIDE_PANEL) + colons_between_pairs("KitchenBox2Answer"),
      [check_button("KitchenBox2Answer"), back(stage(59))], box="digit", role="lock")
 for n, kind, what in ((63, "Item7get1qz", "jar"), (67, "Item5get2qz", "battery")):
     inner = ([rect(460, 460, 160, 200, GLASS, OUTLINE, 6, r=30, opacity=0.6),
@@ -377,10 +397,10 @@ hub(60, "kitchen", kitchen() + [rect(300, 330, 160, 120, PAPER, OUTLINE, 4)], (5
 ], texts=[Lines("Note", (305, 350, 150, 80), [texts.Text(t.en, t.ja, t.ko, 14)
                                               for t in texts.SINK_NOTE])])
 view(73, "kitchen", p.backdrop(KITCHEN_WALL) + p.tiles(100, 100, 880, 400)
-     + [rect(150, 140, 400, 200, PAPER, OUTLINE, 4)], [
+     + [rect(130, 120, 560, 220, PAPER, OUTLINE, 4)], [
     Control("Faucet", M("Item7use2qz"), (140, 380, 800, 560), p.sink(150, 520, 780, 400,
                                                                      running=True)),
-    back(stage(60))], texts=[Lines("Note", (160, 170, 380, 140), texts.SINK_NOTE)])
+    back(stage(60))], texts=[Lines("Note", (140, 150, 540, 160), texts.SINK_NOTE)])
 view(69, "kitchen", p.backdrop(KITCHEN_WALL) + p.fridge(250, 120, 460, 820, opened=True),
      [back(stage(60))])
 
@@ -539,7 +559,7 @@ view(110, "basement", pump_view(True, False), [
 SWITCH_BOX = (760, 780, 180, 160)
 view(111, "basement", pump_view(True, True) + [
     rect(TUBE_X[0] - 100, PUMP_LINE_Y - 5, TUBE_X[1] - TUBE_X[0] + 200, 10, RED, None),
-    rect(440, PUMP_LINE_Y - 70, 200, 54, CREAM, OUTLINE, 4, r=8)], [
+    rect(440, PUMP_LINE_Y - 70, 200, 54, CREAM, OUTLINE, 4, r=8)] + p.switch_marks(850, 860), [
     Control("PumpLever", "Ponpu.BallUp", (180, 640, 260, 300), lever_art()),
     Control("PumpSwitch", "ImageDel.Del4", SWITCH_BOX, p.switch_lever(850, 860, 2)),
     back(M("Idou24qz"))], overlays=[Overlay("Kesi5", (780, 790, 140, 140),
@@ -791,12 +811,12 @@ hub(40, "greenhouse", greenhouse(), (39, 43), [
             p.cabinet(340, 210, 400, 540, 2, "#4E6E4A") + [p.star(540, 480, 20, GOLD)])])
 view(56, "greenhouse", p.lock_zoom("star"), [
     Control("Lock", M("Item1use3qz"), (340, 180, 400, 700)), back(stage(40))], role="lock",
-    texts=[Lines("Plate", (290, 900, 500, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
+    texts=[Lines("Plate", (190, 895, 700, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
 
 
 def cabinet_open():
     return p.backdrop(GREEN_WALL) + p.open_box(160, 140, 700, 800, "#4E6E4A") + [
-        rect(300, 300, 420, 90, PAPER, OUTLINE, 4)]
+        rect(200, 200, 620, 160, PAPER, OUTLINE, 4)]
 
 
 for n, full in ((57, True), (58, False)):
@@ -809,8 +829,7 @@ for n, full in ((57, True), (58, False)):
                                    dispenser))
     view(n, "greenhouse", cabinet_open() + ([] if full else dispenser), controls,
          role="before" if full else "after",
-         texts=[Lines("Label", (310, 305, 400, 80), [texts.Text(t.en, t.ja, t.ko, 24)
-                                                     for t in texts.DISPENSER_LABEL])])
+         texts=[Lines("Label", (210, 210, 600, 140), texts.DISPENSER_LABEL)])
 
 hub(43, "greenhouse", greenhouse(), (40, 38), [
     Control("Door", stage(3), (170, 190, 300, 570), p.door(180, 200, 280, 560)),
