@@ -108,6 +108,13 @@ def walk(s, path):
         s.tap(view, control)
 
 
+def enter_code(s, view, code):
+    """Sets a box's buttons to `code` (each tapped as often as its symbol's index) and checks."""
+    for k, times in enumerate(code, 1):
+        s.tap(view, "Button%d" % k, times)
+    s.tap(view, "Check")
+
+
 def first_run(s):
     s.raw("# content: game")
     s.raw("# A first run by clicks alone, from the splash: the consent screen's default")
@@ -176,9 +183,7 @@ def to_the_gold_key(s):
     # 13-15 the digit box
     walk(s, [(77, "Back"), (79, "Back"), (61, "ToRight"), (65, "ToRight"), (59, "DigitBox")])
     s.at(66)
-    for k, times in enumerate([2, 0, 4, 8, 1, 5], 1):
-        s.tap(66, "Button%d" % k, times)
-    s.tap(66, "Check")
+    enter_code(s, 66, [2, 0, 4, 8, 1, 5])
     s.at(67)
     s.tap(67, "Battery")
     s.cell("ITEM5_2")
@@ -196,9 +201,7 @@ def to_the_gold_key(s):
     walk(s, [(60, "ToLeft"), (59, "ToLeft"), (65, "Doorway"), (2, "ToLeft"), (1, "TvCorner"),
              (17, "Cabinet")])
     s.at(18)
-    for k, times in enumerate([7, 3, 9], 1):
-        s.tap(18, "Button%d" % k, times)
-    s.tap(18, "Check")
+    enter_code(s, 18, [7, 3, 9])
     s.at(19)
     s.tap(19, "Lamp")
     s.cell("ITEM3_3")
@@ -264,9 +267,7 @@ def to_the_gold_key(s):
     # 37-39 the colour box
     walk(s, [(16, "Back"), (4, "ToRight"), (1, "ToRight"), (2, "Doorway"), (59, "ColourBox")])
     s.at(62)
-    for k, times in enumerate([5, 1, 3, 4, 6, 2], 1):
-        s.tap(62, "Button%d" % k, times)
-    s.tap(62, "Check")
+    enter_code(s, 62, [5, 1, 3, 4, 6, 2])
     s.at(63)
     s.tap(63, "Jar")
     s.cell("ITEM7_1")
@@ -439,9 +440,7 @@ def ending_2(s):
     walk(s, [(96, "Back"), (89, "Back"), (82, "ToRight"), (83, "Arch"), (4, "ToRight"),
              (1, "Painting"), (10, "SwingAside")])
     s.at(26)
-    for k, times in enumerate([4, 5, 9, 0], 1):
-        s.tap(26, "Button%d" % k, times)
-    s.tap(26, "Check")
+    enter_code(s, 26, [4, 5, 9, 0])
     s.at(27)
     for n in range(1, 11):
         s.held(n, 0 if n in (1, 5, 6, 7) else 1)
