@@ -16,27 +16,8 @@
 namespace window_test {
 namespace {
 
-class RedrawTest : public ::testing::Test {
+class RedrawTest : public DummyWindowTest {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        registerGameKinds();
-        registerProbe();
-        sdl::WindowConfig config;
-        config.contentDir = FIXTURE_CONTENT_DIR;
-        config.vsync = false;
-        backend = std::make_unique<sdl::SdlBackend>(config);
-        engine =
-            std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
-                                             std::make_unique<engine::MemoryStore>(), *backend);
-    }
-    void TearDown() override {
-        engine.reset();
-        backend.reset();
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_AUDIODRIVER");
-    }
     void load(const std::string& scene) {
         std::string error;
         ASSERT_TRUE(engine->loadSceneNow(scene, &error)) << error;
@@ -59,9 +40,6 @@ class RedrawTest : public ::testing::Test {
         e.button.y = static_cast<int>(px.y);
         SDL_PushEvent(&e);
     }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_F(RedrawTest, AStillScreenPresentsNothingNew) {

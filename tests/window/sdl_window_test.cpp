@@ -23,30 +23,14 @@ SDL_Event mouseAt(Uint32 type, int x, int y) {
     return e;
 }
 
-class SdlWindowTest : public ::testing::Test {
+class SdlWindowTest : public DummyWindowTest {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        registerGameKinds();
-        registerProbe();
-        sdl::WindowConfig config;
-        config.contentDir = FIXTURE_CONTENT_DIR;
-        config.vsync = false;
-        backend = std::make_unique<sdl::SdlBackend>(config);
-        engine =
-            std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
-                                             std::make_unique<engine::MemoryStore>(), *backend);
+        DummyWindowTest::SetUp();
         std::string error;
         ASSERT_TRUE(engine->loadSceneNow("window_controls", &error)) << error;
         engine->frame(1.0f / 60);
         Probe::calls().clear();
-    }
-    void TearDown() override {
-        engine.reset();
-        backend.reset();
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_AUDIODRIVER");
     }
     // Clicks the canvas point as the window would report it at its size now.
     void clickCanvas(platform::Vec2 p) {
@@ -59,9 +43,6 @@ class SdlWindowTest : public ::testing::Test {
         SDL_PushEvent(&down);
         SDL_PushEvent(&up);
     }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 // The resize and the click come in one batch: the click must be read with the new size.

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -39,6 +40,26 @@ void SceneTest::load(const std::string& scene, const std::string& contentDir) {
     std::string error;
     ASSERT_TRUE(engine->loadSceneNow(scene, &error)) << error;
     engine->frame(1.0f / 60);
+}
+
+void DummyWindowTest::SetUp() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    registerGameKinds();
+    registerProbe();
+    sdl::WindowConfig config;
+    config.contentDir = FIXTURE_CONTENT_DIR;
+    config.vsync = false;
+    backend = std::make_unique<sdl::SdlBackend>(config);
+    engine = std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
+                                              std::make_unique<engine::MemoryStore>(), *backend);
+}
+
+void DummyWindowTest::TearDown() {
+    engine.reset();
+    backend.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 platform::Object& SceneTest::object(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backends/headless/headless_backend.h"
+#include "backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
 #include "platform/object.h"
 
@@ -28,6 +29,17 @@ class SceneTest : public ::testing::Test {
     platform::Object& object(const std::string& path);
 
     headless::HeadlessBackend backend;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+// The window frontend on SDL's dummy video and audio drivers (no display needed), with an
+// engine on the test fixtures and nothing loaded yet.
+class DummyWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<sdl::SdlBackend> backend;
     std::unique_ptr<engine::Engine> engine;
 };
 
