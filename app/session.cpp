@@ -31,6 +31,12 @@ std::unique_ptr<std::ifstream> openScript(const std::string& path) {
     return script;
 }
 
+engine::Content readContent(const Port& port) {
+    if (port.content) return *port.content;
+    const std::string& dir = port.options.contentDir;
+    return port.contentFiles ? engine::Content(dir, port.contentFiles) : engine::Content(dir);
+}
+
 bool loadStartScene(engine::Engine& engine) {
     std::string start = engine.content().setting("startScene");
     return start.empty() || engine.loadSceneNow(start);
@@ -64,8 +70,7 @@ std::unique_ptr<Session> Session::start(const Port& port, int& status) {
     if (!o.script.empty() && !(script = openScript(o.script))) return nullptr;
     registerKindsOnce();
 
-    engine::Content content = port.contentFiles ? engine::Content(o.contentDir, port.contentFiles)
-                                                : engine::Content(o.contentDir);
+    engine::Content content = readContent(port);
     auto store = openStore(dataFolder(port));
     if (port.prepareStore) port.prepareStore(*store);
     auto engine =

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Backend;
+class Content;
 class ContentFiles;
 class Engine;
 class SqliteStore;
@@ -21,8 +22,9 @@ struct DeviceState;
 //   1. registers the component kinds (once per process),
 //   2. opens the save store in the data folder (options.dataDir, else port.dataDir, else
 //      defaultDataDir()),
-//   3. makes the engine over options.contentDir (through port.contentFiles, if given) with
-//      the port's backend and installs the engine modules (physics),
+//   3. makes the engine over options.contentDir (through port.contentFiles, if given; as
+//      port.content has it, if given) with the port's backend and installs the engine
+//      modules (physics),
 //   4. installs the port's ad services (none: no ad ever loads),
 //   5. reads the device (port.readDevice), then lets the options override it,
 //   6. loads the content's start scene,
@@ -40,6 +42,9 @@ struct Port {
     std::string dataDir;
     // How the content's files are reached; none: plain files in options.contentDir.
     std::shared_ptr<const engine::ContentFiles> contentFiles;
+    // The content of options.contentDir as the backend has already read it, which the engine
+    // then shares instead of reading the folder and its settings a second time.
+    const engine::Content* content = nullptr;
     // Drawing, input and sound; it must outlive the run.
     engine::Backend* backend = nullptr;
     // Device services: network, language and platform as the device reports them.

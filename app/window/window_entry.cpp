@@ -17,6 +17,7 @@ session::Port desktopPort(const Options& o, sdl::SdlBackend& backend) {
     port.options = o;
     port.dataDir = sdl::userDataFolder();
     port.backend = &backend;
+    port.content = &backend.content();
     port.readDevice = readSdlDevice;
     port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
     return port;

@@ -59,6 +59,7 @@ class SdlBackend : public engine::Backend {
     std::string rendererName() const;
     PictureCache& pictures() { return painter_->pictures(); }
     SDL_Window* window() const { return window_; }
+    const engine::Content& content() const { return content_; }
 
   private:
     void openWindow();

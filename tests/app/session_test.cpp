@@ -121,6 +121,23 @@ TEST_F(SessionTest, AStartedSessionKeepsTheEngineForSomeoneElsesFrames) {
     EXPECT_EQ(started->engine().frameCount(), 2);
 }
 
+// A window's backend has read the content before the session starts; the engine runs on
+// that same reading, so a folder changed or gone since is not read a second time.
+TEST_F(SessionTest, ContentAlreadyReadIsWhatTheEngineRunsOn) {
+    scratch::writeFile(content.path() / "scenes" / "second.json", R"({"objects": []})");
+    startWith("second");
+    engine::Content read(content.path());
+    fs::remove_all(content.path() / "scenes" / "first.json");
+    startWith("first");
+    port.content = &read;
+    port.frameLoop = [&](engine::Engine& e) {
+        EXPECT_EQ(e.sceneName(), "second");
+        EXPECT_TRUE(e.content().hasScene("first"));
+        return 0;
+    };
+    EXPECT_EQ(session::run(port), 0);
+}
+
 TEST_F(SessionTest, TheOptionsDataFolderWinsOverThePortsAndThePortsOverTheDefault) {
     port.dataDir = "/port/folder";
     EXPECT_EQ(session::dataFolder(port), port.options.dataDir);
