@@ -186,7 +186,7 @@ def splash():
 
 def title():
     body = sky() + stars(21, 150, (0, 0, W, 1250), keep_clear=(40, 180, 1040, 560))
-    body += moon(880, 150, 70)
+    body += moon(140, 690, 60)
     ground = 1640
     body.append(path("M0,%d Q540,%d 1080,%d L1080,1920 L0,1920 Z" % (ground - 40, ground - 90,
                                                                      ground - 30), GROUND_FAR))
