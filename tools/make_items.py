@@ -26,6 +26,7 @@ sys.dont_write_bytecode = True  # no caches beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from items import cells, clues, icons, symbols  # noqa: E402
 from png_pixels import PngError, differing_pixels, read_rgba  # noqa: E402
+import raster  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -115,12 +116,7 @@ def require_tools(may_install):
 def rasterise(svg_path, png_path, scratch):
     """svg -> png at the picture's size, colours reduced without dithering (flat art)."""
     width, height = picture_size(os.path.basename(svg_path))
-    full = os.path.join(scratch, os.path.basename(png_path) + ".full.png")
-    subprocess.run(["rsvg-convert", "--width", str(width), "--height", str(height),
-                    "--output", full, svg_path], check=True)
-    subprocess.run(["pngquant", "--nofs", "--speed", "1", "--strip", "--force",
-                    "--output", png_path, "256", "--", full], check=True)
-    os.remove(full)
+    raster.rasterise(svg_path, png_path, width, height, 256, scratch)
 
 
 def rasterise_all(art, pictures, names, jobs):

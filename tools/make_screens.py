@@ -16,7 +16,6 @@ import math
 import os
 import random
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -26,6 +25,7 @@ sys.path.insert(0, HERE)
 
 from art_shapes import FLOOR, GLASS, GOLD, NIGHT, OUTLINE, fmt  # noqa: E402
 from png_pixels import PngError, differing_pixels, read_rgba  # noqa: E402
+import raster  # noqa: E402
 
 W, H = 1080, 1920
 LINE = 6
@@ -298,12 +298,7 @@ DRAWINGS = {"splash": (splash, W, H), "background": (title, W, H), "ending1": (e
 
 
 def rasterise(svg_path, png_path, scratch, size):
-    full = os.path.join(scratch, os.path.basename(png_path) + ".full.png")
-    subprocess.run(["rsvg-convert", "--width", str(size[0]), "--height", str(size[1]),
-                    "--output", full, svg_path], check=True)
-    subprocess.run(["pngquant", "--nofs", "--speed", "1", "--strip", "--force", "--output",
-                    png_path, "64", "--", full], check=True)
-    os.remove(full)
+    raster.rasterise(svg_path, png_path, size[0], size[1], 64, scratch)
 
 
 def write(art, pictures):

@@ -10,6 +10,7 @@ import os
 import subprocess
 
 import clues
+import raster
 import parts as p
 import views
 from svg import (BRASS, CREAM, GOLD, INK, OUTLINE, SHADOW, STEEL, STEEL_DARK, WOOD, WOOD_LIGHT,
@@ -170,12 +171,7 @@ COLOURS = 64  # flat art needs few; a palette keeps the files small
 
 
 def rasterise(svg_path, png_path, size):
-    tmp = png_path + ".rgba.png"
-    subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", tmp, svg_path],
-                   check=True)
-    subprocess.run(["pngquant", "--force", "--nofs", "--strip", "--speed", "1", "--output",
-                    png_path, str(COLOURS), tmp], check=True)
-    os.remove(tmp)
+    raster.rasterise(svg_path, png_path, size[0], size[1], COLOURS)
 
 
 def pixels(png_path):
