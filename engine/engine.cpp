@@ -551,41 +551,30 @@ bool Engine::tapLayersTake(Vec2 point) {
 
 Object* Engine::tapControl(Vec2 point) {
     Object* target = hitTest(point);
-    if (!target) return nullptr;
-    if (auto* button = target->get<platform::Button>()) {
+    if (target) operate(*target, point);
+    return target;
+}
+
+void Engine::operate(Object& target, Vec2 point) {
+    if (auto* button = target.get<platform::Button>()) {
         callBinding(button->onTap);
-    } else if (auto* slider = target->get<platform::Slider>()) {
-        platform::Rect r = target->worldRect();
+    } else if (auto* slider = target.get<platform::Slider>()) {
+        platform::Rect r = target.worldRect();
         float v = r.size.x > 0 ? (point.x - r.left()) / r.size.x : 0;
         dispatch([&] { slider->setValue(v); });
-    } else if (auto* dropdown = target->get<platform::Dropdown>()) {
+    } else if (auto* dropdown = target.get<platform::Dropdown>()) {
         dropdown->open = !dropdown->open;
         // A list opens at the picked option, not wherever it was last scrolled to.
         if (dropdown->open) dropdown->scroll = dropdown->value;
     }
-    return target;
 }
 
 // The tap of `tap(point)` on a control already found at that point, for a caller that taps
 // many spots of one state and has them all from one walk of the scene.
 Object* Engine::tapSpot(const TapSpot& spot) {
-    for (auto& layer : tapLayers_) {
-        bool taken = false;
-        dispatch([&] { taken = layer(spot.point); });
-        if (taken) return nullptr;
-    }
-    Object& target = *spot.control;
-    if (auto* button = target.get<platform::Button>()) {
-        callBinding(button->onTap);
-    } else if (auto* slider = target.get<platform::Slider>()) {
-        platform::Rect r = target.worldRect();
-        float v = r.size.x > 0 ? (spot.point.x - r.left()) / r.size.x : 0;
-        dispatch([&] { slider->setValue(v); });
-    } else if (auto* dropdown = target.get<platform::Dropdown>()) {
-        dropdown->open = !dropdown->open;
-        if (dropdown->open) dropdown->scroll = dropdown->value;
-    }
-    return &target;
+    if (tapLayersTake(spot.point)) return nullptr;
+    operate(*spot.control, spot.point);
+    return spot.control;
 }
 
 namespace {

@@ -152,6 +152,9 @@ class Engine {
     void dispatch(const std::function<void()>& call);
 
   private:
+    // What a tap does to the control it reached: a button's binding, a slider's value, a
+    // drop-down opened or closed.
+    void operate(platform::Object& target, platform::Vec2 point);
     struct Timer;
     struct Routine;
     struct Tween;
