@@ -301,6 +301,15 @@ def rasterise(svg_path, png_path, scratch, size):
     raster.rasterise(svg_path, png_path, size[0], size[1], 64, scratch)
 
 
+def pictures_of(name, w, h):
+    """The PNGs a drawing makes: the picture, and for a whole-canvas one a half-size copy
+    that a window showing the canvas at half size or less draws instead."""
+    made = [(name, w, h)]
+    if (w, h) == (W, H):
+        made.append((name + ".half", w // 2, h // 2))
+    return made
+
+
 def write(art, pictures):
     os.makedirs(art, exist_ok=True)
     os.makedirs(pictures, exist_ok=True)
@@ -309,8 +318,25 @@ def write(art, pictures):
             svg_path = os.path.join(art, name + ".svg")
             with open(svg_path, "w", encoding="utf-8") as f:
                 f.write(draw())
-            rasterise(svg_path, os.path.join(pictures, name + ".png"), scratch, (w, h))
+            for png, pw, ph in pictures_of(name, w, h):
+                rasterise(svg_path, os.path.join(pictures, png + ".png"), scratch, (pw, ph))
     return 0
+
+
+def compare(svg_path, png_path, size, fresh, faults):
+    made_png = os.path.join(fresh, os.path.basename(png_path))
+    rasterise(svg_path, made_png, fresh, size)
+    try:
+        w1, h1, committed = read_rgba(png_path)
+    except (OSError, PngError, ValueError) as e:
+        faults.append("%s cannot be read: %s" % (png_path, e))
+        return
+    w2, h2, made = read_rgba(made_png)
+    if (w1, h1) != (w2, h2):
+        faults.append("%s is %dx%d, its drawing makes %dx%d" % (png_path, w1, h1, w2, h2))
+    elif committed != made:
+        faults.append("%s differs from its drawing in %d pixels" % (
+            png_path, differing_pixels(committed, made)))
 
 
 def check(art, pictures):
@@ -328,26 +354,15 @@ def check(art, pictures):
             made_svg = os.path.join(fresh, name + ".svg")
             with open(made_svg, "w", encoding="utf-8") as f:
                 f.write(source)
-            made_png = os.path.join(fresh, name + ".png")
-            rasterise(made_svg, made_png, fresh, (w, h))
-            png_path = os.path.join(pictures, name + ".png")
-            try:
-                w1, h1, committed = read_rgba(png_path)
-            except (OSError, PngError, ValueError) as e:
-                faults.append("%s cannot be read: %s" % (png_path, e))
-                continue
-            w2, h2, made = read_rgba(made_png)
-            if (w1, h1) != (w2, h2):
-                faults.append("%s is %dx%d, its drawing makes %dx%d" % (png_path, w1, h1, w2, h2))
-            elif committed != made:
-                faults.append("%s differs from its drawing in %d pixels" % (
-                    png_path, differing_pixels(committed, made)))
+            for png, pw, ph in pictures_of(name, w, h):
+                compare(made_svg, os.path.join(pictures, png + ".png"), (pw, ph), fresh, faults)
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:
         print("run tools/make_screens.py again to write them", file=sys.stderr)
         return 1
-    print("%d screen pictures are what their drawings make" % len(DRAWINGS))
+    count = sum(len(pictures_of(name, w, h)) for name, (_, w, h) in DRAWINGS.items())
+    print("%d screen pictures are what their drawings make" % count)
     return 0
 
 

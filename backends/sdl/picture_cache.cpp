@@ -18,37 +18,76 @@ PictureCache::~PictureCache() {
 void PictureCache::clear() {
     for (auto& [name, texture] : textures_.made) SDL_DestroyTexture(texture);
     textures_.made.clear();
+    fromHalf_.clear();
+}
+
+namespace {
+// "rooms/hall.png" -> "rooms/hall.half.png"
+std::string halfSizeName(const std::string& name) {
+    size_t slash = name.rfind('/');
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return name + ".half";
+    return name.substr(0, dot) + ".half" + name.substr(dot);
+}
+}  // namespace
+
+void PictureCache::setDrawScale(float scale) {
+    bool half = scale <= 0.5f + 1e-4f;
+    if (half == halfSize_) return;
+    halfSize_ = half;
+    if (half) return;  // the full pictures already made are as good, only larger
+    for (auto names = fromHalf_; const auto& name : names) release(name);
+}
+
+void PictureCache::release(const std::string& name) {
+    if (auto it = textures_.made.find(name); it != textures_.made.end()) {
+        SDL_DestroyTexture(it->second);
+        textures_.made.erase(it);
+    }
+    fromHalf_.erase(name);
 }
 
 SDL_Texture* PictureCache::texture(const std::string& name) {
     return textures_.get(name, [this](const std::string& n) { return decode(n); });
 }
 
+// A half-size copy that cannot be used is reported and the full picture drawn instead.
 SDL_Texture* PictureCache::decode(const std::string& name) {
+    if (halfSize_)
+        if (auto half = content_.picturePath(halfSizeName(name)))
+            if (SDL_Texture* texture = decodeFile(*half)) {
+                fromHalf_.insert(name);
+                return texture;
+            }
     auto path = content_.picturePath(name);
     if (!path) {
         log_("picture file '" + name + "' is not in " + (content_.dir() / "pictures").string());
         return nullptr;
     }
+    return decodeFile(*path);
+}
+
+SDL_Texture* PictureCache::decodeFile(const std::filesystem::path& path) {
     // The size is read from the header first: a decoder handed a small file that claims a
     // huge picture allocates, and sometimes writes, far beyond what any screen needs.
-    if (std::string problem = engine::pictureProblem(content_.files(), *path, largestSide());
+    if (std::string problem = engine::pictureProblem(content_.files(), path, largestSide());
         !problem.empty()) {
-        log_("cannot decode picture file " + path->string() + ": " + problem);
+        log_("cannot decode picture file " + path.string() + ": " + problem);
         return nullptr;
     }
-    auto header = engine::readPictureHeader(content_.files(), *path);
+    auto header = engine::readPictureHeader(content_.files(), path);
     // The decoder of the format the header was checked for, never another one's guess.
-    SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     SDL_Surface* surface = file ? IMG_LoadTyped_RW(file, 1, header->format.c_str()) : nullptr;
     if (!surface) {
-        log_("cannot decode picture file " + path->string() + ": " + IMG_GetError());
+        log_("cannot decode picture file " + path.string() + ": " + IMG_GetError());
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {
-        log_("cannot make a texture of picture file " + path->string() + ": " + SDL_GetError());
+        log_("cannot make a texture of picture file " + path.string() + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -73,6 +112,7 @@ void PictureCache::keepOnly(const std::set<std::string>& keep) {
             continue;
         }
         SDL_DestroyTexture(it->second);
+        fromHalf_.erase(it->first);
         it = textures_.made.erase(it);
     }
 }

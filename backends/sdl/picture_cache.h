@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,11 @@ namespace sdl {
 // released when the residency says it is far out of sight. A file that cannot be decoded, or
 // whose header claims more than can be drawn, is reported once, naming it, and then drawn as
 // nothing.
+//
+// A desktop window mostly shows the canvas at half its size or less. A big picture may come
+// with a half-size copy beside it ("screens/splash.half.png" beside "screens/splash.png"),
+// which is drawn while the canvas is shown at half size or less: a quarter of the pixels to
+// decode, upload and keep, and sharper than the full picture shrunk without mipmaps.
 class PictureCache {
   public:
     PictureCache(SDL_Renderer* renderer, const engine::Content& content, LogSink log);
@@ -25,6 +31,10 @@ class PictureCache {
 
     // nullptr when the picture is missing or broken.
     SDL_Texture* texture(const std::string& name);
+    // How many output pixels a canvas unit takes in the frame about to be drawn. Growing past
+    // one half lets go of the half-size copies, so the full pictures are decoded in their place.
+    void setDrawScale(float scale);
+    bool fromHalfSizeCopy(const std::string& name) const { return fromHalf_.count(name) > 0; }
     // Releases every decoded picture whose name is not in `keep`.
     void keepOnly(const std::set<std::string>& keep);
     void clear();
@@ -35,6 +45,8 @@ class PictureCache {
 
   private:
     SDL_Texture* decode(const std::string& name);
+    SDL_Texture* decodeFile(const std::filesystem::path& path);
+    void release(const std::string& name);
     // The content limit, or the renderer's largest texture when that is smaller.
     long long largestSide() const;
 
@@ -42,6 +54,8 @@ class PictureCache {
     const engine::Content& content_;
     LogSink log_;
     DecodeOnce<SDL_Texture*> textures_;
+    bool halfSize_ = false;
+    std::set<std::string> fromHalf_;
     long decodes_ = 0;
 };
 

@@ -44,6 +44,7 @@ bool ScenePainter::paintIfChanged(engine::Engine& engine, const Letterbox& box) 
 
 void ScenePainter::paintList(const std::vector<DrawItem>& items, engine::Engine& engine,
                              const Letterbox& box, float guiScale) {
+    pictures_.setDrawScale(box.scale());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
