@@ -647,7 +647,8 @@ def add_loading(room):
     room.manager("Loading", {"kind": "nowload", "Del_time": 1.5})
     room.covers.append(obj("NowLoading", None, CANVAS, [image("room/cover.png")], [
         caption(Text("Now loading", "読み込み中", "로딩 중", 56), [900, 120], WHITE),
-        obj("LoadIcon", [0, -200], [120, 120], [image("room/icon.png"), {"kind": "load_icon"}])]))
+        obj("LoadIcon", [0, -200], [120, 120], [image("screens/icon.png"),
+                                                 {"kind": "load_icon"}])]))
 
 
 # ---- ads ---------------------------------------------------------------------------------------

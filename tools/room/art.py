@@ -19,10 +19,11 @@ from svg import (BRASS, CREAM, GOLD, INK, OUTLINE, SHADOW, STEEL, STEEL_DARK, WO
 VIEW_W, VIEW_H = 1080, 1160
 ITEMS_DIR = "items"  # below content/pictures: the item icons, cells and box symbols
 
-# Plain pictures of the screens' own controls and windows: one colour each.
+# Plain pictures of the screens' own controls and windows: one colour each. The buttons are
+# the wood of the title's buttons.
 UI_PICTURES = {
-    "room/background.png": "1A1620", "room/button.png": "3A6EA5", "room/window.png": "F4F1EA",
-    "room/notice.png": "E08A1E", "room/cover.png": "000000", "room/icon.png": "FFFFFF",
+    "room/background.png": "1A1620", "room/button.png": "8B5A3C", "room/window.png": "F4F1EA",
+    "room/notice.png": "E08A1E", "room/cover.png": "000000",
     "room/panel.png": "FFFFFF", "room/slider.png": "8A8A8A",
 }
 
