@@ -10,6 +10,7 @@
 #include "backends/sdl/audio_output.h"
 #include "backends/sdl/decode_once.h"
 #include "backends/sdl/log_sink.h"
+#include "backends/sdl/mixer_api.h"
 #include "engine/content.h"
 
 namespace sdl {
@@ -17,7 +18,8 @@ namespace sdl {
 // Sound through SDL_mixer. Every source plays its clip on a channel of its own (looping
 // music included) and its one-shots on further channels, so they overlap and mix. Without
 // an audio device it says so in one line and stays silent. A sound file that is missing or
-// cannot be decoded is reported once, naming it.
+// cannot be decoded is reported once, naming it. Without the mixer library it says so in
+// one line and stays silent too.
 class MixerAudio : public AudioOutput {
   public:
     MixerAudio(const engine::Content& content, LogSink log);
@@ -57,6 +59,7 @@ class MixerAudio : public AudioOutput {
 
     const engine::Content& content_;
     LogSink log_;
+    const MixerApi* mix_ = nullptr;
     bool silent_ = false;
     bool paused_ = false;
     DecodeOnce<Mix_Chunk*> chunks_;
