@@ -17,6 +17,13 @@ int mixVolume(float v) {
 
 MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
     : content_(content), log_(std::move(log)) {
+    std::string missing;
+    mix_ = mixerApi(missing);
+    if (!mix_) {
+        SDL_Log("no sound library (%s): running without sound", missing.c_str());
+        silent_ = true;
+        return;
+    }
     // A machine that lists no output device is not asked to open one: the sound libraries
     // below SDL would fill the console with their complaints.
     std::string why;
@@ -24,8 +31,8 @@ MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
         why = SDL_GetError();
     else if (SDL_GetNumAudioDevices(0) == 0)
         why = "no output device listed";
-    else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
-        why = Mix_GetError();
+    else if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        why = SDL_GetError();
     if (!why.empty()) {
         // One line on the console, not an error of the game: the machine simply has no sound.
         SDL_Log("no audio device (%s): running without sound", why.c_str());
@@ -33,7 +40,7 @@ MixerAudio::MixerAudio(const engine::Content& content, LogSink log)
         silent_ = true;
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->AllocateChannels(kChannels);
 }
 
 MixerAudio::~MixerAudio() {
@@ -43,13 +50,13 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::closeDevice() {
-    Mix_HaltChannel(-1);
-    for (auto& [name, c] : chunks_.made) Mix_FreeChunk(c);
+    mix_->HaltChannel(-1);
+    for (auto& [name, c] : chunks_.made) mix_->FreeChunk(c);
     chunks_.made.clear();
     main_.clear();
     oneShots_.clear();
     startedOn_.clear();
-    Mix_CloseAudio();
+    mix_->CloseAudio();
 }
 
 // A device that is gone plays nothing and never lets its channels end, so they would fill up
@@ -58,13 +65,13 @@ void MixerAudio::closeDevice() {
 void MixerAudio::deviceRemoved() {
     if (silent_) return;
     closeDevice();
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("the audio device is gone (%s): running without sound", Mix_GetError());
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("the audio device is gone (%s): running without sound", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         silent_ = true;
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->AllocateChannels(kChannels);
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
@@ -73,7 +80,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name) {
 
 bool MixerAudio::inUse(Mix_Chunk* c) const {
     for (int channel = 0; channel < kChannels; channel++)
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == c) return true;
+        if (mix_->Playing(channel) && mix_->GetChunk(channel) == c) return true;
     return false;
 }
 
@@ -84,7 +91,7 @@ void MixerAudio::dropIdleLongClips() {
     std::erase_if(chunks_.made, [this](const auto& entry) {
         Mix_Chunk* c = entry.second;
         if (c->alen < kLongClipBytes || inUse(c)) return false;
-        Mix_FreeChunk(c);
+        mix_->FreeChunk(c);
         return true;
     });
 }
@@ -102,26 +109,26 @@ Mix_Chunk* MixerAudio::decode(const std::string& name) {
         log_("sound file '" + name + "' is not in " + (content_.dir() / "sounds").string());
         return nullptr;
     }
-    Mix_Chunk* c = Mix_LoadWAV(path->c_str());
+    Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(path->c_str(), "rb"), 1);
     if (!c) {
-        log_("cannot decode sound file " + path->string() + ": " + Mix_GetError());
+        log_("cannot decode sound file " + path->string() + ": " + SDL_GetError());
         return nullptr;
     }
     return c;
 }
 
 bool MixerAudio::stillOurs(const Voice& v) const {
-    if (v.channel < 0 || !Mix_Playing(v.channel)) return false;
+    if (v.channel < 0 || !mix_->Playing(v.channel)) return false;
     auto it = startedOn_.find(v.channel);
     return it != startedOn_.end() && it->second == v.serial;
 }
 
 MixerAudio::Voice MixerAudio::start(Mix_Chunk* c, int loops, float volume) {
-    int channel = Mix_PlayChannel(-1, c, loops);
+    int channel = mix_->PlayChannelTimed(-1, c, loops, -1);
     if (channel < 0) return {};
-    Mix_Volume(channel, mixVolume(volume));
+    mix_->Volume(channel, mixVolume(volume));
     // The game runs on in the background; what it starts there waits for the app's return.
-    if (paused_) Mix_Pause(channel);
+    if (paused_) mix_->Pause(channel);
     startedOn_[channel] = ++serials_;
     return {channel, serials_};
 }
@@ -137,7 +144,7 @@ void MixerAudio::play(int source, const platform::Clip& clip, bool loop, float v
 void MixerAudio::stop(int source) {
     if (silent_) return;
     if (auto it = main_.find(source); it != main_.end()) {
-        if (stillOurs(it->second)) Mix_HaltChannel(it->second.channel);
+        if (stillOurs(it->second)) mix_->HaltChannel(it->second.channel);
         main_.erase(it);
     }
 }
@@ -145,9 +152,9 @@ void MixerAudio::stop(int source) {
 void MixerAudio::setVolume(int source, float volume) {
     if (silent_) return;
     if (auto it = main_.find(source); it != main_.end() && stillOurs(it->second))
-        Mix_Volume(it->second.channel, mixVolume(volume));
+        mix_->Volume(it->second.channel, mixVolume(volume));
     for (auto& v : oneShots_[source])
-        if (stillOurs(v)) Mix_Volume(v.channel, mixVolume(volume));
+        if (stillOurs(v)) mix_->Volume(v.channel, mixVolume(volume));
 }
 
 void MixerAudio::playOneShot(int source, const platform::Clip& clip, float volume) {
@@ -163,9 +170,9 @@ void MixerAudio::pauseAll(bool paused) {
     if (silent_) return;
     paused_ = paused;
     if (paused)
-        Mix_Pause(-1);
+        mix_->Pause(-1);
     else
-        Mix_Resume(-1);
+        mix_->Resume(-1);
 }
 
 bool MixerAudio::sounding(int source) const {

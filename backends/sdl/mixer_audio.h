@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/audio_output.h"
 #include "backends/sdl/decode_once.h"
 #include "backends/sdl/log_sink.h"
-#include "engine/backend.h"
+#include "backends/sdl/mixer_api.h"
 #include "engine/content.h"
 
 namespace sdl {
@@ -17,8 +18,9 @@ namespace sdl {
 // Sound through SDL_mixer. Every source plays its clip on a channel of its own (looping
 // music included) and its one-shots on further channels, so they overlap and mix. Without
 // an audio device it says so in one line and stays silent. A sound file that is missing or
-// cannot be decoded is reported once, naming it.
-class MixerAudio : public engine::AudioDevice {
+// cannot be decoded is reported once, naming it. Without the mixer library it says so in
+// one line and stays silent too.
+class MixerAudio : public AudioOutput {
   public:
     MixerAudio(const engine::Content& content, LogSink log);
     ~MixerAudio() override;
@@ -31,11 +33,11 @@ class MixerAudio : public engine::AudioDevice {
     void playOneShot(int source, const platform::Clip& clip, float volume) override;
 
     bool silent() const { return silent_; }
-    void pauseAll(bool paused);
+    void pauseAll(bool paused) override;
     // The output device was unplugged or lost: start again on whatever device there is now.
     void deviceRemoved();
     // Whether `source` has a channel that is still sounding (its clip or a one-shot).
-    bool sounding(int source) const;
+    bool sounding(int source) const override;
     // What the decoded clips take in memory.
     size_t decodedBytes() const;
 
@@ -57,6 +59,7 @@ class MixerAudio : public engine::AudioDevice {
 
     const engine::Content& content_;
     LogSink log_;
+    const MixerApi* mix_ = nullptr;
     bool silent_ = false;
     bool paused_ = false;
     DecodeOnce<Mix_Chunk*> chunks_;

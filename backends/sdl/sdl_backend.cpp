@@ -42,7 +42,11 @@ SdlBackend::SdlBackend(const WindowConfig& config)
         openRenderer(config.vsync);
         refreshLetterbox();
         painter_ = std::make_unique<ScenePainter>(renderer_, content_, engineErrorLog());
-        audio_ = std::make_unique<MixerAudio>(content_, engineErrorLog());
+        audio_ = std::make_unique<DeferredAudio>([this] {
+            auto mixer = std::make_unique<MixerAudio>(content_, engineErrorLog());
+            mixer_ = mixer.get();
+            return mixer;
+        });
     } catch (...) {
         closeAll();
         throw;
@@ -54,6 +58,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::closeAll() {
+    mixer_ = nullptr;
     audio_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -129,7 +134,7 @@ void SdlBackend::pollEvents(engine::Engine& engine) {
                 painter_->repaintNext();
                 break;
             case SDL_AUDIODEVICEREMOVED:
-                if (!event.adevice.iscapture) audio_->deviceRemoved();
+                if (!event.adevice.iscapture && mixer_) mixer_->deviceRemoved();
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
@@ -175,6 +180,8 @@ void SdlBackend::present(engine::Engine& engine) {
         firstFrame_ = nullptr;
         announce();
     }
+    // Nothing heard needs to start before the first picture is on screen.
+    audio_->open();
 }
 
 void SdlBackend::waitForEvents(Uint32 ms) {

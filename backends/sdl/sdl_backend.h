@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backends/sdl/background_state.h"
+#include "backends/sdl/deferred_audio.h"
 #include "backends/sdl/input_router.h"
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/mixer_audio.h"
@@ -31,7 +32,8 @@ struct WindowConfig {
 // The window frontend: a resizable window with the portrait canvas letterboxed in it (F11
 // toggles fullscreen), drawing through SDL_Renderer (hardware when there is some, else the
 // software renderer), input, sound and links. Throws std::runtime_error when no window can
-// be opened.
+// be opened. The sound device is opened once the first frame is on screen; what the game
+// asks to hear before then starts at that moment.
 class SdlBackend : public engine::Backend {
   public:
     explicit SdlBackend(const WindowConfig& config);
@@ -59,6 +61,8 @@ class SdlBackend : public engine::Backend {
     std::string rendererName() const;
     PictureCache& pictures() { return painter_->pictures(); }
     SDL_Window* window() const { return window_; }
+    // The mixer, once the first frame was presented; null before.
+    MixerAudio* mixer() const { return mixer_; }
     const engine::Content& content() const { return content_; }
 
   private:
@@ -77,7 +81,8 @@ class SdlBackend : public engine::Backend {
     bool vsync_ = false;
     Letterbox box_;
     std::unique_ptr<ScenePainter> painter_;
-    std::unique_ptr<MixerAudio> audio_;
+    MixerAudio* mixer_ = nullptr;  // owned by audio_ once it is open
+    std::unique_ptr<DeferredAudio> audio_;
     InputRouter input_;
     std::function<void()> firstFrame_;
     BackgroundState background_;

@@ -89,7 +89,8 @@ TEST_F(SdlWindowTest, PicturesAreMadeAgainAfterTheRendererLosesItsDevice) {
 // A device that is unplugged would hold its channels for ever; the sounds are dropped and
 // sound goes on through the device there is now.
 TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
-    auto& audio = dynamic_cast<sdl::MixerAudio&>(backend->audio());
+    ASSERT_TRUE(backend->presentCount() > 0 && backend->mixer()) << "open once a frame is shown";
+    sdl::MixerAudio& audio = *backend->mixer();
     ASSERT_FALSE(audio.silent());
     audio.play(1, {"music.wav"}, true, 1);
     audio.playOneShot(1, {"se01.wav"}, 1);
@@ -103,6 +104,30 @@ TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
     audio.play(2, {"music.wav"}, true, 1);
     EXPECT_TRUE(audio.sounding(2));
     EXPECT_FALSE(audio.silent());
+}
+
+// The sound device opens once the first frame is on screen: what the game asked to hear
+// before then starts at that moment.
+using FirstFrameSoundTest = DummyWindowTest;
+
+TEST_F(FirstFrameSoundTest, SoundAskedForBeforeTheFirstFrameStartsOnceAFrameIsShown) {
+    std::string error;
+    ASSERT_TRUE(engine->loadSceneNow("window_controls", &error)) << error;
+    engine::AudioDevice& audio = backend->audio();
+    audio.play(9001, {"music.wav"}, true, 1);
+    audio.playOneShot(9002, {"se01.wav"}, 1);
+    audio.play(9003, {"music.wav"}, true, 1);
+    audio.stop(9003);
+    EXPECT_EQ(backend->mixer(), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no sound device before the first frame";
+    backend->present(*engine);
+    ASSERT_TRUE(backend->presentedLastFrame());
+    ASSERT_NE(backend->mixer(), nullptr);
+    ASSERT_FALSE(backend->mixer()->silent());
+    EXPECT_TRUE(backend->mixer()->sounding(9001));
+    EXPECT_TRUE(backend->mixer()->sounding(9002));
+    EXPECT_FALSE(backend->mixer()->sounding(9003));
+    EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 }  // namespace
