@@ -39,8 +39,14 @@ void registerBuiltinKinds() {
                      }));
     registerKind(Kind<Button>("Button")
                      .field("onTap", &Button::onTap)
+                     .field("thenTap", &Button::thenTap)
                      .field("pressedPicture", &Button::pressedPicture)
-                     .check([](const Button& b) { return plainHandler("onTap", b.onTap); }));
+                     .check([](const Button& b) -> std::string {
+                         if (b.onTap.empty() && !b.thenTap.empty())
+                             return "thenTap: comes after an onTap, and there is none";
+                         std::string problem = plainHandler("onTap", b.onTap);
+                         return problem.empty() ? plainHandler("thenTap", b.thenTap) : problem;
+                     }));
     registerKind(Kind<Slider>("Slider")
                      .field("value", &Slider::value)
                      .field("onChange", &Slider::onChange)

@@ -557,7 +557,10 @@ Object* Engine::tapControl(Vec2 point) {
 
 void Engine::operate(Object& target, Vec2 point) {
     if (auto* button = target.get<platform::Button>()) {
+        // Copied first: the first handler may destroy the control.
+        platform::Binding then = button->thenTap;
         callBinding(button->onTap);
+        callBinding(then);
     } else if (auto* slider = target.get<platform::Slider>()) {
         platform::Rect r = target.worldRect();
         float v = r.size.x > 0 ? (point.x - r.left()) / r.size.x : 0;

@@ -27,10 +27,12 @@ class Label : public Component {
     std::string align = "center";  // left, center, right
 };
 
-// A tappable control; its tap calls the bound handler. `pressedPicture` is shown while held.
+// A tappable control; its tap calls the bound handler, then `thenTap` when one is bound (a
+// pick-up that also moves the room on). `pressedPicture` is shown while held.
 class Button : public Component {
   public:
     Binding onTap;
+    Binding thenTap;
     Picture pressedPicture;
     bool pressed = false;
 };

@@ -46,6 +46,15 @@ const std::vector<Refusal> kRefusals{
      withThing(
          R"({"name": "Thing", "components": [{"kind": "Button", "onTap": "Moves.STAGE121"}]})"),
      {"object 'Canvas/Thing'", "field 'Button.onTap'", "Moves has no handler 'STAGE121'"}},
+    {"UnknownHandlerAfterTheFirst",
+     withThing(R"({"name": "Thing", "components": [
+         {"kind": "Button", "onTap": "Moves.STAGE02", "thenTap": "Moves.STAGE121"}]})"),
+     {"object 'Canvas/Thing'", "field 'Button.thenTap'", "Moves has no handler 'STAGE121'"}},
+    {"SecondHandlerWithoutAFirst",
+     withThing(
+         R"({"name": "Thing", "components": [{"kind": "Button", "thenTap": "Moves.STAGE02"}]})"),
+     {"object 'Canvas/Thing'", "field 'Button.thenTap'",
+      "comes after an onTap, and there is none"}},
     {"WrongValueType",
      withThing(R"({"name": "Thing", "components": [{"kind": "Image", "drawn": "yes"}]})"),
      {"object 'Canvas/Thing'", "field 'Image.drawn'", "must be a boolean"}},
