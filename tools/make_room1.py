@@ -205,7 +205,10 @@ def add_services(room):
 def hot_spot(c):
     """A control of a view: its thing is drawn in the view's picture, under its tap area."""
     pos, size = svg_to_scene(c.box)
-    return obj(c.name, pos, size, [{"kind": "Button", "onTap": c.binding}])
+    button = {"kind": "Button", "onTap": c.binding}
+    if c.then:
+        button["thenTap"] = c.then
+    return obj(c.name, pos, size, [button])
 
 
 def text_block(block):

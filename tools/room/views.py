@@ -22,6 +22,7 @@ class Control:
     binding: str  # Kind.handler
     box: tuple
     art: list = field(default_factory=list)
+    then: str = ""  # a second handler the same tap calls after the first
 
 
 @dataclass
@@ -172,11 +173,12 @@ view(19, "living", p.backdrop() + p.open_box(180, 300, 600, 500), [
 view(20, "living", p.backdrop() + p.open_box(180, 300, 600, 500), [back(stage(17))],
      role="after")
 # The battery lies small in its clip, drawn with the robot; the robot stands clear of the
-# back arrow's band.
+# back arrow's band. Taking it also moves the room on to the empty hatch, so the battery is
+# not still there when its close-up closes.
 ROBOT_TOP = 180
 view(6, "living", p.backdrop() + p.robot(290, ROBOT_TOP, 500, hatch_open=True, battery=True), [
-    Control("Battery", M("Item5get1qz"), (400, ROBOT_TOP + 290, 200, 130)), back(stage(17))],
-    role="before")
+    Control("Battery", M("Item5get1qz"), (400, ROBOT_TOP + 290, 200, 130), then=stage(7)),
+    back(stage(17))], role="before")
 view(7, "living", p.backdrop() + p.robot(290, ROBOT_TOP, 500, hatch_open=True),
      [back(stage(17))], role="after")
 view(10, "living", p.backdrop(), [

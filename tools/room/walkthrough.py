@@ -148,7 +148,8 @@ def to_the_gold_key(s):
     s.flag(87)
     s.held(5)
     s.close()
-    walk(s, [(6, "Back"), (17, "Back"), (1, "ToRight")])
+    s.at(7)  # the pick-up moved the room on to the empty hatch
+    walk(s, [(7, "Back"), (17, "Back"), (1, "ToRight")])
     s.at(2)
     # 4-7 the drawer and the curtain
     s.tap(2, "Drawer")
