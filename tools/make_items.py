@@ -4,12 +4,15 @@
 The drawings are tables and functions in tools/items/; this script writes them as SVG sources
 into art/items/ (with art/items/cells.json, the tap areas of the cells' controls) and
 rasterises every source into content/pictures/items/ with rsvg-convert, then reduces the
-colours with pngquant (flat art: small files, no visible loss).
+colours with pngquant (flat art: small files, no visible loss). A big picture (the close-up
+cells) also gets a half-size copy, NAME.half.png, from the same source, for windows that show
+the canvas at half size or less.
 
 Usage: make_items.py [--check [--only PICTURE,...]] [--install] [--art DIR] [--pictures DIR]
                      [--jobs N]
   --check  write nothing; exit 1 if a source differs from what the drawings make, or a picture
-           shows other pixels than its source renders to (the bytes of a PNG may differ)
+           or half-size copy shows other pixels than its source renders to (the bytes of a
+           PNG may differ); --only PICTURE compares that picture and its copy
 
 Needs the Debian packages librsvg2-bin and pngquant: apt-get install librsvg2-bin pngquant
 (--install runs that when one of them is missing; ./build.sh installs them too).
@@ -113,18 +116,20 @@ def require_tools(may_install):
             ", ".join(missing), " ".join(TOOLS[t] for t in missing)))
 
 
-def rasterise(svg_path, png_path, scratch):
-    """svg -> png at the picture's size, colours reduced without dithering (flat art)."""
-    width, height = picture_size(os.path.basename(svg_path))
-    raster.rasterise(svg_path, png_path, width, height, 256, scratch)
+def pngs_of(svg_name):
+    """(name, width, height) of the PNGs a source makes: its picture and, for a big one, the
+    half-size copy."""
+    return raster.pictures_of(svg_name[:-4] + ".png", *picture_size(svg_name))
 
 
 def rasterise_all(art, pictures, names, jobs):
+    """Each source to its PNGs, colours reduced without dithering (flat art)."""
     os.makedirs(pictures, exist_ok=True)
     with tempfile.TemporaryDirectory() as scratch, \
             concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = [pool.submit(rasterise, os.path.join(art, n),
-                               os.path.join(pictures, n[:-4] + ".png"), scratch) for n in names]
+        futures = [pool.submit(raster.rasterise, os.path.join(art, n), os.path.join(pictures, png),
+                               width, height, 256, scratch)
+                   for n in names for png, width, height in pngs_of(n)]
         for f in futures:
             f.result()
 
@@ -159,11 +164,11 @@ def write(art, pictures, jobs):
         with open(os.path.join(art, name), "w", encoding="utf-8") as f:
             f.write(text)
     svgs = sorted(n for n in files if n.endswith(".svg"))
-    pngs = {n[:-4] + ".png" for n in svgs}
+    pngs = {png for n in svgs for png, _, _ in pngs_of(n)}
     for name in stale(pictures, pngs):
         os.remove(os.path.join(pictures, name))
     rasterise_all(art, pictures, svgs, jobs)
-    problems = band_problems(pictures, sorted(pngs))
+    problems = band_problems(pictures, [n[:-4] + ".png" for n in svgs])
     for problem in problems:
         print(problem, file=sys.stderr)
     total = sum(os.path.getsize(os.path.join(pictures, n)) for n in pngs)
@@ -208,26 +213,26 @@ def compare_pictures(pictures, fresh, pngs):
 
 
 def check(art, pictures, jobs, only=None):
-    """only: the pictures to render and compare (all when None); every source, and whether
-    every picture is there, is checked all the same."""
+    """only: the pictures to render and compare, each with its half-size copy (all when None);
+    every source, and whether every picture is there, is checked all the same."""
     files = sources()
     faults = compare_sources(art, files)
     svgs = sorted(n for n in files if n.endswith(".svg"))
-    pngs = [n[:-4] + ".png" for n in svgs]
-    unknown = sorted(set(only or ()) - set(pngs))
+    unknown = sorted(set(only or ()) - {n[:-4] + ".png" for n in svgs})
     if unknown:
         raise SystemExit("--only names no picture the drawings make: " + ", ".join(unknown))
-    compared = [n for n in pngs if only is None or n in only]
+    chosen = [n for n in svgs if only is None or n[:-4] + ".png" in only]
+    pngs = [png for n in svgs for png, _, _ in pngs_of(n)]
+    compared = [png for n in chosen for png, _, _ in pngs_of(n)]
     faults += ["%s is missing" % os.path.join(pictures, n) for n in pngs
                if n not in compared and not os.path.exists(os.path.join(pictures, n))]
     with tempfile.TemporaryDirectory() as fresh:
         # render what the drawings make now, so that a stale source cannot hide a stale picture
-        sources_to_render = [n[:-4] + ".svg" for n in compared]
-        for name in sources_to_render:
+        for name in chosen:
             with open(os.path.join(fresh, name), "w", encoding="utf-8") as f:
                 f.write(files[name])
-        rasterise_all(fresh, fresh, sources_to_render, jobs)
-        faults += band_problems(fresh, compared)
+        rasterise_all(fresh, fresh, chosen, jobs)
+        faults += band_problems(fresh, [n[:-4] + ".png" for n in chosen])
         faults += compare_pictures(pictures, fresh, compared)
     faults += ["%s is made by nothing" % os.path.join(pictures, n) for n in stale(pictures, pngs)]
     for fault in faults:

@@ -4,14 +4,16 @@
 The room's views are the table of tools/room/views.py: each row draws its view and places its
 controls from the same boxes, so that a picture and its tap areas cannot drift apart. The views
 are written as SVG below art/room and rasterised with rsvg-convert, then reduced to a small
-palette with pngquant. The rest of the scene (services, inventory bar, boxes, pump, windows)
-comes from the tables below, one group of components per function; a group can be left out
-while the game does not register its component kinds, so that the scene still loads.
+palette with pngquant; a big picture also gets a half-size copy, NAME.half.png, drawn from the
+same SVG for windows that show the canvas at half size or less. The rest of the scene
+(services, inventory bar, boxes, pump, windows) comes from the tables below, one group of
+components per function; a group can be left out while the game does not register its
+component kinds, so that the scene still loads.
 
 Usage: make_room1.py [--with GROUP,...] [--without GROUP,...] [--content DIR] [--check]
                      [--scene-only] [--list] [--jobs N]
-  --check       write nothing; exit 1 if the scene or a picture differs from what would be
-                written (pictures are compared pixel by pixel, not byte by byte)
+  --check       write nothing; exit 1 if the scene, a picture or a half-size copy differs from
+                what would be written (pictures are compared pixel by pixel, not byte by byte)
   --scene-only  write the scene file only (the pictures are left as they are)
   --list        print each group, whether it is written by default, and its component kinds
 Needs rsvg-convert (librsvg2-bin), pngquant and pngtopam (netpbm): tools/room/install.sh
@@ -773,7 +775,8 @@ def write_picture(content, pic):
         svg_path = png_path[:-4] + ".svg.tmp"
     with open(svg_path, "w", encoding="utf-8") as f:
         f.write(pic.svg)
-    art.rasterise(svg_path, png_path, pic.size)
+    for name, size in art.pngs_of(pic):
+        art.rasterise(svg_path, os.path.join(content, "pictures", name), size)
     if not pic.source:
         os.remove(svg_path)
 
@@ -791,7 +794,7 @@ def write_pictures(content, pictures, jobs):
     for name, colour in art.UI_PICTURES.items():
         write_plain(content, name, colour)
     # Pictures of an earlier version of the room that the scene no longer names.
-    keep = {p.name for p in pictures} | set(art.UI_PICTURES)
+    keep = {name for p in pictures for name, _ in art.pngs_of(p)} | set(art.UI_PICTURES)
     for folder, _, files in os.walk(os.path.join(content, "pictures", "room")):
         for f in files:
             rel = os.path.relpath(os.path.join(folder, f), os.path.join(content, "pictures"))
@@ -799,29 +802,33 @@ def write_pictures(content, pictures, jobs):
                 os.remove(os.path.join(folder, f))
 
 
-def picture_differs(content, pic, scratch):
-    committed = os.path.join(content, "pictures", pic.name)
-    if not os.path.exists(committed):
-        return "missing"
+def picture_faults(content, pic, scratch):
+    """(name, why) of each PNG of the picture, or of its source, that is not what it draws."""
     svg_path = os.path.join(scratch, pic.name.replace("/", "_") + ".svg")
     with open(svg_path, "w", encoding="utf-8") as f:
         f.write(pic.svg)
-    fresh = svg_path[:-4] + ".png"
-    art.rasterise(svg_path, fresh, pic.size)
-    if art.pixels(fresh) != art.pixels(committed):
-        return "drawn differently"
+    faults = []
+    for name, size in art.pngs_of(pic):
+        committed = os.path.join(content, "pictures", name)
+        if not os.path.exists(committed):
+            faults.append((name, "missing"))
+            continue
+        fresh = os.path.join(scratch, name.replace("/", "_"))
+        art.rasterise(svg_path, fresh, size)
+        if art.pixels(fresh) != art.pixels(committed):
+            faults.append((name, "drawn differently"))
     if pic.source:
         source = os.path.join(ROOT, "art", pic.source)
         if not os.path.exists(source) or open(source, encoding="utf-8").read() != pic.svg:
-            return "its source art/%s is not what the tool writes" % pic.source
-    return None
+            faults.append((pic.name, "its source art/%s is not what the tool writes" % pic.source))
+    return faults
 
 
 def check_pictures(content, pictures, jobs):
     with tempfile.TemporaryDirectory() as scratch:
         with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            results = list(pool.map(lambda pic: picture_differs(content, pic, scratch), pictures))
-    bad = [(pic.name, why) for pic, why in zip(pictures, results) if why]
+            bad = [f for faults in pool.map(lambda pic: picture_faults(content, pic, scratch),
+                                            pictures) for f in faults]
     for name, why in bad:
         print("content/pictures/%s: %s; run tools/make_room1.py again" % (name, why),
               file=sys.stderr)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The items' picture check compares what pictures show, not their bytes: a picture written
-again with other compression passes, one changed pixel or one changed source fails."""
+again with other compression passes, one changed pixel or one changed source fails, and a big
+picture's half-size copy is compared like the picture."""
 import os
 import shutil
 import subprocess
@@ -15,13 +16,14 @@ from make_png import RGBA, encode  # noqa: E402
 from png_pixels import read_rgba  # noqa: E402
 
 PICTURE = "icon5_1.png"
+CELL, CELL_COPY = "cell_ITEM1_1.png", "cell_ITEM1_1.half.png"
 
 
-def run_check(art, pictures):
+def run_check(art, pictures, picture=PICTURE):
     """The check, rendering only the picture the cases change (the full check is a test of
     its own)."""
     r = subprocess.run([sys.executable, os.path.join(TOOLS, "make_items.py"), "--check",
-                        "--only", PICTURE, "--art", art, "--pictures", pictures],
+                        "--only", picture, "--art", art, "--pictures", pictures],
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     return r.returncode, r.stderr
 
@@ -67,6 +69,24 @@ def main():
                "one changed pixel fails and is named: " + err)
 
         shutil.copy(os.path.join(ROOT, "content", "pictures", "items", PICTURE), target)
+
+        copy = os.path.join(pictures, CELL_COPY)
+        rewrite(copy)
+        code, err = run_check(art, pictures, CELL)
+        expect(code == 0, "a half-size copy with other bytes, same pixels passes: " + err)
+        rewrite(copy, change_pixel=True)
+        code, err = run_check(art, pictures, CELL)
+        expect(code == 1 and CELL_COPY + " differs" in err and CELL + " " not in err,
+               "a changed pixel in a half-size copy fails and names the copy: " + err)
+        os.remove(copy)
+        code, err = run_check(art, pictures)
+        expect(code == 1 and CELL_COPY + " is missing" in err,
+               "a missing half-size copy fails, even when other pictures are compared: " + err)
+        code, err = run_check(art, pictures, CELL)
+        expect(code == 1 and CELL_COPY + " is missing" in err,
+               "a missing half-size copy fails where its picture is compared: " + err)
+        shutil.copy(os.path.join(ROOT, "content", "pictures", "items", CELL_COPY), copy)
+
         with open(os.path.join(art, "cells.json"), "a") as f:
             f.write(" ")
         code, err = run_check(art, pictures)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""tools/make_room1.py --check compares pictures by their pixels: a committed picture written
-again with other compression passes, one with a single pixel changed fails."""
+"""tools/make_room1.py --check compares pictures and their half-size copies by their pixels: a
+committed picture written again with other compression passes, one with a single pixel changed
+fails and is named, and so does a missing half-size copy."""
 import os
 import shutil
 import subprocess
@@ -10,7 +11,9 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 TOOL = os.path.join(ROOT, "tools", "make_room1.py")
-PICTURE = os.path.join("pictures", "room", "view_001.png")
+ROOM = os.path.join("pictures", "room")
+CHANGED = ["view_001.png", "view_001.half.png"]  # rewritten in both cases, a pixel changed in one
+MISSING = "view_002.half.png"  # removed where the check must fail
 
 
 def copy_content(into):
@@ -40,17 +43,23 @@ def main():
         for change, should_pass in ((False, True), (True, False)):
             content = os.path.join(scratch, "changed" if change else "recompressed")
             copy_content(content)
-            rewrite(os.path.join(content, PICTURE), change)
+            for name in CHANGED:
+                rewrite(os.path.join(content, ROOM, name), change)
+            if change:
+                os.remove(os.path.join(content, ROOM, MISSING))
             result = check(content)
             if (result.returncode == 0) != should_pass:
                 print("%s picture: --check %s" % ("a changed" if change else "a recompressed",
                                                    "passed" if should_pass is False else
                                                    "failed: " + result.stderr), file=sys.stderr)
                 failed = True
-            elif not should_pass and "view_001.png" not in result.stderr:
-                print("--check did not name the changed picture: " + result.stderr,
-                      file=sys.stderr)
-                failed = True
+            elif not should_pass:
+                for name, why in [(n, "drawn differently") for n in CHANGED] + [(MISSING,
+                                                                                "missing")]:
+                    if "room/%s: %s" % (name, why) not in result.stderr:
+                        print("--check did not name %s as %s: %s" % (name, why, result.stderr),
+                              file=sys.stderr)
+                        failed = True
     return 1 if failed else 0
 
 

@@ -175,6 +175,12 @@ def rasterise(svg_path, png_path, size):
     raster.rasterise(svg_path, png_path, size[0], size[1], COLOURS)
 
 
+def pngs_of(pic):
+    """(name, size) of the PNGs drawn from a picture's SVG: the picture itself and, for a big
+    one, its half-size copy."""
+    return [(name, (w, h)) for name, w, h in raster.pictures_of(pic.name, *pic.size)]
+
+
 def pixels(png_path):
     """The decoded pixels (RGBA, row by row) of a PNG file."""
     result = subprocess.run(["pngtopam", "-alphapam", png_path], check=True,
