@@ -302,12 +302,8 @@ def rasterise(svg_path, png_path, scratch, size):
 
 
 def pictures_of(name, w, h):
-    """The PNGs a drawing makes: the picture, and for a whole-canvas one a half-size copy
-    that a window showing the canvas at half size or less draws instead."""
-    made = [(name, w, h)]
-    if (w, h) == (W, H):
-        made.append((name + ".half", w // 2, h // 2))
-    return made
+    """The PNG names (without ".png") and sizes a drawing makes: see raster.pictures_of."""
+    return [(png[:-4], pw, ph) for png, pw, ph in raster.pictures_of(name + ".png", w, h)]
 
 
 def write(art, pictures):
