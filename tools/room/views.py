@@ -337,8 +337,12 @@ def mug_row(hot):
         colour = clues.colour_of(name) if hot else "#F4F1EA"
         motif = p.motif(clues.motif_of(name), x + MUG / 2, y + MUG * 0.55, 36) if hot else None
         out += p.mug(x, y, MUG, colour, motif)
-    if hot:  # the trolley lamp that lights them
-        out.append(circle(540, 140, 60, "#FFF3B0", None, opacity=0.4))
+    if hot:  # the lamp hanging over the shelf that lights them
+        out += [line(540 + dx, 180, 540 + dx * 1.8, 225, "#FFE680", 6)
+                for dx in (-40, -20, 0, 20, 40)]
+        out += [line(540, 0, 540, 80, STEEL_DARK),
+                poly([(500, 80), (580, 80), (612, 140), (468, 140)], BRASS),
+                circle(540, 150, 20, "#FFF3B0")]
     return out
 
 
