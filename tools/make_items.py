@@ -28,7 +28,7 @@ import tempfile
 sys.dont_write_bytecode = True  # no caches beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from items import cells, clues, icons, symbols  # noqa: E402
-from png_pixels import PngError, differing_pixels, read_rgba  # noqa: E402
+from png_pixels import picture_fault, read_rgba  # noqa: E402
 import raster  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -192,24 +192,8 @@ def compare_sources(art, files):
 
 
 def compare_pictures(pictures, fresh, pngs):
-    faults = []
-    for name in pngs:
-        path = os.path.join(pictures, name)
-        if not os.path.exists(path):
-            faults.append("%s is missing" % path)
-            continue
-        try:
-            w1, h1, committed = read_rgba(path)
-        except (PngError, OSError, ValueError) as e:
-            faults.append("%s cannot be read: %s" % (path, e))
-            continue
-        w2, h2, made = read_rgba(os.path.join(fresh, name))
-        if (w1, h1) != (w2, h2):
-            faults.append("%s is %dx%d, its source makes %dx%d" % (path, w1, h1, w2, h2))
-        elif committed != made:
-            faults.append("%s differs from its source in %d pixels" % (
-                path, differing_pixels(committed, made)))
-    return faults
+    faults = (picture_fault(os.path.join(pictures, n), os.path.join(fresh, n)) for n in pngs)
+    return [f for f in faults if f]
 
 
 def check(art, pictures, jobs, only=None):

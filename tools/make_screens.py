@@ -24,7 +24,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 
 from art_shapes import FLOOR, GLASS, GOLD, NIGHT, OUTLINE, fmt  # noqa: E402
-from png_pixels import PngError, differing_pixels, read_rgba  # noqa: E402
+from png_pixels import picture_fault  # noqa: E402
 import raster  # noqa: E402
 
 W, H = 1080, 1920
@@ -301,11 +301,6 @@ def rasterise(svg_path, png_path, scratch, size):
     raster.rasterise(svg_path, png_path, size[0], size[1], 64, scratch)
 
 
-def pictures_of(name, w, h):
-    """The PNG names (without ".png") and sizes a drawing makes: see raster.pictures_of."""
-    return [(png[:-4], pw, ph) for png, pw, ph in raster.pictures_of(name + ".png", w, h)]
-
-
 def write(art, pictures):
     os.makedirs(art, exist_ok=True)
     os.makedirs(pictures, exist_ok=True)
@@ -314,25 +309,17 @@ def write(art, pictures):
             svg_path = os.path.join(art, name + ".svg")
             with open(svg_path, "w", encoding="utf-8") as f:
                 f.write(draw())
-            for png, pw, ph in pictures_of(name, w, h):
-                rasterise(svg_path, os.path.join(pictures, png + ".png"), scratch, (pw, ph))
+            for png, pw, ph in raster.pictures_of(name + ".png", w, h):
+                rasterise(svg_path, os.path.join(pictures, png), scratch, (pw, ph))
     return 0
 
 
 def compare(svg_path, png_path, size, fresh, faults):
     made_png = os.path.join(fresh, os.path.basename(png_path))
     rasterise(svg_path, made_png, fresh, size)
-    try:
-        w1, h1, committed = read_rgba(png_path)
-    except (OSError, PngError, ValueError) as e:
-        faults.append("%s cannot be read: %s" % (png_path, e))
-        return
-    w2, h2, made = read_rgba(made_png)
-    if (w1, h1) != (w2, h2):
-        faults.append("%s is %dx%d, its drawing makes %dx%d" % (png_path, w1, h1, w2, h2))
-    elif committed != made:
-        faults.append("%s differs from its drawing in %d pixels" % (
-            png_path, differing_pixels(committed, made)))
+    fault = picture_fault(png_path, made_png)
+    if fault:
+        faults.append(fault)
 
 
 def check(art, pictures):
@@ -350,14 +337,15 @@ def check(art, pictures):
             made_svg = os.path.join(fresh, name + ".svg")
             with open(made_svg, "w", encoding="utf-8") as f:
                 f.write(source)
-            for png, pw, ph in pictures_of(name, w, h):
-                compare(made_svg, os.path.join(pictures, png + ".png"), (pw, ph), fresh, faults)
+            for png, pw, ph in raster.pictures_of(name + ".png", w, h):
+                compare(made_svg, os.path.join(pictures, png), (pw, ph), fresh, faults)
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:
         print("run tools/make_screens.py again to write them", file=sys.stderr)
         return 1
-    count = sum(len(pictures_of(name, w, h)) for name, (_, w, h) in DRAWINGS.items())
+    count = sum(len(raster.pictures_of(name + ".png", w, h))
+                for name, (_, w, h) in DRAWINGS.items())
     print("%d screen pictures are what their drawings make" % count)
     return 0
 

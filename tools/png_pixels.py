@@ -1,5 +1,6 @@
 """Reads the pixels of a PNG file (8-bit grey, grey+alpha, RGB, RGBA or palette, not
 interlaced), so that two pictures can be compared by what they show rather than by their bytes."""
+import os
 import struct
 import zlib
 
@@ -119,3 +120,20 @@ def pixels(path):
         return read_rgba(path)
     except (PngError, OSError, ValueError):
         return None
+
+
+def picture_fault(committed, made):
+    """Why the committed PNG is not what its source makes now (the freshly made PNG), or None:
+    missing, unreadable, another size, or other pixels."""
+    if not os.path.exists(committed):
+        return "%s is missing" % committed
+    try:
+        w1, h1, old = read_rgba(committed)
+    except (PngError, OSError, ValueError) as e:
+        return "%s cannot be read: %s" % (committed, e)
+    w2, h2, new = read_rgba(made)
+    if (w1, h1) != (w2, h2):
+        return "%s is %dx%d, its source makes %dx%d" % (committed, w1, h1, w2, h2)
+    if old != new:
+        return "%s differs from its source in %d pixels" % (committed, differing_pixels(old, new))
+    return None

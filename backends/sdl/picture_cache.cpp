@@ -71,12 +71,13 @@ SDL_Texture* PictureCache::decode(const std::string& name) {
 SDL_Texture* PictureCache::decodeFile(const std::filesystem::path& path) {
     // The size is read from the header first: a decoder handed a small file that claims a
     // huge picture allocates, and sometimes writes, far beyond what any screen needs.
-    if (std::string problem = engine::pictureProblem(content_.files(), path, largestSide());
+    auto header = engine::readPictureHeader(content_.files(), path);
+    if (std::string problem = header ? engine::sizeProblem(*header, largestSide())
+                                     : engine::pictureProblem(content_.files(), path);
         !problem.empty()) {
         log_("cannot decode picture file " + path.string() + ": " + problem);
         return nullptr;
     }
-    auto header = engine::readPictureHeader(content_.files(), path);
     // The decoder of the format the header was checked for, never another one's guess.
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     SDL_Surface* surface = file ? IMG_LoadTyped_RW(file, 1, header->format.c_str()) : nullptr;
