@@ -2,6 +2,8 @@
 // line and the soft failure sound for about two seconds, drawn over the view and never over
 // the inventory bar; a tap that does something says nothing; an item that changes by itself
 // says so. Taps go through hit-testing, as a finger's would.
+#include "ui/room_remark.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "state/flag_manager.h"
 #include "tests/screens/screen_engine.h"
 #include "ui/audio_manager.h"
-#include "ui/room_remark.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ struct RoomWithRemark {
         ASSERT_TRUE(point) << path << " cannot be seen";
         ASSERT_EQ(s.engine.tap(*point), &object(path)) << path << " does not take its tap";
     }
-    void select(int item) {
-        tap("Canvas/Bar/Slot" + std::to_string(item));
-    }
+    void select(int item) { tap("Canvas/Bar/Slot" + std::to_string(item)); }
     std::string line() {
         const std::string* l = platform::findComponent<RoomRemark>()->showing();
         return l ? *l : "";
@@ -134,7 +133,7 @@ TEST(RoomRemark, UseSpotsSpeakOnlyWhenTheTapChangedNothing) {
 
 TEST(RoomRemark, AKeyTheLockRefusesGetsItsLineWithoutASecondSound) {
     RoomWithRemark room({1, 78});  // the brass key
-    room.show(35);                             // the front door wants the gold key
+    room.show(35);                 // the front door wants the gold key
     room.select(1);
     AudioManager::journal().clear();
     room.tap(view(35) + "Lock");
