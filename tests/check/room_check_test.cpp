@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the plain things are neither moves nor controls that were never usable.
         Case{"check_remarks",
              0,
-             {"ending1 reachable in 10 moves:", "ending2 reachable in 16 moves:",
-              "dead ends: 0", "ending2 lost: 0", "ending1 lost: 0", "faults: 0", "result PASS"},
+             {"ending1 reachable in 10 moves:", "ending2 reachable in 16 moves:", "dead ends: 0",
+              "ending2 lost: 0", "ending1 lost: 0", "faults: 0", "result PASS"},
              {"Pebble", "Crate", "RoomRemark"}},
         Case{"check_deadend",
              1,
