@@ -7,6 +7,7 @@
 #include "platform/hints.h"
 #include "state/flag_manager.h"
 #include "ui/hint_board.h"
+#include "ui/room_remark.h"
 
 namespace {
 using engine::readNumber;
@@ -51,6 +52,14 @@ void addGameCommands(ScenarioRunner& runner) {
             out << "hint " << (*milestones)[currentMilestone(*milestones, fm.flags)].name << "\n";
             return std::string();
         });
+    });
+    // The line the room's remark shows over the view, or "none".
+    runner.addCommand("print remark", [&out](const ScenarioRunner::Args& a) {
+        if (!a.empty()) return std::string("usage: print remark");
+        auto* remark = platform::findComponent<RoomRemark>();
+        const std::string* line = remark ? remark->showing() : nullptr;
+        out << "remark " << (line ? *line : std::string("none")) << "\n";
+        return std::string();
     });
     runner.addCommand("set flag", [](const ScenarioRunner::Args& a) {
         int n, v;

@@ -559,8 +559,15 @@ void Engine::operate(Object& target, Vec2 point) {
     if (auto* button = target.get<platform::Button>()) {
         // Copied first: the first handler may destroy the control.
         platform::Binding then = button->thenTap;
+        std::erase_if(tapWatches_, [](const TapWatch& w) {
+            auto owner = w.owner.lock();
+            return !owner || owner->destroyed();
+        });
+        for (const TapWatch& w : std::vector<TapWatch>(tapWatches_)) dispatch(w.call);
+        tapped_ = &target;
         callBinding(button->onTap);
         callBinding(then);
+        tapped_ = {};
     } else if (auto* slider = target.get<platform::Slider>()) {
         platform::Rect r = target.worldRect();
         float v = r.size.x > 0 ? (point.x - r.left()) / r.size.x : 0;
@@ -570,6 +577,10 @@ void Engine::operate(Object& target, Vec2 point) {
         // A list opens at the picked option, not wherever it was last scrolled to.
         if (dropdown->open) dropdown->scroll = dropdown->value;
     }
+}
+
+void Engine::beforeEachTap(platform::Component& owner, std::function<void()> call) {
+    tapWatches_.push_back({owner.weak_from_this(), std::move(call)});
 }
 
 // The tap of `tap(point)` on a control already found at that point, for a caller that taps

@@ -124,6 +124,9 @@ class Engine {
     platform::Object* tapSpot(const TapSpot& spot);
     void callBinding(const platform::Binding& binding);
     void callBinding(const platform::Binding& binding, int argument);
+    // The button whose handlers are running (platform::tappedControl), or nullptr.
+    platform::Object* tappedControl() const { return tapped_.get(); }
+    void beforeEachTap(platform::Component& owner, std::function<void()> call);
 
     // Services.
     platform::Store& store() { return *store_; }
@@ -190,6 +193,12 @@ class Engine {
     std::vector<FrameSystem> systems_;
     std::vector<std::function<void()>> overlays_;
     std::vector<std::function<bool(platform::Vec2)>> tapLayers_;
+    platform::ObjectRef tapped_;
+    struct TapWatch {
+        std::weak_ptr<platform::Component> owner;
+        std::function<void()> call;
+    };
+    std::vector<TapWatch> tapWatches_;
     std::shared_ptr<platform::AdServices> ads_;
     DeviceState device_;
     std::vector<std::string> errors_;

@@ -7,6 +7,15 @@
 
 namespace platform {
 
+Object* tappedControl() {
+    return engine::Engine::hasCurrent() ? engine::Engine::current().tappedControl() : nullptr;
+}
+
+void beforeEachTap(Component& owner, std::function<void()> call) {
+    if (engine::Engine::hasCurrent())
+        engine::Engine::current().beforeEachTap(owner, std::move(call));
+}
+
 void Slider::setValue(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
     if (v == value) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ class Button : public Component {
     Picture pressedPicture;
     bool pressed = false;
 };
+
+// The control whose tap is being answered, while its handlers run; nullptr at any other time.
+// A handler bound to many controls tells by it which one the player touched.
+Object* tappedControl();
+// Runs `call` just before each tap on a control is answered, for as long as `owner` lives: for
+// a component that must know how things stood before a tap.
+void beforeEachTap(Component& owner, std::function<void()> call);
 
 class Slider : public Component {
   public:

@@ -20,6 +20,7 @@ Needs rsvg-convert (librsvg2-bin), pngquant and pngtopam (netpbm): tools/room/in
 installs them.
 """
 import argparse
+import re
 import concurrent.futures
 import json
 import os
@@ -204,13 +205,29 @@ def add_services(room):
 
 
 # ---- room views ----------------------------------------------------------------------------
-def hot_spot(c):
+def is_use(binding):
+    """An item-use handler: the tap answers through the room's remark when it changes nothing."""
+    return re.fullmatch(r"(Moves\.)?Item\d+use\d+qz", binding) is not None
+
+
+def remark_line(text):
+    """The data of a line that the room's remark shows (RoomRemark reads it)."""
+    return {"kind": "RemarkLine", "text": text.en, "JapaneseText": text.ja,
+            "koreanText": text.ko}
+
+
+def hot_spot(room, c):
     """A control of a view: its thing is drawn in the view's picture, under its tap area."""
     pos, size = svg_to_scene(c.box)
     button = {"kind": "Button", "onTap": c.binding}
     if c.then:
         button["thenTap"] = c.then
-    return obj(c.name, pos, size, [button])
+    elif room.on("remarks") and is_use(c.binding):
+        button["thenTap"] = AFTER_USE
+    components = [button]
+    if c.remark is not None and room.on("remarks"):
+        components.append(remark_line(c.remark))
+    return obj(c.name, pos, size, components)
 
 
 def text_block(block):
@@ -238,13 +255,15 @@ def add_views(room):
         kids.extend(text_block(t) for t in v.texts)
         for c in v.controls:
             if room.on(CONTROL_GROUP.get(c.binding.split(".")[0], "views")):
-                kids.append(hot_spot(c))
+                kids.append(hot_spot(room, c))
+        if v.arrival is not None and room.on("remarks"):
+            room.on_view[n].append(remark_line(v.arrival))
 
 
 # Controls and pictures that belong to a group of components other than the room controller.
 CONTROL_GROUP = {"Ponpu": "pump", "ImageDel": "inventory", "TvBoxAnswer": "boxes",
                  "EndBoxAnswer": "boxes", "KitchenBox1Answer": "boxes",
-                 "KitchenBox2Answer": "boxes"}
+                 "KitchenBox2Answer": "boxes", "RoomRemark": "remarks"}
 OVERLAY_GROUP = {"Kes": "inventory", "Bud": "trees", "Pod": "trees"}
 
 
@@ -290,8 +309,10 @@ def add_closeups(room):
         kids = room.in_cell[name]
         for handler, box in sorted(table.get(name, {}).items()):
             pos, size = svg_to_scene(box)
-            kids.append(obj(CELL_CONTROL_NAMES.get(handler, handler), pos, size,
-                            [{"kind": "Button", "onTap": "Moves." + handler}]))
+            button = {"kind": "Button", "onTap": "Moves." + handler}
+            if room.on("remarks") and is_use(handler):
+                button["thenTap"] = AFTER_USE
+            kids.append(obj(CELL_CONTROL_NAMES.get(handler, handler), pos, size, [button]))
         pos, size = svg_to_scene(CLOSE_BOX)
         kids.append(obj("Close", pos, size, [image("room/close.png"),
                                              {"kind": "Button",
@@ -310,8 +331,10 @@ def add_closeups(room):
 VARIANTS = [3, 3, 3, 2, 2, 2, 2, 1, 2, 2]  # of items 1..10
 OVERLAYS = {n: VARIANTS[n - 1] - 1 for n in range(1, 11) if VARIANTS[n - 1] > 1}
 SLOT_SIZE = [art.SLOT_W, art.SLOT_H]
-ICON_POS, ICON_SIZE = [-40, 0], [art.ICON, art.ICON]
-# The badge sits in the slot's right part, inside the frame (which is centred on the slot).
+# The icon sits in the slot's left part and the badge in its right part, inside the frame
+# (which is centred on the slot): the badge is a finger wide, and covers at most a quarter of
+# the icon, so the selected item stays in sight.
+ICON_POS, ICON_SIZE = [-44, 0], [art.ICON, art.ICON]
 BADGE_POS, BADGE_SIZE = [46, 0], [art.BADGE, art.BADGE]
 ROW_Y = [67, -67]
 
@@ -380,6 +403,36 @@ def add_inventory(room):
                       **{name: "%s/%s" % (view_path(v), name) for name, v in kesi()}))
     room.layers.append(obj("Bar", [0, BAR_Y], BAR_SIZE, [image("room/bar.png")],
                            [slot(room, n) for n in range(1, 11)]))
+
+
+# ---- the room's remark ------------------------------------------------------------------------
+# One line over the top of the view for two seconds, light on dark, clear of the inventory
+# bar and of the back arrows at the bottom of the views; it lets every tap through.
+AFTER_USE = "RoomRemark.AfterUse"
+REMARK_POS, REMARK_SIZE = [0, 575], [1000, 110]
+SOFT_FAILURE_SOUND = 12
+REFUSAL_SOUNDS = [16]  # a key that does not fit: the handler's own "no"
+
+
+def triple(text):
+    return [text.en, text.ja, text.ko]
+
+
+def add_remarks(room):
+    room.manager("Remarks", {
+        "kind": "RoomRemark", "Remark": "Canvas/Remark", "RemarkText": "Canvas/Remark/Text",
+        "PanelRooms": ROOMS, "PanelItems": ITEMS, "showFor": 2,
+        "failSound": SOFT_FAILURE_SOUND, "refusalSounds": REFUSAL_SOUNDS,
+        "nothingSpecial": triple(texts.NOTHING_SPECIAL), "doesNotFit": triple(texts.DOES_NOT_FIT),
+        "variantFlags": sorted(texts.VARIANT_LINES),
+        "variantLines": [line for flag in sorted(texts.VARIANT_LINES)
+                         for line in triple(texts.VARIANT_LINES[flag])]})
+    # The label's text is the remark's to set, in the device's language.
+    room.layers.append(obj("Remark", REMARK_POS, REMARK_SIZE,
+                           [image("room/remark.png", blocks_taps=False)],
+                           [obj("Text", None, REMARK_SIZE,
+                                [{"kind": "Label", "text": "", "fontSize": texts.REMARK_SIZE,
+                                  "color": WHITE}])], shown=False))
 
 
 # ---- lock boxes --------------------------------------------------------------------------------
@@ -686,6 +739,7 @@ GROUPS = {
     "views": Group(add_views, ["Moves"], True),
     "closeups": Group(add_closeups, ["MoveAboutItems", "TextLocalizer"], True, ["inventory"]),
     "inventory": Group(add_inventory, ["ItemWaku", "IconShowDel", "ItemIcon", "ImageDel"], True),
+    "remarks": Group(add_remarks, ["RoomRemark", "RemarkLine"], True, ["views"]),
     "boxes": Group(add_boxes, [b.kind for b in BOXES] + ["TextLocalizer"], True),
     "pump": Group(add_pump, ["Ponpu", "PhysicsWorld", "RigidBody", "BoxCollider",
                              "CircleCollider"], True),

@@ -25,6 +25,8 @@ void AudioManager::PlaySE(int soundNumber) {
     }
     source->playOneShot(clip[soundNumber]);
     journal().push_back(soundNumber);
+    played_++;
+    last_ = soundNumber;
 }
 
 void playSoundEffect(int soundNumber) {

@@ -4,6 +4,8 @@
 #include "ui/bgm_manager.h"
 #include "ui/hint_board.h"
 #include "ui/moves_window.h"
+#include "ui/remark_line.h"
+#include "ui/room_remark.h"
 #include "ui/text_localizer.h"
 
 using platform::Kind;
@@ -58,6 +60,42 @@ void registerTextLocalizer() {
                                    return "";
                                }));
 }
+std::string threeLanguages(const char* field, const std::vector<std::string>& lines) {
+    return lines.size() == 3 ? "" : std::string(field) + ": needs 3 lines (en, ja, ko)";
+}
+
+void registerRoomRemark() {
+    platform::registerKind(
+        Kind<RoomRemark>("RoomRemark")
+            .field("Remark", &RoomRemark::Remark)
+            .field("RemarkText", &RoomRemark::RemarkText)
+            .field("PanelRooms", &RoomRemark::PanelRooms)
+            .field("PanelItems", &RoomRemark::PanelItems)
+            .field("showFor", &RoomRemark::showFor)
+            .field("failSound", &RoomRemark::failSound)
+            .field("refusalSounds", &RoomRemark::refusalSounds)
+            .field("nothingSpecial", &RoomRemark::nothingSpecial)
+            .field("doesNotFit", &RoomRemark::doesNotFit)
+            .field("variantFlags", &RoomRemark::variantFlags)
+            .field("variantLines", &RoomRemark::variantLines)
+            .handler("Say", &RoomRemark::Say)
+            .handler("AfterUse", &RoomRemark::AfterUse)
+            .check([](const RoomRemark& r) -> std::string {
+                if (r.showFor <= 0) return "showFor: must be positive";
+                if (auto bad = threeLanguages("nothingSpecial", r.nothingSpecial); !bad.empty())
+                    return bad;
+                if (auto bad = threeLanguages("doesNotFit", r.doesNotFit); !bad.empty()) return bad;
+                if (r.variantLines.size() != 3 * r.variantFlags.size())
+                    return "variantLines: needs 3 lines (en, ja, ko) for each of variantFlags";
+                for (int flag : r.variantFlags)
+                    if (flag < 0 || flag > 255) return "variantFlags: a flag lies in 0..255";
+                return "";
+            }));
+    platform::registerKind(Kind<RemarkLine>("RemarkLine")
+                               .field("text", &RemarkLine::text)
+                               .field("JapaneseText", &RemarkLine::JapaneseText)
+                               .field("koreanText", &RemarkLine::koreanText));
+}
 }  // namespace
 
 void registerUiKinds() {
@@ -65,4 +103,5 @@ void registerUiKinds() {
     registerMovesWindow();
     registerTextLocalizer();
     registerHintBoardKind();
+    registerRoomRemark();
 }

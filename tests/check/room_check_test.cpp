@@ -73,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
               "  without KitchenBox2Answer: ending1", "  without any puzzle: ending1",
               "hints: 4 milestones", "faults: 0", "result PASS"},
              {"can be lost", "is reachable without"}},
+        // Taps that only bring a remark change nothing: the same room, the same report, and
+        // the plain things are neither moves nor controls that were never usable.
+        Case{"check_remarks",
+             0,
+             {"ending1 reachable in 10 moves:", "ending2 reachable in 16 moves:", "dead ends: 0",
+              "ending2 lost: 0", "ending1 lost: 0", "faults: 0", "result PASS"},
+             {"Pebble", "Crate", "RoomRemark"}},
         Case{"check_deadend",
              1,
              {"dead ends: 10",

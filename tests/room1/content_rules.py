@@ -88,10 +88,12 @@ def pump_success_view_holds_only_the_flask(scene):
 
 
 def unused_views_lead_to_view_1(scene):
-    """R9: a view that no rule names carries one arrow, to view 1."""
+    """R9: a view that no rule names carries one arrow, to view 1. The room's remarks on its
+    things are no way on: they change nothing."""
     out = []
     for n in sorted(UNUSED_VIEWS):
-        bound = [b for place, _, b, _ in controls(scene) if place == "View%03d" % n]
+        bound = [b for place, _, b, _ in controls(scene)
+                 if place == "View%03d" % n and not b.startswith("RoomRemark.")]
         if bound != ["Moves.STAGE01"]:
             out.append("view %d offers %s, not one arrow to view 1" % (n, bound))
     return out

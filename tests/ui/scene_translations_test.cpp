@@ -23,8 +23,9 @@ namespace {
 const std::map<std::string, std::set<std::string>> kLabelsNotLocalised = {
     // The picked country's name, written by the picker from the country list.
     {"gdpr", {"Canvas/Picker/CountryName", "Canvas/Picker/CountryList/Caption"}},
-    // The hint for the next step, written by the hint board in the device's language.
-    {"room1", {"Canvas/HINTwindow/HintText"}},
+    // The hint for the next step, written by the hint board in the device's language, and the
+    // room's remark, written by the remark from its lines in the three languages.
+    {"room1", {"Canvas/HINTwindow/HintText", "Canvas/Remark/Text"}},
 };
 
 // Scenes that may still carry labels without translations (their localised labels are

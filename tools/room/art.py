@@ -24,7 +24,7 @@ ITEMS_DIR = "items"  # below content/pictures: the item icons, cells and box sym
 UI_PICTURES = {
     "room/background.png": "1A1620", "room/button.png": "8B5A3C", "room/window.png": "F4F1EA",
     "room/notice.png": "E08A1E", "room/cover.png": "000000",
-    "room/panel.png": "FFFFFF", "room/slider.png": "8A8A8A",
+    "room/panel.png": "FFFFFF", "room/slider.png": "8A8A8A", "room/remark.png": "241C2A",
 }
 
 
@@ -73,7 +73,9 @@ def backing_svg():
 
 
 def badge_svg():
-    return document(BADGE, BADGE, [circle(60, 60, 52, GOLD, OUTLINE, 6),
+    # Drawn over the whole of its tap area, so that a tap beside what is drawn is a tap on
+    # the slot (which puts the item away), never a close-up opened by surprise.
+    return document(BADGE, BADGE, [rect(3, 3, BADGE - 6, BADGE - 6, GOLD, OUTLINE, 6, r=26),
                                    circle(52, 52, 24, "#CFEFF5", OUTLINE, 6),
                                    line(70, 70, 92, 92, OUTLINE, 12)])
 

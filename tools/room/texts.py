@@ -114,20 +114,78 @@ STORY = lines(
 
 HOW_TO = lines(
     ["Tap the arrows to look around the house.", "Tap a thing to look closer or use it.",
-     "Tap a slot to pick an item;", "tap its lens badge to look closer.",
+     "Tap a slot to pick its item; tap the", "gold badge on it to see it up close.",
+     "Tap the picked slot again to put it away.",
      "With a close-up open, pick another item", "and tap the close-up to use it there.",
      "A lock that takes your key clicks:", "tap it again to open it.",
      "Only Save in the menu keeps your game."],
     ["矢印をタップして家の中を見て回ろう。", "物をタップすると近くで見たり使えたりする。",
-     "スロットをタップしてアイテムを選び、", "レンズの印をタップすると拡大して見られる。",
+     "スロットをタップしてアイテムを選び、", "金色の印をタップすると拡大して見られる。",
+     "選んだスロットをもう一度タップでしまう。",
      "拡大図を開いたまま別のアイテムを選び、", "拡大図をタップするとそこで使える。",
      "鍵を受け取った錠はカチッと鳴る。", "もう一度タップすると開く。",
      "進行はメニューのセーブでのみ記録される。"],
     ["화살표를 눌러 집 안을 둘러보세요.", "물건을 누르면 가까이 보거나 쓸 수 있어요.",
-     "칸을 눌러 아이템을 고르고", "렌즈 표시를 누르면 확대해 봐요.",
+     "칸을 눌러 아이템을 고르고", "금색 표시를 누르면 확대해 봐요.",
+     "고른 칸을 한 번 더 누르면 내려놓아요.",
      "확대 화면을 연 채 다른 아이템을 고르고", "확대 화면을 누르면 거기에 써요.",
      "열쇠를 받은 자물쇠는 딸깍 소리가 나요.", "한 번 더 누르면 열려요.",
      "진행은 메뉴의 저장으로만 남아요."], 38)
 
 HINT_HEADER = lines(["A nudge for the step at hand:"], ["いまの一歩へのヒント："],
                     ["지금 할 일에 대한 힌트:"], 40)
+
+# ---- the room's remarks: its answer to a tap that changed nothing, and what it points out ----
+REMARK_SIZE = 40
+NOTHING_SPECIAL = Text("Nothing special.", "特に何もない。", "별다른 건 없다.", REMARK_SIZE)
+DOES_NOT_FIT = Text("It doesn't fit.", "ここでは使えない。", "여기엔 맞지 않는다.", REMARK_SIZE)
+
+
+def remark(en, ja, ko):
+    return Text(en, ja, ko, REMARK_SIZE)
+
+
+# Drawn things with nothing to do, each with a line of its own.
+CRATES = remark("Empty crates.", "空の木箱だ。", "빈 나무 상자다.")
+BOILER = remark("The old boiler is cold.", "古いボイラーは冷えている。", "낡은 보일러는 차갑다.")
+WORKBENCH = remark("Old tools, nothing you need.", "古い道具ばかり。使えそうな物はない。",
+                   "낡은 공구뿐. 쓸 만한 건 없다.")
+GREY_BOX = remark("A box of rusty screws.", "錆びたネジの箱だ。", "녹슨 나사 상자다.")
+BENCH_BOX = remark("A little box of seeds.", "種の入った小箱だ。", "씨앗이 든 작은 상자다.")
+OVEN = remark("The oven is cold.", "オーブンは冷えている。", "오븐은 차갑다.")
+FRIDGE = remark("Nothing but cold air.", "冷たい空気しかない。", "차가운 공기뿐이다.")
+TV_SNOW = remark("Only snow on every channel.", "どのチャンネルも砂嵐だ。", "모든 채널이 지직거린다.")
+RAIN = remark("Rain, and the night.", "雨と夜空だけ。", "비와 밤하늘뿐.")
+
+# Use spots tapped with empty hands: what the spot wants, said plainly.
+LOCKED_STAR = remark("Locked. The keyhole is a star.", "鍵がかかっている。星形の鍵穴だ。",
+                     "잠겨 있다. 별 모양 열쇠 구멍이다.")
+LOCKED_SILVER = remark("Locked. A silver keyhole.", "鍵がかかっている。銀の鍵穴だ。",
+                       "잠겨 있다. 은색 열쇠 구멍이다.")
+LOCKED_BRASS = remark("Locked. A brass keyhole.", "鍵がかかっている。真鍮の鍵穴だ。",
+                      "잠겨 있다. 황동 열쇠 구멍이다.")
+DARK_CRACK = remark("Too dark to see inside.", "暗くて中が見えない。", "너무 어두워 안이 안 보인다.")
+FROZEN_CLASP = remark("The clasp is frozen solid.", "留め金が凍りついている。", "걸쇠가 꽁꽁 얼었다.")
+EMPTY_HOLDER = remark("An empty round holder.", "空の丸い受け皿だ。", "비어 있는 둥근 받침이다.")
+EMPTY_COMPARTMENT = remark("An empty battery compartment.", "空の電池入れだ。", "빈 배터리 칸이다.")
+DRY_SOIL = remark("Dry soil.", "乾いた土だ。", "마른 흙이다.")
+DRY_VASE = remark("The vase is dry.", "花瓶は空っぽだ。", "꽃병이 말라 있다.")
+
+# A view with a thing to take, when it opens: the first tap only looked closer.
+SOMETHING_HERE = remark("Something is here. Tap it to take it.", "何かある。タップして取ろう。",
+                        "뭔가 있다. 눌러서 집자.")
+ON_THE_SHELF = remark("A small box sits between the books.", "本の間に小箱がある。",
+                      "책 사이에 작은 상자가 있다.")
+IN_THE_DRAWER = remark("Something lies in the drawer.", "引き出しに何か入っている。",
+                       "서랍 안에 뭔가 있다.")
+ON_THE_SILL = remark("Something stands on the sill.", "窓辺に何か置いてある。",
+                     "창턱에 뭔가 놓여 있다.")
+IN_THE_CRACK = remark("Something glints in the crack.", "割れ目で何かが光った。",
+                      "틈에서 뭔가 반짝인다.")
+
+# Items that change by themselves when something is picked up (variant flag: line).
+VARIANT_LINES = {
+    84: remark("The lamp clips onto the magnifier.", "ライトが虫眼鏡に取りついた。",
+               "조명이 돋보기에 끼워졌다."),
+    90: remark("You fill the flask with tonic.", "水筒に栄養剤を詰めた。", "보온병에 영양제를 담았다."),
+}

@@ -23,6 +23,7 @@ class Control:
     box: tuple
     art: list = field(default_factory=list)
     then: str = ""  # a second handler the same tap calls after the first
+    remark: object = None  # the Text the room says when this tap changes nothing
 
 
 @dataclass
@@ -52,6 +53,7 @@ class View:
     texts: list = field(default_factory=list)
     box: str = ""  # the combination box whose buttons this view holds
     role: str = ""  # hub, zoom, before, after, lock, decor, animation
+    arrival: object = None  # the Text the room says when this view opens
 
 
 def M(handler):
@@ -60,6 +62,22 @@ def M(handler):
 
 def stage(n):
     return M("STAGE%02d" % n)
+
+
+REMARK = "RoomRemark.Say"
+
+
+def at_least(box, size=MIN_CONTROL):
+    """A box grown about its centre to a finger's size."""
+    x, y, w, h = box
+    gw, gh = max(w, size), max(h, size)
+    return (x - (gw - w) / 2, y - (gh - h) / 2, gw, gh)
+
+
+def plain_thing(name, box, remark=None):
+    """A drawn thing with nothing to do. Its tap area is the box its drawing is placed by, so
+    the two cannot drift apart; it answers with its own line or "nothing special"."""
+    return Control(name, REMARK, at_least(box), remark=remark)
 
 
 def left(to):
@@ -110,7 +128,9 @@ view(17, "living", p.backdrop() + [rect(0, 900, 1080, 260, p.FLOOR, None)], [
     Control("Robot", M("Idou3qz"), (720, 250, 240, 340), p.robot(740, 330, 200)),
     back(stage(1)),
 ])
-view(21, "living", p.backdrop() + p.tv(120, 180, 840, 640, snow=True), [back(stage(17))])
+TV_21 = (120, 180, 840, 640)
+view(21, "living", p.backdrop() + p.tv(*TV_21, snow=True),
+     [plain_thing("Snow", TV_21, texts.TV_SNOW), back(stage(17))])
 
 
 def lock_panel(plate_code=None, width=840):
@@ -201,9 +221,10 @@ hub(2, "living", p.room() + p.window(480, 160, 260, 330) + p.table(520, 600, 380
     Control("Drawer", M("Idou7qz"), (560, 620, 300, 130),
             [rect(560, 636, 300, 80, WOOD), circle(710, 676, 14, GOLD)]),
 ])
-view(5, "living", p.backdrop() + p.window(150, 120, 780, 760, rain=True, moon_at=(0.8, 0.2))
+WINDOW_5 = (150, 120, 780, 760)
+view(5, "living", p.backdrop() + p.window(*WINDOW_5, rain=True, moon_at=(0.8, 0.2))
      + [poly([(200, 800), (540, 600), (880, 800)], GLASS, OUTLINE, 6, opacity=0.5)],
-     [back(stage(2))])
+     [plain_thing("Rain", WINDOW_5, texts.RAIN), back(stage(2))])
 SILL = p.window(200, 120, 680, 560) + [rect(140, 680, 800, 60, WOOD_LIGHT)] + p.curtain(
     40, 100, 150, 700)
 view(33, "living", p.backdrop() + SILL, [
@@ -239,7 +260,8 @@ hub(3, "living", p.room(), (2, 4), [
 ], overlays=[Overlay("Kesi1", (470, 440, 140, 320), p.room()[:0] + vase_art(490, 470, 100, 280,
                                                                              dry=True))])
 view(35, "living", p.lock_zoom("star"), [
-    Control("Lock", M("Item1use1qz"), (340, 180, 400, 700)), back(stage(3))], role="lock")
+    Control("Lock", M("Item1use1qz"), (340, 180, 400, 700), remark=texts.LOCKED_STAR),
+    back(stage(3))], role="lock")
 view(36, "living", p.backdrop(WOOD, WOOD_LIGHT) + [rect(150, 80, 780, 860, NIGHT)]
      + p.night_sky(150, 80, 780, 860, 14, 2) + [p.moon(780, 200, 50)], [
     Control("Path", M("GameEnding1"), (300, 420, 480, 520),
@@ -247,9 +269,11 @@ view(36, "living", p.backdrop(WOOD, WOOD_LIGHT) + [rect(150, 80, 780, 860, NIGHT
              *p.leaves(240, 940, 90, 4), *p.leaves(860, 940, 90, 4)]),
     back(stage(3))], role="exit")
 view(37, "living", p.lock_zoom("silver"), [
-    Control("Lock", M("Item1use2qz"), (340, 180, 400, 700)), back(stage(3))], role="lock")
+    Control("Lock", M("Item1use2qz"), (340, 180, 400, 700), remark=texts.LOCKED_SILVER),
+    back(stage(3))], role="lock")
 view(8, "living", p.backdrop(), [
-    Control("VaseMouth", M("Item7use1qz"), (390, 110, 300, 220)), back(stage(3))],
+    Control("VaseMouth", M("Item7use1qz"), (390, 110, 300, 220), remark=texts.DRY_VASE),
+    back(stage(3))],
     role="before", texts=[Lines("Glaze", (390, 640, 300, 60), texts.VASE_GLAZE,
                                 (0.95, 0.92, 0.85, 1))])
 VIEWS[8].art = p.backdrop() + p.vase(340, 180, 400, 760, water=False, cork_top=False,
@@ -395,7 +419,9 @@ for n, kind, what in ((63, "Item7get1qz", "jar"), (67, "Item5get2qz", "battery")
           back(stage(59))], role="before")
     view(n + 1, "kitchen", p.backdrop(KITCHEN_WALL) + p.open_box(
         180, 300, 620, 500, "#5E4E7E" if n == 63 else "#3E5E5E"), [back(stage(59))], role="after")
-view(74, "kitchen", p.backdrop(KITCHEN_WALL) + p.oven(190, 200, 700, 700), [back(stage(59))])
+OVEN_74 = (190, 200, 700, 700)
+view(74, "kitchen", p.backdrop(KITCHEN_WALL) + p.oven(*OVEN_74),
+     [plain_thing("Oven", OVEN_74, texts.OVEN), back(stage(59))])
 
 hub(60, "kitchen", kitchen() + [rect(300, 330, 160, 120, PAPER, OUTLINE, 4)], (59, 61), [
     Control("Faucet", M("Item7use2qz"), (170, 440, 440, 320), p.sink(180, 500, 420, 260)),
@@ -407,8 +433,9 @@ view(73, "kitchen", p.backdrop(KITCHEN_WALL) + p.tiles(100, 100, 880, 400)
     Control("Faucet", M("Item7use2qz"), (140, 380, 800, 560), p.sink(150, 520, 780, 400,
                                                                      running=True)),
     back(stage(60))], texts=[Lines("Note", (140, 150, 540, 160), texts.SINK_NOTE)])
-view(69, "kitchen", p.backdrop(KITCHEN_WALL) + p.fridge(250, 120, 460, 820, opened=True),
-     [back(stage(60))])
+FRIDGE_69 = (250, 120, 460, 820)
+view(69, "kitchen", p.backdrop(KITCHEN_WALL) + p.fridge(*FRIDGE_69, opened=True),
+     [plain_thing("Fridge", FRIDGE_69, texts.FRIDGE), back(stage(60))])
 
 hub(61, "kitchen", kitchen(), (60, 65), [
     Control("Upper", M("Idou15qz"), (190, 140, 460, 270), p.cabinet(200, 150, 440, 250)),
@@ -432,13 +459,15 @@ for n, lit in ((75, False), (79, True)):
 for n, lit in ((78, False), (77, True)):
     controls = [back(M("Idou20qz"))]
     if not lit:
-        controls.insert(0, Control("Compartment", M("Item5use1qz"), (380, 620, 320, 260)))
+        controls.insert(0, Control("Compartment", M("Item5use1qz"), (380, 620, 320, 260),
+                                   remark=texts.EMPTY_COMPARTMENT))
     view(n, "kitchen", p.backdrop(KITCHEN_WALL) + p.timer(140, 120, 800, 800, lit=lit,
                                                           digits=clues.TIMER_DISPLAY,
                                                           open_compartment=not lit),
          controls, role="before" if not lit else "after")
 view(72, "kitchen", p.lock_zoom("brass"), [
-    Control("Lock", M("Item1use4qz"), (340, 180, 400, 700)), back(stage(61))], role="lock")
+    Control("Lock", M("Item1use4qz"), (340, 180, 400, 700), remark=texts.LOCKED_BRASS),
+    back(stage(61))], role="lock")
 for n, lever in ((70, True), (71, False)):
     controls = [back(stage(61))]
     if lever:
@@ -502,7 +531,8 @@ def pump_section(x, y, lever):
 
 
 view(104, "basement", machine_front(False), [
-    Control("Compartment", M("Item5use2qz"), (140, 480, 340, 300), battery_box(150, 500, False)),
+    Control("Compartment", M("Item5use2qz"), (140, 480, 340, 300), battery_box(150, 500, False),
+            remark=texts.EMPTY_COMPARTMENT),
     Control("PumpSection", M("Idou22qz"), (560, 300, 380, 440), pump_section(570, 320, True)),
     back(stage(115))], overlays=[Overlay("Kesi3", (720, 560, 180, 150),
                                          [rect(720, 560, 180, 150, STEEL_DARK, None),
@@ -583,14 +613,24 @@ view(114, "basement", pump_view(True, True, dome_open=True, balls_drawn=True) + 
 
 hub(116, "basement", cellar(), (115, 117), [
     Control("Stairs", stage(65), (340, 190, 400, 570), p.stairs(350, 200, 380, 560, steps=7))])
-hub(117, "basement", cellar() + p.workbench(200, 560, 680, 200), (116, 118), [
+WORKBENCH = (200, 560, 680, 200)
+# The bench's grey box of screws stands on its top at the left (parts.workbench).
+GREY_BOX = (WORKBENCH[0] + 40, WORKBENCH[1] - 60, 90, 60)
+hub(117, "basement", cellar() + p.workbench(*WORKBENCH), (116, 118), [
+    plain_thing("Workbench", (WORKBENCH[0], WORKBENCH[1] - 60, WORKBENCH[2],
+                              WORKBENCH[3] + 60), texts.WORKBENCH),
+    plain_thing("GreyBox", GREY_BOX, texts.GREY_BOX),
     Control("Note", stage(106), (540, 400, 220, 150), p.paper(560, 420, 180, 120, lines=3))])
 view(106, "basement", cellar_zoom() + p.paper(140, 140, 800, 720), [back(stage(117))],
      texts=[Lines("Note", (180, 200, 720, 600), texts.WORKBENCH_NOTE)])
-hub(118, "basement", cellar() + p.boiler(200, 380, 300, 380) + [
+BOILER_118 = (200, 380, 300, 380)
+CRATES_118 = [(620, 180, 120, 80), (760, 400, 110, 80), (640, 640, 200, 120)]
+hub(118, "basement", cellar() + p.boiler(*BOILER_118) + [
     rect(600, 260, 300, 20, WOOD_LIGHT), rect(600, 480, 300, 20, WOOD_LIGHT)]
-    + p.crate(620, 180, 120, 80) + p.crate(760, 400, 110, 80) + p.crate(640, 640, 200, 120),
-    (117, 115))
+    + [a for box in CRATES_118 for a in p.crate(*box)],
+    (117, 115), [plain_thing("Boiler", BOILER_118, texts.BOILER)]
+    + [plain_thing("Crate%d" % (i + 1), box, texts.CRATES)
+       for i, box in enumerate(CRATES_118)])
 
 # ---- atrium ----------------------------------------------------------------------------------
 ATRIUM_WALL, ATRIUM_FLOOR = "#3E4E5E", "#3A3040"
@@ -699,7 +739,8 @@ def roots(lit):
 
 ATRIUM_FLOOR_ZOOM = "#2E3A4A"
 view(99, "atrium", roots(False), [
-    Control("Crack", M("Item3use2qz"), (300, 600, 480, 240)), back(stage(80))])
+    Control("Crack", M("Item3use2qz"), (300, 600, 480, 240), remark=texts.DARK_CRACK),
+    back(stage(80))])
 view(100, "atrium", roots(True), [
     Control("Key", M("Item1get3qz"), (420, 640, 240, 160), p.key(450, 660, 180, BRASS)),
     back(stage(99))], role="before")
@@ -721,9 +762,12 @@ view(85, "atrium", p.backdrop(ATRIUM_WALL) + [rect(120, 100, 840, 880, NIGHT, OU
         line(540, 420, 540, 300, LEAF, 12), circle(540, 280, 70, LEAF, None)],
      [back(stage(84))], texts=[Lines("Chart", (170, 420, 740, 420), texts.STAR_CHART,
                                      (0.96, 0.92, 0.82, 1))])
+BENCH_BOX = (600, 440, 90, 70)
 view(86, "atrium", p.backdrop(ATRIUM_WALL) + p.bench(140, 520, 800, 300)
-     + [rect(600, 440, 90, 70, "#6E2A36", OUTLINE, 4, r=6)] + p.pot(260, 420, 120, 100),
-     [back(stage(84))])
+     + [rect(*BENCH_BOX, "#6E2A36", OUTLINE, 4, r=6)] + p.pot(260, 420, 120, 100),
+     [plain_thing("BenchBox", BENCH_BOX, texts.BENCH_BOX),
+      plain_thing("Pot", (260, 420, 120, 100)),
+      back(stage(84))])
 
 # ---- greenhouse ----------------------------------------------------------------------------
 GREEN_WALL = "#2E3E40"
@@ -781,7 +825,7 @@ def alcove(lit):
 HOLDER = (420, 160, 240, 180)
 view(52, "greenhouse", alcove(False), [
     Control("Holder", M("Item10use1qz"), HOLDER,
-            [path("M460 210 A80 80 0 0 0 620 210", None, STEEL, 10)]),
+            [path("M460 210 A80 80 0 0 0 620 210", None, STEEL, 10)], remark=texts.EMPTY_HOLDER),
     back(stage(39))], role="before")
 view(55, "greenhouse", alcove(True) + [path("M460 210 A80 80 0 0 0 620 210", None, STEEL, 10)]
      + p.orb(540, 240, 70), [back(M("Idou12qz"))], role="after")
@@ -799,7 +843,8 @@ def barrel_scene(lid, water=None, thaw=False):
 
 view(53, "greenhouse", barrel_scene(True) + p.icicles(320, 540, 440), [
     Control("Clasp", M("Item6use3qz"), (640, 560, 200, 200),
-            [rect(700, 600, 80, 110, STEEL, OUTLINE, 6, r=10), rect(715, 630, 50, 40, SHADOW)]),
+            [rect(700, 600, 80, 110, STEEL, OUTLINE, 6, r=10), rect(715, 630, 50, 40, SHADOW)],
+            remark=texts.FROZEN_CLASP),
     Control("Lid", M("Idou11qz"), (440, 420, 200, 130)), back(stage(39))], role="place")
 view(46, "greenhouse", alcove(True) + [rect(200, 300, 680, 520, WOOD, OUTLINE, 8, r=20),
                                        rect(420, 420, 240, 300, STEEL, OUTLINE, 8, r=20)]
@@ -816,7 +861,8 @@ hub(40, "greenhouse", greenhouse(), (39, 43), [
     Control("ToolCabinet", stage(56), (330, 200, 420, 560),
             p.cabinet(340, 210, 400, 540, 2, "#4E6E4A") + [p.star(540, 480, 20, GOLD)])])
 view(56, "greenhouse", p.lock_zoom("star"), [
-    Control("Lock", M("Item1use3qz"), (340, 180, 400, 700)), back(stage(40))], role="lock",
+    Control("Lock", M("Item1use3qz"), (340, 180, 400, 700), remark=texts.LOCKED_STAR),
+    back(stage(40))], role="lock",
     texts=[Lines("Plate", (190, 895, 700, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
 
 
@@ -849,8 +895,8 @@ view(44, "greenhouse", p.backdrop(GREEN_WALL) + p.paper(140, 140, 800, 720), [ba
 # ---- views that no rule names: quiet corners of the house, each with its way back ------------
 
 
-def decor(n, art):
-    view(n, "decor", art, [back(stage(1))], role="decor")
+def decor(n, art, things=()):
+    view(n, "decor", art, list(things) + [back(stage(1))], role="decor")
 
 
 decor(22, p.backdrop() + p.painting(300, 200, 480, 600))
@@ -870,8 +916,21 @@ decor(92, p.backdrop(ATRIUM_WALL) + p.blossom(540, 480, 220))
 decor(93, p.backdrop(ATRIUM_WALL) + [ellipse(540, 700, 360, 140, SOIL)] + p.leaves(540, 700, 200,
                                                                                    5))
 decor(94, p.backdrop(ATRIUM_WALL) + p.bench(240, 600, 600, 200))
-decor(119, p.backdrop(CELLAR_WALL, "#3E3844") + p.crate(240, 480, 260, 240)
-      + p.crate(560, 560, 280, 200))
-decor(120, p.backdrop(CELLAR_WALL, "#3E3844") + p.boiler(380, 360, 320, 480))
+CRATES_119 = [(240, 480, 260, 240), (560, 560, 280, 200)]
+decor(119, p.backdrop(CELLAR_WALL, "#3E3844") + [a for box in CRATES_119 for a in p.crate(*box)],
+      [plain_thing("Crate%d" % (i + 1), box, texts.CRATES)
+       for i, box in enumerate(CRATES_119)])
+BOILER_120 = (380, 360, 320, 480)
+decor(120, p.backdrop(CELLAR_WALL, "#3E3844") + p.boiler(*BOILER_120),
+      [plain_thing("Boiler", BOILER_120, texts.BOILER)])
 
 assert sorted(VIEWS) == list(range(1, 121)), sorted(set(range(1, 121)) - set(VIEWS))
+
+# What a view with a thing to take says when it opens: the tap that opened it only looked
+# closer, and the thing itself still waits for its own tap.
+ARRIVALS = {11: texts.ON_THE_SHELF, 24: texts.IN_THE_DRAWER, 33: texts.ON_THE_SILL,
+            100: texts.IN_THE_CRACK, **{n: texts.SOMETHING_HERE
+                                        for n in (6, 19, 30, 41, 63, 67, 70, 87, 95)}}
+for _n, _line in ARRIVALS.items():
+    assert VIEWS[_n].role == "before", _n
+    VIEWS[_n].arrival = _line

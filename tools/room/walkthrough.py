@@ -7,6 +7,8 @@ flag, an icon in the bar) is written beside it from the design, and becomes a `p
 the script and the line it must print.
 """
 
+import texts
+
 STRIDE = 1500
 FRAME_Y = 60
 CELLS = ["ITEM%d_%d" % (g, j) for g, c in enumerate([3, 3, 3, 3, 3, 3, 3, 3, 5, 7], 1)
@@ -94,6 +96,14 @@ class Script:
         self.lines.append("print shown %s" % path)
         self.expected.append("shown %s %d" % (path, value))
 
+    def remark(self, text=None, settle=False):
+        """The line the room's remark shows (in English), or none; `settle` lets a frame pass
+        first, for a line that follows what a tap changed."""
+        if settle:
+            self.lines.append("frames 1")
+        self.lines.append("print remark")
+        self.expected.append("remark " + (text.en if text else "none"))
+
     def scene_is(self, name):
         self.lines.append("print scene")
         self.expected.append("scene " + name)
@@ -168,6 +178,7 @@ def to_the_gold_key(s):
     # 8-9 the bookshelf
     walk(s, [(34, "Back"), (2, "ToRight"), (3, "ToRight"), (4, "ShelfGap")])
     s.at(11)
+    s.remark(texts.ON_THE_SHELF, settle=True)  # the zoom alone took nothing
     s.tap(11, "Box")
     s.cell("ITEM9_1")
     s.flag(93)
@@ -207,10 +218,20 @@ def to_the_gold_key(s):
     s.tap(19, "Lamp")
     s.cell("ITEM3_3")
     s.flag(84)
+    s.remark(texts.VARIANT_LINES[84], settle=True)
     s.close()
     # 21-23 the crack among the roots
     walk(s, [(20, "Back"), (17, "Back"), (1, "ToLeft"), (4, "Arch"), (80, "Roots")])
     s.at(99)
+    s.tap(99, "Crack")  # empty-handed: the spot says what it wants
+    s.at(99)
+    s.remark(texts.DARK_CRACK)
+    s.slot(2)
+    s.tap(99, "Crack")  # the can does nothing here
+    s.at(99)
+    s.remark(texts.DOES_NOT_FIT)
+    s.wait(2.1)
+    s.remark()
     s.slot(3)
     s.tap(99, "Crack")
     s.at(100)
@@ -257,8 +278,13 @@ def to_the_gold_key(s):
     s.cell("ITEM6_1")
     s.flag(89)
     s.close()
-    # 35-36 the mugs
-    walk(s, [(114, "Back"), (105, "Back"), (115, "ToRight"), (116, "Stairs"), (65, "Doorway"),
+    # 35-36 the mugs, by the boiler's corner, which has nothing to give
+    walk(s, [(114, "Back"), (105, "Back"), (115, "ToLeft")])
+    s.at(118)
+    s.tap(118, "Boiler")
+    s.at(118)
+    s.remark(texts.BOILER)
+    walk(s, [(118, "ToRight"), (115, "ToRight"), (116, "Stairs"), (65, "Doorway"),
              (2, "ToLeft"), (1, "ToLeft")])
     s.at(4)
     s.slot(6)
