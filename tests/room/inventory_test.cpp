@@ -277,6 +277,7 @@ TEST(FlagPictures, FollowTheFlagsBackWhenANewGameClearsThem) {
 }
 
 TEST(FlagPictures, ContentNamingNoFlagOrAFlagOutOfRangeIsRefusedByField) {
+    RoomHarness room;  // registers the game's kinds
     const platform::KindInfo* kind = platform::Registry::instance().find("FlagPicture");
     ASSERT_NE(kind, nullptr);
     struct Bad {
