@@ -1,3 +1,4 @@
+#include "inventory/flag_picture.h"
 #include "inventory/icon_show_del.h"
 #include "inventory/image_del.h"
 #include "inventory/item_icon.h"
@@ -9,4 +10,5 @@ void registerInventoryKinds() {
     registerIconShowDelKind();
     registerItemIconKind();
     registerImageDelKind();
+    registerFlagPictureKind();
 }

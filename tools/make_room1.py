@@ -243,15 +243,28 @@ def text_block(block):
 
 def overlay_object(n, o):
     pos, size = svg_to_scene(o.box)
-    return picture(o.name, pos, size, art.overlay_picture(n, o.name))
+    made = picture(o.name, pos, size, art.overlay_picture(n, o.name))
+    if o.follows_flags():
+        # It starts as a new game shows it; from the first frame on it follows the flags.
+        if o.shown_while_set:
+            made["shown"] = False
+        made["components"].append({"kind": "FlagPicture",
+                                   "shownWhileSet": list(o.shown_while_set),
+                                   "shownWhileClear": list(o.shown_while_clear)})
+    return made
+
+
+def overlay_group(o):
+    if o.follows_flags():
+        return "inventory"  # the pictures that follow flags are the inventory's, like Kesi
+    return OVERLAY_GROUP.get(o.name[:3], "views")
 
 
 def add_views(room):
     room.manager("Room", {"kind": "Moves", "PanelRooms": ROOMS, "PanelItems": ITEMS})
     for n, v in room_views.VIEWS.items():
         kids = room.in_view[n]
-        kids.extend(overlay_object(n, o) for o in v.overlays if room.on(OVERLAY_GROUP.get(
-            o.name[:3], "views")))
+        kids.extend(overlay_object(n, o) for o in v.overlays if room.on(overlay_group(o)))
         kids.extend(text_block(t) for t in v.texts)
         for c in v.controls:
             if room.on(CONTROL_GROUP.get(c.binding.split(".")[0], "views")):
@@ -738,7 +751,8 @@ GROUPS = {
                       ["FlagManager", "GdManager", "FadeManager", "AudioManager"], True),
     "views": Group(add_views, ["Moves"], True),
     "closeups": Group(add_closeups, ["MoveAboutItems", "TextLocalizer"], True, ["inventory"]),
-    "inventory": Group(add_inventory, ["ItemWaku", "IconShowDel", "ItemIcon", "ImageDel"], True),
+    "inventory": Group(add_inventory, ["ItemWaku", "IconShowDel", "ItemIcon", "ImageDel",
+                                       "FlagPicture"], True),
     "remarks": Group(add_remarks, ["RoomRemark", "RemarkLine"], True, ["views"]),
     "boxes": Group(add_boxes, [b.kind for b in BOXES] + ["TextLocalizer"], True),
     "pump": Group(add_pump, ["Ponpu", "PhysicsWorld", "RigidBody", "BoxCollider",

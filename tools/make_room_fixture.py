@@ -69,6 +69,10 @@ def icon_path(overlay):
     return f"{BAR}/Slot{n}/Item{n}/{overlay}"
 
 
+FLAG_PICTURES = [("BarrelThawed", [110], []), ("OrbAmongPots", [], [94]),
+                 ("KeyInCupboardLock", [115], [85])]
+
+
 def scene():
     clips = [f"se{n:02d}.wav" for n in range(36)]
     wakus = {f"Waku{n}": f"{BAR}/Slot{n}/Waku{n}" for n in range(1, 11)}
@@ -85,6 +89,14 @@ def scene():
     ]
     kesi = [picture(f"Kesi{n}", [-300 + 150 * (n - 1), 0], "view_green.png", size=100)
             for n in range(1, 6)]
+    # Pictures that follow flags: one shown once a spot has changed, one until a thing is
+    # taken, one between two steps. They start in the state opposite to a new game's.
+    for i, (name, while_set, while_clear) in enumerate(FLAG_PICTURES):
+        followed = picture(name, [-300 + 150 * i, 200], "view_green.png", size=100,
+                           shown=not while_clear)
+        followed["components"].append({"kind": "FlagPicture", "shownWhileSet": while_set,
+                                        "shownWhileClear": while_clear})
+        kesi.append(followed)
     frame = {"name": "Frame", "pos": [0, -250], "size": [1080, 900], "clip": True, "children": [
         {"name": "PanelRooms", "size": [1080, 900], "children": kesi},
         {"name": "PanelItems", "pos": [-1500, 0], "size": [1080, 900]},

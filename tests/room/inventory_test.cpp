@@ -2,6 +2,7 @@
 // pictures of changed spots and the pump switch.
 #include <gtest/gtest.h>
 
+#include "inventory/flag_picture.h"
 #include "tests/room/room_harness.h"
 
 namespace {
@@ -231,6 +232,70 @@ TEST(PumpSwitch, EveryRoomStartFlipsTheRestoredPosition) {
         EXPECT_EQ(room.flags()[122], !restored);
         EXPECT_EQ(room.shown("Kesi5"), restored);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture's pictures that follow flags: BarrelThawed while 110, OrbAmongPots while 94 is
+// clear, KeyInCupboardLock while 115 and not 85.
+struct FollowCase {
+    std::vector<int> given;
+    bool barrelThawed, orbAmongPots, keyInLock;
+};
+
+class FlagPictures : public testing::TestWithParam<FollowCase> {};
+
+TEST_P(FlagPictures, ShowExactlyWhatTheFlagsSayAfterOneFrame) {
+    const FollowCase& c = GetParam();
+    RoomHarness room;
+    std::fill(room.flags().begin(), room.flags().end(), false);
+    room.setFlags(c.given);
+    room.frame();
+    EXPECT_EQ(room.shown("BarrelThawed"), c.barrelThawed);
+    EXPECT_EQ(room.shown("OrbAmongPots"), c.orbAmongPots);
+    EXPECT_EQ(room.shown("KeyInCupboardLock"), c.keyInLock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inventory, FlagPictures,
+                         testing::Values(FollowCase{{}, false, true, false},
+                                         FollowCase{{110, 94}, true, false, false},
+                                         FollowCase{{115}, false, true, true},
+                                         FollowCase{{115, 85}, false, true, false},
+                                         FollowCase{{85}, false, true, false}));
+
+TEST(FlagPictures, FollowTheFlagsBackWhenANewGameClearsThem) {
+    RoomHarness room;
+    room.setFlags({110, 115});
+    room.frame();
+    ASSERT_TRUE(room.shown("BarrelThawed"));
+    std::fill(room.flags().begin(), room.flags().end(), false);
+    room.frame();
+    EXPECT_FALSE(room.shown("BarrelThawed"));
+    EXPECT_FALSE(room.shown("KeyInCupboardLock"));
+}
+
+TEST(FlagPictures, ContentNamingNoFlagOrAFlagOutOfRangeIsRefusedByField) {
+    RoomHarness room;  // registers the game's kinds
+    const platform::KindInfo* kind = platform::Registry::instance().find("FlagPicture");
+    ASSERT_NE(kind, nullptr);
+    struct Bad {
+        std::vector<int> set, clear;
+        const char* field;
+    };
+    for (const Bad& bad : {Bad{{}, {}, "shownWhileSet"}, Bad{{256}, {}, "shownWhileSet"},
+                           Bad{{110}, {-1}, "shownWhileClear"}}) {
+        auto picture = kind->make();
+        auto& p = static_cast<FlagPicture&>(*picture);
+        p.shownWhileSet = bad.set;
+        p.shownWhileClear = bad.clear;
+        std::string problem = kind->check(*picture);
+        EXPECT_EQ(problem.rfind(bad.field, 0), 0u) << problem;
+    }
+    auto good = kind->make();
+    static_cast<FlagPicture&>(*good).shownWhileClear = {94};
+    EXPECT_EQ(kind->check(*good), "");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ import math
 
 from svg import (BRASS, CREAM, FLOOR, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER,
                  RED, GREEN_LAMP, SHADOW, SILVER, SOIL, STEEL, STEEL_DARK, WALL, WALL_LIGHT, WATER,
-                 WOOD, WOOD_LIGHT, centred_glyphs, circle, ellipse, line, path, poly, polyline,
-                 rect)
+                 WOOD, WOOD_LIGHT, centred_glyphs, circle, ellipse, group, line, path, poly,
+                 polyline, rect)
 
 W, H = 1080, 1160
 HORIZON = 760  # where the floor meets the wall in a hub
@@ -56,8 +56,10 @@ def star(cx, cy, r, fill=GOLD, stroke=OUTLINE, width=4):
 
 
 def moon(cx, cy, r, fill=CREAM):
-    return path("M%g %g A%g %g 0 1 0 %g %g A%g %g 0 1 1 %g %g Z" % (
-        cx + r * 0.3, cy - r, r, r, cx + r * 0.3, cy + r, r * 0.75, r * 0.75, cx + r * 0.3,
+    # The inner arc's radius is over half its chord: a smaller one is stretched to the outer
+    # arc's and the crescent comes out empty.
+    return path("M%g %g A%g %g 0 1 0 %g %g A%g %g 0 0 1 %g %g Z" % (
+        cx + r * 0.3, cy - r, r, r, cx + r * 0.3, cy + r, r * 1.25, r * 1.25, cx + r * 0.3,
         cy - r), fill, OUTLINE, 4)
 
 
@@ -111,8 +113,15 @@ def doorway(x, y, w, h, inside=SHADOW):
             x + w + 14, y + h), None, WOOD_LIGHT, 16)]
 
 
+# Where a window's stars sit, as parts of its width and height: the same in every window,
+# so that a hub's window and its close-up show one sky.
+WINDOW_STARS = [(0.15, 0.2), (0.6, 0.12), (0.35, 0.38), (0.9, 0.45), (0.2, 0.7), (0.7, 0.62)]
+
+
 def window(x, y, w, h, rain=False, moon_at=None):
-    out = night_sky(x, y, w, h, 6, int(x) % 7)
+    out = [rect(x, y, w, h, NIGHT, OUTLINE)]
+    out += [star(x + w * fx, y + h * fy, max(6, min(w, h) * 0.025), CREAM, None)
+            for fx, fy in WINDOW_STARS]
     if moon_at:
         out.append(moon(x + w * moon_at[0], y + h * moon_at[1], min(w, h) * 0.12))
     if rain:
@@ -473,19 +482,16 @@ def blossom(cx, cy, r, petals="#FFFFFF", centre=GOLD):
     return out
 
 
-def star_panel(x, y, w, h, star1="carved", star2="dark", door1=False, door2=False, glow=False):
+def star_panel(x, y, w, h, star1="dark", star2="dark", door1=False, door2=False, glow=False):
     """The atrium's star panel: two star buttons over two small doors."""
     out = []
     if glow:
         out.append(rect(x - 30, y - 30, w + 60, h + 60, "#FFF3B0", None, 0, r=40, opacity=0.4))
     out.append(rect(x, y, w, h, "#3A3450", OUTLINE, 6, r=24))
     out += night_sky(x + 30, y + 30, w - 60, h * 0.45, 8, 5)
-    colours = {"carved": GOLD, "dark": "#4A4A5E", "glowing": "#FFE680"}
     for i, (state, opened) in enumerate([(star1, door1), (star2, door2)]):
         sx = x + w * (0.28 + 0.44 * i)
-        out.append(star(sx, y + h * 0.27, w * 0.13, colours[state], OUTLINE, 6))
-        if state == "glowing":
-            out.append(circle(sx, y + h * 0.27, w * 0.17, "#FFF3B0", None, opacity=0.35))
+        out += star_button(sx, y + h * 0.27, w * 0.13, {"dark": False, "glowing": True}[state])
         dx, dy, dw, dh = sx - w * 0.15, y + h * 0.58, w * 0.3, h * 0.32
         out.append(rect(dx, dy, dw, dh, SHADOW if opened else WOOD, OUTLINE, 6, r=8))
         if not opened:
@@ -633,3 +639,119 @@ def motif(name, cx, cy, r, colour="#FFFFFF", width=8):
     """The sign of a colour, the same on the hot mugs and on the colour box's buttons."""
     import art_shapes
     return [art_shapes.motif_svg(art_shapes.MOTIFS.index(name), cx, cy, r, colour)]
+
+
+# ---- states a place shows once it has changed (pictures that follow flags) -----------------
+
+
+def cabinet_open(x, y, w, h, doors=2, colour=WOOD):
+    """A cabinet with its doors swung open to both sides, its dark inside showing; it fills the
+    closed cabinet's box so that it can lie over it."""
+    out = [rect(x, y, w, h, colour), rect(x + 14, y + 14, w - 28, h - 28, SHADOW, None),
+           rect(x + 14, y + h * 0.55, w - 28, 8, WOOD_LIGHT, None)]
+    swing = min(w * 0.12, 60)
+    if doors > 1:
+        out.append(poly([(x, y + 8), (x - swing, y - 10), (x - swing, y + h + 10), (x, y + h - 8)],
+                        WOOD_LIGHT, OUTLINE, 4))
+    out.append(poly([(x + w, y + 8), (x + w + swing, y - 10), (x + w + swing, y + h + 10),
+                     (x + w, y + h - 8)], WOOD_LIGHT, OUTLINE, 4))
+    return out
+
+
+def drawer_out(x, y, w, h, knob=GOLD):
+    """A drawer pulled out of its table: its dark inside above its front, lower than when shut."""
+    return [poly([(x + 20, y - 6), (x + w - 20, y - 6), (x + w, y + 24), (x, y + 24)], SHADOW,
+                 OUTLINE, 4),
+            rect(x - 10, y + 24, w + 20, h, WOOD, OUTLINE, 4), circle(x + w / 2, y + 24 + h / 2,
+                                                                     14, knob)]
+
+
+def box_opened_on_counter(x, y, w, h, colour):
+    """A counter box with its lid thrown back: the lid stands up behind, the inside is dark."""
+    return [poly([(x + 10, y), (x + w - 10, y), (x + w - 30, y - h * 0.7), (x + 30, y - h * 0.7)],
+                 colour, OUTLINE, 6),
+            rect(x, y, w, h, colour, OUTLINE, 6, r=12),
+            rect(x + 16, y + 10, w - 32, h * 0.35, SHADOW, None)]
+
+
+def key_in_lock(cx, cy, s, colour=BRASS, star_head=False):
+    """A key left turned in its keyhole, seen from the front: its bow stands out of the lock."""
+    # Its shadow on the plate, so that a silver key on a silver plate still stands out.
+    out = [rect(cx - s * 0.09 + s * 0.06, cy - s * 0.55 + s * 0.04, s * 0.18, s * 0.62, SHADOW,
+                None, opacity=0.45),
+           circle(cx + s * 0.06, cy - s * 0.81, s * 0.4, SHADOW, None, opacity=0.45),
+           rect(cx - s * 0.09, cy - s * 0.55, s * 0.18, s * 0.62, colour, OUTLINE, 4)]
+    if star_head:
+        out += [star(cx, cy - s * 0.85, s * 0.42, colour, OUTLINE, 4),
+                star(cx, cy - s * 0.85, s * 0.15, SHADOW, None)]
+    else:
+        out += [circle(cx, cy - s * 0.85, s * 0.34, colour, OUTLINE, 4),
+                circle(cx, cy - s * 0.85, s * 0.13, SHADOW, None)]
+    return out
+
+
+def door_ajar(x, y, w, h, inside, leaf=WOOD):
+    """A door standing open: the room beyond through the frame, the leaf swung in towards it."""
+    return [rect(x, y, w, h, inside, None),
+            poly([(x, y), (x + w * 0.3, y + h * 0.06), (x + w * 0.3, y + h * 0.94), (x, y + h)],
+                 leaf, OUTLINE, 5)]
+
+
+def greenhouse_beyond(x, y, w, h):
+    """What an open door to the greenhouse shows: the night through glass, plants on the floor."""
+    return ([rect(x, y, w, h, NIGHT, None)] + [line(x + w * f, y, x + w * f, y + h * 0.7,
+                                                    STEEL_DARK, 6) for f in (0.33, 0.66)]
+            + leaves(x + w * 0.55, y + h, w * 0.35, 5) + leaves(x + w * 0.85, y + h, w * 0.25, 3))
+
+
+def star_button(sx, sy, r, awake):
+    """A star of the star panel. Asleep: dull, its eyes shut. Awake: bright, with rays and a
+    halo, so that the two cannot be taken for one another."""
+    if not awake:
+        return [star(sx, sy, r, "#4A4A5E", OUTLINE, 6),
+                path("M%g %g q%g %g %g 0" % (sx - r * 0.32, sy, r * 0.12, r * 0.12, r * 0.24), None,
+                     "#2A2A38", 5),
+                path("M%g %g q%g %g %g 0" % (sx + r * 0.08, sy, r * 0.12, r * 0.12, r * 0.24), None,
+                     "#2A2A38", 5)]
+    rays = [line(sx + r * 1.15 * math.cos(a), sy + r * 1.15 * math.sin(a),
+                 sx + r * 1.5 * math.cos(a), sy + r * 1.5 * math.sin(a), "#FFF3B0", 8)
+            for a in [i * math.pi / 6 for i in range(12)]]
+    return ([circle(sx, sy, r * 1.35, "#FFD84A", None, opacity=0.55)] + rays
+            + [star(sx, sy, r, "#FFE680", OUTLINE, 6), circle(sx - r * 0.2, sy - r * 0.2,
+                                                              r * 0.12, "#FFFFFF", None)])
+
+
+def press_cue(sx, sy, r):
+    """Around a star that can be pressed now: a bright ring and a finger pointing at it."""
+    return [circle(sx, sy, r * 1.65, None, "#FFFFFF", 8),
+            circle(sx, sy, r * 1.85, None, "#FFF3B0", 4),
+            path("M%g %g l%g %g l%g %g z" % (sx + r * 1.3, sy + r * 1.3, r * 0.5, r * 0.2,
+                                             -r * 0.3, r * 0.3), "#FFFFFF", OUTLINE, 4)]
+
+
+def panel_geometry(x, y, w, h):
+    """Where the star panel draws its two stars and its two doors: ((cx, cy, r), door box)."""
+    out = []
+    for i in range(2):
+        sx = x + w * (0.28 + 0.44 * i)
+        out.append(((sx, y + h * 0.27, w * 0.13), (sx - w * 0.15, y + h * 0.58, w * 0.3,
+                                                     h * 0.32)))
+    return out
+
+
+def panel_door_open(box):
+    dx, dy, dw, dh = box
+    return [rect(dx, dy, dw, dh, SHADOW, OUTLINE, 6, r=8),
+            poly([(dx, dy), (dx - dw * 0.25, dy + dh * 0.08), (dx - dw * 0.25, dy + dh * 0.92),
+                  (dx, dy + dh)], WOOD, OUTLINE, 4)]
+
+
+def dome_lifted(x, y, w, h):
+    """The machine's dome of p.machine standing open: the dark mouth under it, the glass swung
+    up on its hinge at the right."""
+    base = y + h * 0.35
+    dome = "M%g %g A%g %g 0 0 1 %g %g Z" % (x + w * 0.15, base, w * 0.35, h * 0.3, x + w * 0.85,
+                                            base)
+    return [path(dome, SHADOW),
+            group([path(dome, GLASS, OUTLINE, 6, opacity=0.6)],
+                  "rotate(50 %g %g)" % (x + w * 0.85, base))]

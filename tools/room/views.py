@@ -11,9 +11,10 @@ import parts as p
 import texts
 from svg import (BRASS, CREAM, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER, RED,
                  SHADOW, SILVER, SOIL, STEEL, STEEL_DARK, WALL, WATER, WOOD, WOOD_LIGHT,
-                 GREEN_LAMP, centred_glyphs, circle, ellipse, line, path, poly, rect)
+                 GREEN_LAMP, centred_glyphs, circle, ellipse, group, line, path, poly, rect)
 
 MIN_CONTROL = 120  # a finger on a phone
+CAN, CAN_DARK = "#6F9A8E", "#557C71"  # the watering can's green, as in its close-up
 
 
 @dataclass
@@ -28,10 +29,22 @@ class Control:
 
 @dataclass
 class Overlay:
-    """A picture of its own over the view, switched by the game (Kesi, animation objects)."""
+    """A picture of its own over the view, switched by the game (Kesi, animation objects), or
+    following flags by itself: shown exactly while every flag of `shown_while_set` is true and
+    every flag of `shown_while_clear` false, so that each view drawing a changed thing shows
+    its change."""
     name: str
     box: tuple
     art: list
+    shown_while_set: tuple = ()
+    shown_while_clear: tuple = ()
+
+    def follows_flags(self):
+        return bool(self.shown_while_set or self.shown_while_clear)
+
+
+def follows(name, box, art, when_set=(), when_clear=()):
+    return Overlay(name, box, art, tuple(when_set), tuple(when_clear))
 
 
 @dataclass
@@ -114,10 +127,29 @@ def tv_corner(x, y, s=1.0):
             + [p.dial(x + (70 + 50 * i) * s, y + 380 * s, 16 * s) for i in range(3)])
 
 
+# Flags whose change a view shows wherever it draws the changed thing.
+BATTERY_TAKEN, MAGNIFIER_TAKEN, LAMP_TAKEN = 87, 83, 84
+GLASS_DOOR_UNLOCKED, CUPBOARD_KEY_IN, LEVER_TAKEN = 109, 115, 85
+CABINET_KEY_IN, TONIC_TAKEN, JAR_TAKEN, BIG_BATTERY_TAKEN = 112, 90, 91, 88
+FLASK_TAKEN, CLASP_THAWED, ALCOVE_LIT, ORB_TAKEN = 89, 110, 111, 94
+TREE_BLOOMED, TREE_FRUITED, GOLD_KEY_TAKEN, GOLDEN_ORB_TAKEN = 116, 117, 80, 95
+
+
+def robot_emptied(x, y, s):
+    """The robot with its hatch left open and empty, over the one drawn shut."""
+    return follows("RobotOpen", (x - 10, y - s * 0.25, s * 1.05, s * 1.75),
+                   p.robot(x, y, s, hatch_open=True), [BATTERY_TAKEN])
+
+
+def tv_cabinet_opened(x, y, w, h):
+    return follows("CabinetOpen", (x - 70, y - 20, w + 140, h + 40), p.cabinet_open(x, y, w, h),
+                   [LAMP_TAKEN])
+
+
 hub(1, "living", p.room() + [p.painting(180, 170, 300, 300)], (4, 2), [
     Control("TvCorner", stage(17), (560, 300, 340, 460), tv_corner(560, 300)),
     Control("Painting", stage(10), (170, 160, 320, 320)),
-])
+], overlays=[tv_cabinet_opened(560, 600, 340, 160), robot_emptied(820, 500, 70)])
 
 view(17, "living", p.backdrop() + [rect(0, 900, 1080, 260, p.FLOOR, None)], [
     Control("Cabinet", M("Idou6qz"), (140, 600, 800, 300),
@@ -127,7 +159,7 @@ view(17, "living", p.backdrop() + [rect(0, 900, 1080, 260, p.FLOOR, None)], [
     Control("Screen", stage(21), (160, 180, 520, 380), p.tv(160, 200, 520, 360)),
     Control("Robot", M("Idou3qz"), (720, 250, 240, 340), p.robot(740, 330, 200)),
     back(stage(1)),
-])
+], overlays=[tv_cabinet_opened(140, 600, 800, 300), robot_emptied(740, 330, 200)])
 TV_21 = (120, 180, 840, 640)
 view(21, "living", p.backdrop() + p.tv(*TV_21, snow=True),
      [plain_thing("Snow", TV_21, texts.TV_SNOW), back(stage(17))])
@@ -214,13 +246,14 @@ view(27, "living", p.backdrop() + [rect(150, 120, 780, 780, SHADOW, OUTLINE, 8, 
                                                             opacity=0.6)]),
     back(stage(1))], role="exit")
 
-hub(2, "living", p.room() + p.window(480, 160, 260, 330) + p.table(520, 600, 380, 160), (1, 3), [
+hub(2, "living", p.room() + p.window(480, 160, 260, 330, moon_at=(0.8, 0.2)) + p.table(520, 600, 380, 160), (1, 3), [
     Control("Doorway", stage(59), (180, 250, 260, 510), p.doorway(180, 250, 240, 510)),
     Control("Window", stage(5), (480, 160, 240, 330)),
     Control("Curtain", M("Idou9qz"), (740, 130, 170, 440), p.curtain(740, 140, 150, 420)),
     Control("Drawer", M("Idou7qz"), (560, 620, 300, 130),
             [rect(560, 636, 300, 80, WOOD), circle(710, 676, 14, GOLD)]),
-])
+], overlays=[follows("DrawerOpen", (540, 620, 340, 140), p.drawer_out(560, 640, 300, 80),
+                     [MAGNIFIER_TAKEN])])
 WINDOW_5 = (150, 120, 780, 760)
 view(5, "living", p.backdrop() + p.window(*WINDOW_5, rain=True, moon_at=(0.8, 0.2))
      + [poly([(200, 800), (540, 600), (880, 800)], GLASS, OUTLINE, 6, opacity=0.5)],
@@ -229,8 +262,9 @@ SILL = p.window(200, 120, 680, 560) + [rect(140, 680, 800, 60, WOOD_LIGHT)] + p.
     40, 100, 150, 700)
 view(33, "living", p.backdrop() + SILL, [
     Control("Can", M("Item2get1qz"), (560, 520, 260, 170),
-            [rect(600, 560, 160, 120, STEEL, OUTLINE, 6, r=20),
-             line(760, 590, 820, 540, STEEL, 18), path("M620 560 q60 -60 120 0", None, STEEL, 10)]),
+            [rect(600, 560, 160, 120, CAN, OUTLINE, 6, r=20),
+             line(760, 590, 820, 540, CAN_DARK, 18),
+             path("M620 560 q60 -60 120 0", None, CAN_DARK, 10)]),
     back(stage(2))], role="before")
 view(34, "living", p.backdrop() + SILL, [back(stage(2))], role="after")
 
@@ -258,7 +292,10 @@ hub(3, "living", p.room(), (2, 4), [
     Control("GlassDoor", stage(37), (630, 190, 280, 570), p.glass_door(640, 200, 260, 560)),
     Control("Vase", M("Idou5qz"), (470, 440, 140, 320), vase_art(490, 470, 100, 280, dry=False)),
 ], overlays=[Overlay("Kesi1", (470, 440, 140, 320), p.room()[:0] + vase_art(490, 470, 100, 280,
-                                                                             dry=True))])
+                                                                             dry=True)),
+             follows("GlassDoorOpen", (640, 200, 260, 560),
+                     p.greenhouse_beyond(640, 200, 260, 560)
+                     + p.door_ajar(640, 200, 260, 560, None, GLASS), [GLASS_DOOR_UNLOCKED])])
 view(35, "living", p.lock_zoom("star"), [
     Control("Lock", M("Item1use1qz"), (340, 180, 400, 700), remark=texts.LOCKED_STAR),
     back(stage(3))], role="lock")
@@ -268,9 +305,18 @@ view(36, "living", p.backdrop(WOOD, WOOD_LIGHT) + [rect(150, 80, 780, 860, NIGHT
             [poly([(480, 440), (600, 440), (780, 940), (300, 940)], "#9A8A6A", OUTLINE, 6),
              *p.leaves(240, 940, 90, 4), *p.leaves(860, 940, 90, 4)]),
     back(stage(3))], role="exit")
+
+
+def key_left_in(n, kind, flag):
+    """A lock zoom's key, drawn in the keyhole once the lock has taken it."""
+    colour = {"brass": BRASS, "silver": SILVER, "star": GOLD}[kind]
+    return follows("KeyInLock", (380, 110, 320, 400),
+                   p.key_in_lock(540, 440, 240, colour, star_head=kind == "star"), [flag])
+
+
 view(37, "living", p.lock_zoom("silver"), [
     Control("Lock", M("Item1use2qz"), (340, 180, 400, 700), remark=texts.LOCKED_SILVER),
-    back(stage(3))], role="lock")
+    back(stage(3))], role="lock", overlays=[key_left_in(37, "silver", GLASS_DOOR_UNLOCKED)])
 view(8, "living", p.backdrop(), [
     Control("VaseMouth", M("Item7use1qz"), (390, 110, 300, 220), remark=texts.DRY_VASE),
     back(stage(3))],
@@ -391,7 +437,10 @@ hub(59, "kitchen", kitchen() + p.counter(170, 600, 740, 160), (65, 60), [
             p.box_on_counter(560, 460, 320, 130, "#3E5E5E", 6)),
     Control("Oven", stage(74), (600, 610, 290, 150),
             [rect(610, 620, 270, 130, STEEL, OUTLINE, 6, r=8), rect(640, 650, 210, 80, INK)]),
-])
+], overlays=[follows("ColourBoxOpen", (190, 360, 320, 240),
+                     p.box_opened_on_counter(200, 460, 300, 130, "#5E4E7E"), [JAR_TAKEN]),
+             follows("DigitBoxOpen", (550, 360, 340, 240),
+                     p.box_opened_on_counter(560, 460, 320, 130, "#3E5E5E"), [BIG_BATTERY_TAKEN])])
 def colons_between_pairs(kind):
     """The timer's colons, between the pairs of a box's buttons."""
     out = []
@@ -423,7 +472,21 @@ OVEN_74 = (190, 200, 700, 700)
 view(74, "kitchen", p.backdrop(KITCHEN_WALL) + p.oven(*OVEN_74),
      [plain_thing("Oven", OVEN_74, texts.OVEN), back(stage(59))])
 
-hub(60, "kitchen", kitchen() + [rect(300, 330, 160, 120, PAPER, OUTLINE, 4)], (59, 61), [
+def cupboard_round_the_corner(side):
+    """The corner of the wall with the cupboards, seen at the edge of its neighbours, so that
+    the kitchen reads as four walls: the upper cupboard's end and the lower one's, just past
+    the arrow towards it."""
+    w = 110
+    x = 1080 - w if side == "right" else 0
+    inner = x + 12 if side == "right" else x
+    knob = inner + 30 if side == "right" else inner + w - 42
+    return [rect(x, 150, w, 250, WOOD), rect(inner, 162, w - 12, 226, WOOD_LIGHT, OUTLINE, 4),
+            circle(knob, 275, 10, GOLD),
+            rect(x, 520, w, 240, WOOD), rect(inner, 532, w - 12, 216, WOOD_LIGHT, OUTLINE, 4)]
+
+
+hub(60, "kitchen", kitchen() + [rect(300, 330, 160, 120, PAPER, OUTLINE, 4)]
+    + cupboard_round_the_corner("right"), (59, 61), [
     Control("Faucet", M("Item7use2qz"), (170, 440, 440, 320), p.sink(180, 500, 420, 260)),
     Control("Fridge", stage(69), (650, 190, 260, 570), p.fridge(660, 200, 240, 560)),
 ], texts=[Lines("Note", (305, 350, 150, 80), [texts.Text(t.en, t.ja, t.ko, 14)
@@ -443,11 +506,14 @@ hub(61, "kitchen", kitchen(), (60, 65), [
         circle(420, 640, 16, BRASS)]),
     Control("Card", stage(76), (710, 240, 200, 250),
             p.paper(720, 260, 180, 220, lines=5) + [circle(810, 270, 10, RED)]),
-])
+], overlays=[follows("LowerKey", (390, 580, 60, 70), p.key_in_lock(420, 640, 60, BRASS),
+                     [CUPBOARD_KEY_IN], [LEVER_TAKEN]),
+             follows("LowerOpen", (140, 500, 560, 280), p.cabinet_open(200, 520, 440, 240)
+                     + p.key_in_lock(660, 640, 60, BRASS), [LEVER_TAKEN])])
 
 
 def cupboard(lit):
-    out = p.backdrop(KITCHEN_WALL) + p.open_box(160, 200, 700, 600)
+    out = p.backdrop(KITCHEN_WALL) + p.open_box(120, 200, 660, 600)
     return out
 
 
@@ -467,19 +533,20 @@ for n, lit in ((78, False), (77, True)):
          controls, role="before" if not lit else "after")
 view(72, "kitchen", p.lock_zoom("brass"), [
     Control("Lock", M("Item1use4qz"), (340, 180, 400, 700), remark=texts.LOCKED_BRASS),
-    back(stage(61))], role="lock")
+    back(stage(61))], role="lock", overlays=[key_left_in(72, "brass", CUPBOARD_KEY_IN)])
 for n, lever in ((70, True), (71, False)):
     controls = [back(stage(61))]
     if lever:
         controls.insert(0, Control("Lever", M("Item4get2qz"), (300, 480, 480, 200),
                                    [rect(320, 560, 380, 40, STEEL, OUTLINE, 6, r=16),
                                     rect(680, 520, 80, 120, RED, OUTLINE, 6, r=20)]))
-    view(n, "kitchen", p.backdrop(KITCHEN_WALL) + p.open_box(160, 300, 700, 500), controls,
+    view(n, "kitchen", p.backdrop(KITCHEN_WALL) + p.open_box(120, 300, 660, 500), controls,
          role="before" if lever else "after")
 view(76, "kitchen", p.backdrop(KITCHEN_WALL) + p.paper(140, 140, 800, 700), [back(stage(61))],
      texts=[Lines("Card", (180, 200, 720, 560), texts.RECIPE_CARD)])
 
-hub(65, "kitchen", p.room(KITCHEN_WALL, rug="#3E5E5E"), (61, 59), [
+hub(65, "kitchen", p.room(KITCHEN_WALL, rug="#3E5E5E") + cupboard_round_the_corner("left"),
+    (61, 59), [
     Control("Doorway", stage(2), (190, 250, 260, 510), p.doorway(200, 250, 240, 510)),
     Control("CellarDoor", stage(115), (610, 190, 290, 570),
             p.door(620, 200, 270, 560, "#5A4030")),
@@ -501,7 +568,9 @@ def cellar_zoom():
 hub(115, "basement", cellar(), (118, 116), [
     Control("Machine", M("Idou21qz"), (230, 240, 620, 520),
             p.machine(240, 250, 600, 500, lamp_on=True)),
-], overlays=[Overlay("Kesi2", (710, 470, 80, 80), [circle(732, 500, 24, RED)])])
+], overlays=[Overlay("Kesi2", (710, 470, 80, 80), [circle(732, 500, 24, RED)]),
+             follows("DomeOpen", (300, 40, 640, 420), p.dome_lifted(240, 250, 600, 500),
+                     [FLASK_TAKEN])])
 
 POWERED_LAMP = (760, 240)
 
@@ -642,12 +711,29 @@ def atrium():
 
 
 TREE = (540, 760, 360)
+
+
+def tree_changed(fruit):
+    spots = p.canopy_spots(*TREE)
+    r = TREE[2] * 0.075
+    art = []
+    for x, y in spots:
+        art += ([circle(x, y, r, GOLD, OUTLINE, 4), circle(x - r * 0.3, y - r * 0.3, r * 0.25,
+                                                           CREAM, None)] if fruit
+                else p.blossom(x, y, r * 1.2))
+    xs, ys = [x for x, _ in spots], [y for _, y in spots]
+    box = (min(xs) - 50, min(ys) - 50, max(xs) - min(xs) + 100, max(ys) - min(ys) + 100)
+    if fruit:
+        return follows("TreeFruit", box, art, [TREE_FRUITED])
+    return follows("TreeBloom", box, art, [TREE_BLOOMED], [TREE_FRUITED])
+
+
 hub(80, "atrium", atrium() + p.tree(*TREE, buds="#C8E0A0"), (84, 82), [
     Control("TreeFoot", stage(97), (400, 620, 280, 200),
             [ellipse(540, 760, 130, 40, SOIL)]),
     Control("Roots", stage(99), (720, 650, 200, 160),
             [path("M700 740 q80 20 180 60", None, WOOD, 26)]),
-])
+], overlays=[tree_changed(False), tree_changed(True)])
 view(97, "atrium", p.backdrop(ATRIUM_WALL), [
     Control("Soil", M("Item2use2qz"), (140, 420, 800, 440),
             [ellipse(540, 640, 380, 190, SOIL), ellipse(540, 640, 300, 140, "#4A3020", None),
@@ -699,32 +785,77 @@ def panel_zoom(**kw):
     return p.backdrop(ATRIUM_WALL) + p.star_panel(190, 120, 700, 820, **kw)
 
 
+PANEL_ZOOM = (190, 120, 700, 820)
 STAR1, STAR2 = (250, 220, 240, 240), (560, 220, 240, 240)
-DOOR1, DOOR2 = (270, 590, 220, 300), (580, 590, 220, 300)
+# The doors' tap areas are the doors as the panel draws them, so that what lies in an open
+# compartment is where the tap takes it.
+DOOR1, DOOR2 = [tuple(round(v) for v in door) for _, door in p.panel_geometry(*PANEL_ZOOM)]
+# Each star wakes with its own animation; a star that can be pressed now (awake, its
+# compartment still holding its thing) carries a cue; a compartment once emptied stays open.
+STAR_WAKES = (TREE_BLOOMED, TREE_FRUITED)
+COMPARTMENT_EMPTIED = (GOLD_KEY_TAKEN, GOLDEN_ORB_TAKEN)
+
+
+def panel_states(panel, drawn_open=(), cues=True):
+    """The overlays of a star panel drawn at `panel`: each star awake once its animation has
+    played, a cue on it while its compartment is still shut, each compartment open once
+    emptied (those in `drawn_open` the view draws open itself)."""
+    out = []
+    for i, ((sx, sy, r), door) in enumerate(p.panel_geometry(*panel)):
+        n = i + 1
+        reach = r * 1.9
+        star_box = (sx - reach, sy - reach, 2 * reach, 2 * reach)
+        out.append(follows("Star%dAwake" % n, star_box, p.star_button(sx, sy, r, True),
+                           [STAR_WAKES[i]]))
+        if cues and n not in drawn_open:
+            out.append(follows("Star%dCue" % n, star_box, p.press_cue(sx, sy, r),
+                               [STAR_WAKES[i]], [COMPARTMENT_EMPTIED[i]]))
+        if n not in drawn_open:
+            dx, dy, dw, dh = door
+            out.append(follows("Door%dOpen" % n, (dx - dw * 0.3, dy - 10, dw * 1.3 + 10, dh + 20),
+                               p.panel_door_open(door), [COMPARTMENT_EMPTIED[i]]))
+    return out
+
+
+# The landing view glows as a whole (both animations end there); its stars say which woke.
 view(98, "atrium", p.backdrop(ATRIUM_WALL), [
     Control("Panel", M("Idou19qz"), (180, 110, 720, 840),
-            p.star_panel(190, 120, 700, 820, star1="glowing", star2="glowing", glow=True)),
-    back(stage(82))], role="landing")
-view(81, "atrium", panel_zoom(star1="carved", star2="dark"), [
-    Control("Star1", M("StarBotton1qz"), STAR1, [circle(370, 340, 110, None, GOLD, 8)]),
-    Control("Door1", M("Idou17qz"), DOOR1), back(stage(82))], role="panel")
-view(89, "atrium", panel_zoom(star1="carved", star2="glowing"), [
-    Control("Star2", M("StarBotton2qz"), STAR2, [circle(680, 340, 110, None, GOLD, 8)]),
+            p.star_panel(190, 120, 700, 820, star1="dark", star2="dark", glow=True)),
+    back(stage(82))], role="landing", overlays=panel_states(PANEL_ZOOM))
+view(81, "atrium", panel_zoom(star1="dark", star2="dark"), [
+    Control("Star1", M("StarBotton1qz"), STAR1),
+    Control("Door1", M("Idou17qz"), DOOR1), back(stage(82))], role="panel",
+    overlays=panel_states(PANEL_ZOOM))
+view(89, "atrium", panel_zoom(star1="dark", star2="dark"), [
+    Control("Star2", M("StarBotton2qz"), STAR2),
     Control("Door1", M("Idou17qz"), DOOR1), Control("Door2", M("Idou18qz"), DOOR2),
-    back(stage(82))], role="panel")
+    back(stage(82))], role="panel", overlays=panel_states(PANEL_ZOOM))
+
+
+def gold_key_large(box):
+    """The gold key standing in its open compartment, as tall as the compartment allows and lit
+    from behind, so that it reads at a glance on a phone."""
+    x, y, w, h = box
+    s = h - 30
+    cx, cy = x + w / 2, y + h / 2
+    key = p.key(cx - s * 0.5, cy - s * 0.17, s, GOLD, star_head=True)
+    return ([rect(x + 14, y + 14, w - 28, h - 28, "#FFF3B0", None, r=8, opacity=0.4)]
+            + [group(key, "rotate(90 %g %g)" % (cx, cy))])
+
+
 for n, door, thing in ((87, 1, "key"), (95, 2, "orb")):
-    kw = {"door%d" % door: True, "star%d" % door: "glowing"}
-    if door == 2:
-        kw["star1"] = "carved"
+    kw = {"door%d" % door: True, "star1": "dark", "star2": "dark"}
     art_open = panel_zoom(**kw)
     box = DOOR1 if door == 1 else DOOR2
-    inner = (p.key(box[0] + 30, box[1] + 100, 160, GOLD, star_head=True) if thing == "key"
-             else p.orb(box[0] + 110, box[1] + 170, 60, golden=True))
+    inner = (gold_key_large(box) if thing == "key"
+             else p.orb(box[0] + box[2] / 2, box[1] + box[3] / 2, 60, golden=True))
+    states = panel_states(PANEL_ZOOM, drawn_open=(door,))
     view(n, "atrium", art_open, [
         Control("Key" if thing == "key" else "Orb",
                 M("Item1get2qz" if thing == "key" else "Item10get2qz"), box, inner),
-        back(M("Idou19qz"))], role="before")
-    view(n + 1, "atrium", art_open, [back(M("Idou19qz"))], role="after")
+        back(M("Idou19qz"))], role="before", overlays=states)
+    view(n + 1, "atrium", art_open, [back(M("Idou19qz"))], role="after",
+         overlays=panel_states(PANEL_ZOOM, drawn_open=(door,)))
 
 
 def roots(lit):
@@ -748,7 +879,8 @@ view(101, "atrium", roots(True), [back(stage(99))], role="after")
 
 hub(82, "atrium", atrium(), (80, 83), [
     Control("StarPanel", M("Idou19qz"), (370, 330, 340, 400),
-            p.star_panel(380, 340, 320, 380, star1="dark", star2="dark"))])
+            p.star_panel(380, 340, 320, 380, star1="dark", star2="dark"))],
+    overlays=panel_states((380, 340, 320, 380)))
 hub(83, "atrium", atrium(), (82, 84), [
     Control("Arch", stage(4), (380, 300, 320, 460), p.arch(390, 310, 300, 450))])
 hub(84, "atrium", atrium() + p.bench(220, 600, 420, 160), (83, 80), [
@@ -790,10 +922,15 @@ def potting_bench():
     return out
 
 
+# The orb glows among the leaves of the tall pot until it is taken, so that the pot to look in
+# can be seen from here.
+ORB_GLOW = [circle(650, 440, 70, "#CFF3FF", None, opacity=0.35),
+            circle(650, 440, 44, "#E8FBFF", None, opacity=0.5)] + p.orb(650, 448, 20)
 hub(38, "greenhouse", greenhouse(), (43, 39), [
     Control("Roof", stage(45), (330, 40, 420, 200)),
     Control("Pots", M("Idou10qz"), (220, 330, 660, 270), potting_bench()),
-])
+], overlays=[follows("OrbGlow", (570, 360, 160, 160), ORB_GLOW
+                     + p.leaves(650, 490, 50, 3), [], [ORB_TAKEN])])
 
 
 def pot_close(orb):
@@ -810,10 +947,14 @@ view(45, "greenhouse", p.night_sky(0, 0, 1080, 1160, 30, 9) + [
     line(x, 0, x + 200, 1160, STEEL_DARK, 18) for x in (-100, 300, 700)] + [p.moon(820, 260, 90)],
     [back(stage(38))])
 
+ALCOVE_LEAVES = p.leaves(400, 770, 260, 5) + p.leaves(680, 770, 260, 5)
 hub(39, "greenhouse", greenhouse(), (38, 40), [
     Control("Alcove", M("Idou12qz"), (300, 200, 480, 560),
-            [rect(320, 220, 440, 540, SHADOW)] + p.leaves(400, 770, 260, 5)
-            + p.leaves(680, 770, 260, 5))])
+            [rect(320, 220, 440, 540, SHADOW)] + ALCOVE_LEAVES)],
+    overlays=[follows("AlcoveLit", (300, 200, 480, 580),
+                      [rect(320, 220, 440, 540, "#4A4A3A"),
+                       circle(540, 300, 76, "#FFF3B0", None, opacity=0.3)]
+                      + p.orb(540, 300, 34) + ALCOVE_LEAVES, [ALCOVE_LIT])])
 
 
 def alcove(lit):
@@ -841,12 +982,19 @@ def barrel_scene(lid, water=None, thaw=False):
     return out
 
 
-view(53, "greenhouse", barrel_scene(True) + p.icicles(320, 540, 440), [
+view(53, "greenhouse", barrel_scene(True), [
     Control("Clasp", M("Item6use3qz"), (640, 560, 200, 200),
             [rect(700, 600, 80, 110, STEEL, OUTLINE, 6, r=10), rect(715, 630, 50, 40, SHADOW)],
             remark=texts.FROZEN_CLASP),
-    Control("Lid", M("Idou11qz"), (440, 420, 200, 130)), back(stage(39))], role="place")
-view(46, "greenhouse", alcove(True) + [rect(200, 300, 680, 520, WOOD, OUTLINE, 8, r=20),
+    Control("Lid", M("Idou11qz"), (440, 420, 200, 130)), back(stage(39))], role="place",
+    overlays=[follows("Frost", (310, 530, 460, 120), p.icicles(320, 540, 440)
+                      + [rect(700, 600, 80, 30, "#DDF4FA", OUTLINE, 3, r=8)], [], [CLASP_THAWED]),
+              follows("ClaspOpen", (640, 560, 200, 200),
+                      [rect(700, 600, 80, 110, STEEL, OUTLINE, 6, r=10),
+                       poly([(706, 606), (660, 570), (684, 548), (736, 596)], STEEL_DARK,
+                            OUTLINE, 5)], [CLASP_THAWED])])
+view(46, "greenhouse", p.backdrop("#4A4A3A", "#5A5A48")
+     + [rect(200, 300, 680, 520, WOOD, OUTLINE, 8, r=20),
                                        rect(420, 420, 240, 300, STEEL, OUTLINE, 8, r=20)]
      + [path("M%d 400 q-30 -60 0 -120 q30 -60 0 -120" % x, None, CREAM, 10)
         for x in (460, 540, 620)], [back(M("Idou12qz"))], role="after")
@@ -859,10 +1007,16 @@ for n, level in ((48, 60), (49, 200)):
 
 hub(40, "greenhouse", greenhouse(), (39, 43), [
     Control("ToolCabinet", stage(56), (330, 200, 420, 560),
-            p.cabinet(340, 210, 400, 540, 2, "#4E6E4A") + [p.star(540, 480, 20, GOLD)])])
+            p.cabinet(340, 210, 400, 540, 2, "#4E6E4A") + [p.star(540, 480, 20, GOLD)])],
+    overlays=[follows("CabinetKey", (500, 400, 80, 90), p.key_in_lock(540, 480, 70, GOLD, True),
+                      [CABINET_KEY_IN], [TONIC_TAKEN]),
+              follows("CabinetOpen", (270, 180, 540, 600),
+                      p.cabinet_open(340, 210, 400, 540, 2, "#4E6E4A")
+                      + [rect(400, 420, 120, 160, GLASS, OUTLINE, 5, r=20, opacity=0.6)]
+                      + p.key_in_lock(760, 480, 70, GOLD, True), [TONIC_TAKEN])])
 view(56, "greenhouse", p.lock_zoom("star"), [
     Control("Lock", M("Item1use3qz"), (340, 180, 400, 700), remark=texts.LOCKED_STAR),
-    back(stage(40))], role="lock",
+    back(stage(40))], role="lock", overlays=[key_left_in(56, "star", CABINET_KEY_IN)],
     texts=[Lines("Plate", (190, 895, 700, 60), texts.CABINET_PLATE, (0.96, 0.92, 0.82, 1))])
 
 
@@ -883,7 +1037,9 @@ for n, full in ((57, True), (58, False)):
          role="before" if full else "after",
          texts=[Lines("Label", (210, 210, 600, 140), texts.DISPENSER_LABEL)])
 
-hub(43, "greenhouse", greenhouse(), (40, 38), [
+hub(43, "greenhouse", greenhouse(), (40, 38), overlays=[
+    follows("DoorOpen", (180, 200, 280, 560), p.door_ajar(180, 200, 280, 560, "#5A4A5E"),
+            [GLASS_DOOR_UNLOCKED])], controls=[
     Control("Door", stage(3), (170, 190, 300, 570), p.door(180, 200, 280, 560)),
     Control("SeedShelf", stage(44), (580, 300, 320, 300),
             [rect(590, 420, 300, 20, WOOD_LIGHT), rect(590, 560, 300, 20, WOOD_LIGHT)]
