@@ -26,20 +26,20 @@ bool among(char32_t c, const char32_t (&set)[N]) {
 }
 
 // Closing and ending punctuation: a line may end after it, never start with it.
-const char32_t kClosing[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；', U'）',
-                             U'」', U'』', U'】', U'〕', U'〉', U'》', U'］', U'｝', U'’',
-                             U'”', U'…', U'‥', U'・'};
-const char32_t kOpening[] = {U'（', U'「', U'『', U'【', U'〔', U'〈', U'《', U'［', U'｛',
-                             U'‘', U'“', U'(', U'[', U'{'};
+const char32_t kClosing[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；',
+                             U'）', U'」', U'』', U'】', U'〕', U'〉', U'》', U'］',
+                             U'｝', U'’',  U'”',  U'…',  U'‥',  U'・'};
+const char32_t kOpening[] = {U'（', U'「', U'『', U'【', U'〔', U'〈', U'《',
+                             U'［', U'｛', U'‘',  U'“',  U'(',  U'[',  U'{'};
 // Kana that lean on the one before them.
-const char32_t kLeaning[] = {U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ',
-                             U'ゎ', U'ゕ', U'ゖ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
-                             U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'ー', U'ゝ', U'ゞ',
-                             U'ヽ', U'ヾ', U'々'};
+const char32_t kLeaning[] = {U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ',
+                             U'ゕ', U'ゖ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ',
+                             U'ョ', U'ヮ', U'ヵ', U'ヶ', U'ー', U'ゝ', U'ゞ', U'ヽ', U'ヾ', U'々'};
 const char32_t kAsciiClosing[] = {U')', U']', U'}', U',', U'.', U'!', U'?', U':', U';', U'%'};
 
 // Single kana that end a word as a particle and never inflect the kanji before them.
-const char32_t kParticles[] = {U'は', U'が', U'を', U'に', U'で', U'の', U'も', U'へ', U'や', U'と'};
+const char32_t kParticles[] = {U'は', U'が', U'を', U'に', U'で',
+                               U'の', U'も', U'へ', U'や', U'と'};
 
 bool politePrefix(char32_t c) {
     return c == U'お' || c == U'ご';

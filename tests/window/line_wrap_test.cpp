@@ -47,7 +47,8 @@ bool among(char32_t c, std::u32string_view set) {
     return set.find(c) != std::u32string_view::npos;
 }
 const std::u32string_view kEnds = U"、。，．！？：；）」』】〉》…　";
-const std::u32string_view kNeverFirst = U"、。，．！？：；）」』】〉》…,.!?:;)ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮーゝゞ々";
+const std::u32string_view kNeverFirst =
+    U"、。，．！？：；）」』】〉》…,.!?:;)ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮーゝゞ々";
 const std::u32string_view kOpenings = U"（「『【〈《([“‘";
 
 // Why a line that ends at text[i - 1] and a next that begins at text[i] cut a word; empty when
@@ -60,8 +61,7 @@ std::string wordCut(const std::u32string& text, size_t i) {
     if (among(b, kNeverFirst)) return "a line starts with a sign that belongs to the one before";
     if (among(a, kOpenings)) return "a line ends on an opening bracket";
     if (among(a, kEnds) || among(b, kOpenings)) return "";
-    if ((latinOrDigit(a) || hangul(a)) && (latinOrDigit(b) || hangul(b)))
-        return "inside a word";
+    if ((latinOrDigit(a) || hangul(a)) && (latinOrDigit(b) || hangul(b))) return "inside a word";
     if (latinOrDigit(a) != latinOrDigit(b) && (japanese(a) || japanese(b)))
         return "between a number or Latin word and the Japanese joined to it";
     if (kanji(a) && (kanji(b) || hiragana(b))) return "inside a word of kanji and its kana";
@@ -88,7 +88,8 @@ std::vector<std::string> cuts(const std::string& text, const std::vector<std::st
         at += sdl::decodeUtf8(lines[k]).size();
         if (at == 0 || at >= all.size()) break;
         std::string why = wordCut(all, at);
-        if (!why.empty()) faults.push_back("\"" + lines[k] + "\" | \"" + lines[k + 1] + "\": " + why);
+        if (!why.empty())
+            faults.push_back("\"" + lines[k] + "\" | \"" + lines[k + 1] + "\": " + why);
         if (all[at] == ' ') at++;  // the blank the break took
     }
     return faults;
@@ -131,8 +132,8 @@ class LineWrap : public ::testing::Test {
         auto files = sdl::findFontFiles(
             content, [](const std::string&) {}, sdl::standardFontFolders());
         ASSERT_FALSE(files.empty()) << "the game's own font is missing";
-        texts = std::make_unique<sdl::TextCache>(canvas.renderer(), files,
-                                                 [](const std::string&) {});
+        texts =
+            std::make_unique<sdl::TextCache>(canvas.renderer(), files, [](const std::string&) {});
     }
     // Each text at its width and, when `narrower`, at three quarters of it too, where more
     // of its words must break.
@@ -192,7 +193,8 @@ TEST_F(LineWrap, RoomLabelsBreakBetweenWords) {
         for (const auto& [language, text] : versions) {
             all.push_back({o.path() + " " + language, *text, label->fontSize, width});
             std::string key = o.parent()->path() + " " + language;
-            auto [it, fresh] = paragraphs.try_emplace(key, Wrapped{key, "", label->fontSize, width});
+            auto [it, fresh] =
+                paragraphs.try_emplace(key, Wrapped{key, "", label->fontSize, width});
             if (!fresh && std::string(language) != "ja") it->second.text += " ";
             it->second.text += *text;
             parts[key]++;
