@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "backends/sdl/draw_list.h"
@@ -43,15 +45,6 @@ double contrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-struct Frame {
-    std::vector<SDL_Color> pixels;
-    explicit Frame(const MemoryCanvas& canvas) : pixels(kW * kH) {
-        for (int y = 0; y < kH; y++)
-            for (int x = 0; x < kW; x++) pixels[y * kW + x] = canvas.pixel(x, y);
-    }
-    const SDL_Color& at(int x, int y) const { return pixels[y * kW + x]; }
-};
-
 bool same(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
@@ -68,14 +61,31 @@ struct Box {
     }
 };
 
-// Where a label may have drawn: its rectangle, and as much again above and below for lines
-// that wrap past it.
-Box reach(const platform::Rect& r) {
+// The painted pixels of a part of the canvas (only what is looked at is read back).
+struct Frame {
+    Box part;
+    std::vector<SDL_Color> pixels;
+    Frame(const MemoryCanvas& canvas, const Box& part)
+        : part(part), pixels((part.x1 - part.x0 + 1) * (part.y1 - part.y0 + 1)) {
+        for (int y = part.y0; y <= part.y1; y++)
+            for (int x = part.x0; x <= part.x1; x++) pixels[index(x, y)] = canvas.pixel(x, y);
+    }
+    size_t index(int x, int y) const {
+        return static_cast<size_t>((y - part.y0) * (part.x1 - part.x0 + 1) + (x - part.x0));
+    }
+    const SDL_Color& at(int x, int y) const { return pixels[index(x, y)]; }
+};
+
+// Where a label may have drawn: its rectangle, and with `spill` as much again above and below
+// for lines that wrap past it.
+Box reach(const platform::Rect& r, bool spill) {
+    float extra = spill ? r.size.y : 0;
+    int margin = spill ? 8 : 0;
     Box b;
-    b.add(std::clamp(static_cast<int>(r.left() + kW / 2) - 8, 0, kW - 1),
-          std::clamp(static_cast<int>(kH / 2 - r.top() - r.size.y) - 8, 0, kH - 1));
-    b.add(std::clamp(static_cast<int>(r.right() + kW / 2) + 8, 0, kW - 1),
-          std::clamp(static_cast<int>(kH / 2 - r.bottom() + r.size.y) + 8, 0, kH - 1));
+    b.add(std::clamp(static_cast<int>(r.left() + kW / 2) - margin, 0, kW - 1),
+          std::clamp(static_cast<int>(kH / 2 - r.top() - extra) - margin, 0, kH - 1));
+    b.add(std::clamp(static_cast<int>(r.right() + kW / 2) + margin, 0, kW - 1),
+          std::clamp(static_cast<int>(kH / 2 - r.bottom() + extra) + margin, 0, kH - 1));
     return b;
 }
 
@@ -98,6 +108,8 @@ std::string labelPath(engine::Engine& engine, const sdl::DrawItem& item) {
 // What is wrong with how one label reads against its ground, or "".
 std::string judge(const sdl::DrawItem& item, const Frame& ground, const Box& ink) {
     Box box = ink.grown(3);
+    box = {std::max(box.x0, ground.part.x0), std::max(box.y0, ground.part.y0),
+           std::min(box.x1, ground.part.x1), std::min(box.y1, ground.part.y1)};
     double a = item.tint.a;
     std::vector<double> contrasts, grounds;
     for (int y = box.y0; y <= box.y1; y++)
@@ -129,23 +141,43 @@ std::string judge(const sdl::DrawItem& item, const Frame& ground, const Box& ink
     return why.str();
 }
 
-// One finding per label that reads badly on the screen as the engine shows it now.
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
+           b.bottom() < a.top();
+}
+
+// One finding per label that reads badly on the screen as the engine shows it now. The ground
+// of a label that shares its place with no other comes from one painting without any text;
+// one that lies on or under another label's place is painted without itself alone, and may
+// have wrapped past its rectangle.
 std::vector<std::string> badLabels(engine::Engine& engine, const std::string& where) {
     static MemoryCanvas canvas{kW, kH};
     sdl::ScenePainter painter(canvas.renderer(), engine.content(), [](const std::string&) {});
     sdl::Letterbox box(kW, kH);
-    std::vector<sdl::DrawItem> items = sdl::buildDrawList(engine);
+    std::vector<sdl::DrawItem> items = sdl::buildDrawList(engine), pictures;
+    auto isText = [](const sdl::DrawItem& item) { return item.kind == sdl::DrawItem::Kind::Text; };
+    std::remove_copy_if(items.begin(), items.end(), std::back_inserter(pictures), isText);
+    const Box everything{0, 0, kW - 1, kH - 1};
     painter.paintList(items, engine, box, 1);
-    Frame full(canvas);
+    Frame full(canvas, everything);
+    painter.paintList(pictures, engine, box, 1);
+    Frame bare(canvas, everything);
     std::vector<std::string> found;
     int measured = 0;
     for (size_t i = 0; i < items.size(); i++) {
-        if (items[i].kind != sdl::DrawItem::Kind::Text) continue;
-        std::vector<sdl::DrawItem> without = items;
-        without.erase(without.begin() + static_cast<long>(i));
-        painter.paintList(without, engine, box, 1);
-        Frame ground(canvas);
-        Box area = reach(items[i].rect), ink;
+        if (!isText(items[i])) continue;
+        bool alone = std::none_of(items.begin(), items.end(), [&](const sdl::DrawItem& other) {
+            return &other != &items[i] && isText(other) && overlap(other.rect, items[i].rect);
+        });
+        std::optional<Frame> own;
+        Box area = alone ? reach(items[i].rect, false) : reach(items[i].rect, true), ink;
+        if (!alone) {
+            std::vector<sdl::DrawItem> without = items;
+            without.erase(without.begin() + static_cast<long>(i));
+            painter.paintList(without, engine, box, 1);
+            own.emplace(canvas, area);
+        }
+        const Frame& ground = own ? *own : bare;
         for (int y = area.y0; y <= area.y1; y++)
             for (int x = area.x0; x <= area.x1; x++)
                 if (!same(full.at(x, y), ground.at(x, y))) ink.add(x, y);
@@ -240,7 +272,8 @@ std::vector<Screen> screens() {
          }},
         {"room_loading", [](Play& p) { p.load("room1"), p.wait(0.1f); }},
         {"room_story", [](Play& p) { p.load("room1"), p.wait(2); }},
-        {"room_how_to", [](Play& p) { p.load("room1"), p.wait(2), p.tap("MovesWindow", "CloseStory"); }},
+        {"room_how_to",
+         [](Play& p) { p.load("room1"), p.wait(2), p.tap("MovesWindow", "CloseStory"); }},
         {"room", [](Play& p) { p.intoRoom(); }},
         {"room_offline",
          [](Play& p) {
@@ -248,7 +281,9 @@ std::vector<Screen> screens() {
              p.wait(0.1f);
          }},
         {"room_menu_saved",
-         [](Play& p) { p.intoRoom(), p.tap("MovesWindow", "MenuOP"), p.tap("MovesWindow", "Save"); }},
+         [](Play& p) {
+             p.intoRoom(), p.tap("MovesWindow", "MenuOP"), p.tap("MovesWindow", "Save");
+         }},
         {"room_menu_not_saved",
          [](Play& p) {
              p.intoRoom(), p.tap("MovesWindow", "MenuOP"), p.show("Canvas/MenuWindow/SaveFailed");
@@ -305,20 +340,24 @@ TEST_P(LabelContrast, EveryLabelReadsAgainstItsGround) {
 INSTANTIATE_TEST_SUITE_P(Screens, LabelContrast, ::testing::ValuesIn(screens()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(LabelContrastRoom, EveryLabelOfTheRoomsViewsReads) {
+class LabelContrastRoom : public ::testing::TestWithParam<std::pair<Language, const char*>> {};
+
+TEST_P(LabelContrastRoom, EveryLabelOfTheRoomsViewsReads) {
     std::vector<int> views = viewsWithLabels();
     ASSERT_FALSE(views.empty());
-    for (const auto& [language, code] : kLanguages) {
-        Play play(language);
-        play.intoRoom();
-        for (int view : views) {
-            play.showView(view);
-            for (const std::string& fault : badLabels(
-                     play.game.engine, std::string("room view ") + std::to_string(view) + " " + code))
-                ADD_FAILURE() << fault;
-        }
+    const auto& [language, code] = GetParam();
+    Play play(language);
+    play.intoRoom();
+    for (int view : views) {
+        play.showView(view);
+        for (const std::string& fault : badLabels(
+                 play.game.engine, std::string("room view ") + std::to_string(view) + " " + code))
+            ADD_FAILURE() << fault;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelContrastRoom, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 // The measure itself: a dark label on the night sky, and a light one over the great tree's
 // crown, are named; the same screen as it is passes.
