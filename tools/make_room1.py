@@ -654,7 +654,8 @@ def add_loading(room):
     room.covers.append(obj("NowLoading", None, CANVAS, [image("room/cover.png")], [
         obj("Text", [0, -100], [900, 120], label(Text("Now loading", "読み込み中", "로딩 중", 56),
                                                  WHITE)),
-        obj("LoadIcon", [0, 100], [120, 120], [image("screens/icon.png"),
+        # The cover under it takes the taps; the mark is only drawn.
+        obj("LoadIcon", [0, 100], [120, 120], [image("screens/icon.png", False),
                                                 {"kind": "load_icon"}])]))
 
 
