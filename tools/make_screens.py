@@ -221,13 +221,15 @@ def consent():
     ground = 1640
     body.append(path("M0,%d Q540,%d 1080,%d L1080,1920 L0,1920 Z" % (ground - 40, ground - 90,
                                                                      ground - 30), GROUND_FAR))
-    body.append(rect(120, 1240, 420, 400, WALL))
-    body.append(rect(395, 1060, 60, 130, WOOD))
-    body.append(poly([(80, 1250), (330, 1040), (580, 1250)], FLOOR))
-    body += lit_window(170, 1300, 110, 120) + lit_window(380, 1300, 110, 120)
-    body.append(rect(270, 1480, 100, 160, WOOD_LIGHT, rx=8))
-    body.append(circle(350, 1565, 8, GOLD))
-    body += glass_house(560, 1420, 440, 220, 4)
+    # the house and its greenhouse, further off than on the title: the roof stays below the
+    # confirm button
+    house = [rect(120, 1240, 420, 400, WALL), rect(395, 1060, 60, 130, WOOD),
+             poly([(80, 1250), (330, 1040), (580, 1250)], FLOOR)]
+    house += lit_window(170, 1300, 110, 120) + lit_window(380, 1300, 110, 120)
+    house += [rect(270, 1480, 100, 160, WOOD_LIGHT, rx=8), circle(350, 1565, 8, GOLD)]
+    house += glass_house(560, 1420, 440, 220, 4)
+    body.append('<g transform="translate(540 %d) scale(0.72) translate(-540 -%d)">%s</g>'
+                % (ground, ground, "".join(house)))
     body.append(path("M0,%d Q540,%d 1080,%d L1080,1920 L0,1920 Z" % (ground, ground - 20, ground + 10),
                      GROUND))
     body += grass_tufts(53, ground + 40, 1900, 45)
