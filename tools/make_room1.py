@@ -609,11 +609,11 @@ WINDOWS = [
             ("HintClose", MENU + "HINTClose", CLOSE)], HINTS),
 ]
 TOOLBAR_CONTROLS = [  # name, x, handler, text, group
-    ("HowToButton", -420, MENU + "HowToOP", Text("how to", "遊び方", "방법"), "windows"),
+    ("HowToButton", -420, MENU + "HowToOP", Text("how to", "遊び方", "도움말"), "windows"),
     ("MenuButton", -210, MENU + "MenuOP", Text("menu", "メニュー", "메뉴"), "windows"),
     ("MusicButton", 210, "BgmManager.OpenBgmWindow", Text("music", "音楽", "음악"), "music"),
-    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("watch ad", "広告を見る", "광고 보기", 32),
-     "ads"),
+    # Every button of the bar at the bar's one size: the texts are kept short enough for it.
+    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("watch ad", "広告視聴", "광고 보기"), "ads"),
 ]
 CONTROL_SIZE = [300, 120]
 
@@ -716,10 +716,13 @@ def add_dialog(room):
 def add_loading(room):
     # Covers the room while it settles.
     room.manager("Loading", {"kind": "nowload", "Del_time": 1.5})
+    # Laid out as the title's loading cover: the turning mark above the words.
     room.covers.append(obj("NowLoading", None, CANVAS, [image("room/cover.png")], [
-        caption(Text("Now loading", "読み込み中", "로딩 중", 56), [900, 120], WHITE),
-        obj("LoadIcon", [0, -200], [120, 120], [image("screens/icon.png"),
-                                                 {"kind": "load_icon"}])]))
+        obj("Text", [0, -100], [900, 120], label(Text("Now loading", "読み込み中", "로딩 중", 56),
+                                                 WHITE)),
+        # The cover under it takes the taps; the mark is only drawn.
+        obj("LoadIcon", [0, 100], [120, 120], [image("screens/icon.png", False),
+                                                {"kind": "load_icon"}])]))
 
 
 # ---- ads ---------------------------------------------------------------------------------------

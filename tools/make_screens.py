@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the full-screen pictures of the splash, title and ending screens.
+"""Draws the full-screen pictures of the splash, consent, title and ending screens.
 
 Writes the SVG sources to art/screens/ and rasterises them with rsvg-convert into
 content/pictures/screens/ at the canvas size (1080 x 1920), colours reduced with pngquant.
@@ -212,6 +212,30 @@ def title():
     return svg(body)
 
 
+def consent():
+    """The title's night without the great tree: the question, the flag, the country's name
+    and the list lie on open sky from the top band down to the confirm button, with the house
+    and its greenhouse low on the hill below them."""
+    body = sky() + stars(51, 70, (0, 0, W, 1150), keep_clear=(0, 230, W, 1160))
+    body += moon(900, 130, 50)
+    ground = 1640
+    body.append(path("M0,%d Q540,%d 1080,%d L1080,1920 L0,1920 Z" % (ground - 40, ground - 90,
+                                                                     ground - 30), GROUND_FAR))
+    # the house and its greenhouse, further off than on the title: the roof stays below the
+    # confirm button
+    house = [rect(120, 1240, 420, 400, WALL), rect(395, 1060, 60, 130, WOOD),
+             poly([(80, 1250), (330, 1040), (580, 1250)], FLOOR)]
+    house += lit_window(170, 1300, 110, 120) + lit_window(380, 1300, 110, 120)
+    house += [rect(270, 1480, 100, 160, WOOD_LIGHT, rx=8), circle(350, 1565, 8, GOLD)]
+    house += glass_house(560, 1420, 440, 220, 4)
+    body.append('<g transform="translate(540 %d) scale(0.72) translate(-540 -%d)">%s</g>'
+                % (ground, ground, "".join(house)))
+    body.append(path("M0,%d Q540,%d 1080,%d L1080,1920 L0,1920 Z" % (ground, ground - 20, ground + 10),
+                     GROUND))
+    body += grass_tufts(53, ground + 40, 1900, 45)
+    return svg(body)
+
+
 def ending1():
     """The garden path at night, seen from the open front door."""
     horizon = 1150
@@ -293,7 +317,8 @@ def load_icon():
 
 
 # name: (drawing, width, height) of the picture the scenes show
-DRAWINGS = {"splash": (splash, W, H), "background": (title, W, H), "ending1": (ending1, W, H),
+DRAWINGS = {"splash": (splash, W, H), "background": (title, W, H), "consent": (consent, W, H),
+            "ending1": (ending1, W, H),
             "ending2": (ending2, W, H), "icon": (load_icon, 120, 120)}
 
 

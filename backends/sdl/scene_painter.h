@@ -34,10 +34,12 @@ class ScenePainter {
     PictureCache& pictures() { return pictures_; }
     // The renderer lost its device and with it every texture's pixels: all are made again.
     void forgetTextures();
-
-  private:
+    // Paints `items` in place of the scene's own list (what the frame looks like without one
+    // of them, say), then the GUI pass.
     void paintList(const std::vector<DrawItem>& items, engine::Engine& engine, const Letterbox& box,
                    float guiScale);
+
+  private:
     void paintItem(const DrawItem& item, const Letterbox& box);
     void paintPicture(const DrawItem& item, const SDL_FRect& dst);
     void paintText(const DrawItem& item, const Letterbox& box, const SDL_FRect& dst);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backends/sdl/frame_sweep.h"
+#include "backends/sdl/line_breaks.h"
 #include "backends/sdl/utf8.h"
 
 namespace sdl {
@@ -37,14 +38,21 @@ int advance(char32_t c, const std::vector<TTF_Font*>& fonts) {
 
 using Line = std::vector<char32_t>;
 
-// Breaks one paragraph into lines no wider than `wrapWidth` (0: no wrapping): after the last
-// blank that fits, or inside a word (or a run of Japanese) when the line has no blank. Each
-// character is measured once, so the cost follows the text's length. A line never holds
-// more characters than the widest text picture has pixels, even of glyphs without width.
+// Breaks one paragraph into lines no wider than `wrapWidth` (0: no wrapping): at the last
+// place that fits where a line may end (a blank, which is dropped, or a place that
+// mayBreakBefore allows), or inside a word when the line holds none. Each character is
+// measured once, so the cost follows the text's length. A line never holds more characters
+// than the widest text picture has pixels, even of glyphs without width.
 void wrapParagraph(const Line& text, const std::vector<TTF_Font*>& fonts, int wrapWidth,
                    size_t maxLines, std::vector<Line>& out) {
-    size_t start = 0, end = text.size(), blank = std::string::npos;
-    long width = 0, widthThroughBlank = 0;
+    struct Chance {
+        bool found = false;
+        size_t cut = 0, resume = 0;  // the line ends before `cut`, the next begins at `resume`
+        long widthToResume = 0;
+    };
+    size_t start = 0, end = text.size();
+    Chance chance;
+    long width = 0;
     for (size_t i = 0; i < text.size(); i++) {
         if (out.size() >= maxLines) return;
         int w = advance(text[i], fonts);
@@ -61,23 +69,27 @@ void wrapParagraph(const Line& text, const std::vector<TTF_Font*>& fonts, int wr
             out.emplace_back(text.begin() + start, text.begin() + i);
             start = i + 1;
             width = 0;
-            blank = std::string::npos;
+            chance = {};
             continue;
         }
+        if (wrapWidth > 0 && i > start && text[i] != ' ' && text[i - 1] != ' ' &&
+            mayBreakBefore(text, i))
+            chance = {true, i, i, width};
         while (full()) {
-            if (blank != std::string::npos) {
-                out.emplace_back(text.begin() + start, text.begin() + blank);
-                start = blank + 1;
-                width -= widthThroughBlank;
-                blank = std::string::npos;
-            } else {
-                out.emplace_back(text.begin() + start, text.begin() + i);
-                start = i;
-                width = 0;
+            if (chance.found) {
+                out.emplace_back(text.begin() + start, text.begin() + chance.cut);
+                start = chance.resume;
+                width -= chance.widthToResume;
+                chance = {};
+            } else {  // the last resort, though a sign that leans back takes a letter along
+                size_t cut = i;
+                for (int k = 0; k < 2 && cut > start + 1 && !mayStartLine(text[cut]); k++) cut--;
+                out.emplace_back(text.begin() + start, text.begin() + cut);
+                for (width = 0, start = cut; cut < i; cut++) width += advance(text[cut], fonts);
             }
         }
         width += w;
-        if (text[i] == ' ') blank = i, widthThroughBlank = width;
+        if (text[i] == ' ' && i > start) chance = {true, i, i + 1, width};
     }
     out.emplace_back(text.begin() + start, text.begin() + end);
 }
@@ -200,6 +212,18 @@ SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapW
         y += s->h;
         SDL_FreeSurface(s);
     }
+    return out;
+}
+
+std::vector<std::string> TextCache::lines(const std::string& text, int pixelSize, int wrapWidth) {
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    const auto& fonts = fontsFor(text, pixelSize);
+    std::vector<std::string> out;
+    if (fonts.empty()) return out;
+    size_t maxLines =
+        static_cast<size_t>(kMaxTextPixels / std::max(1, TTF_FontLineSkip(fonts.front())));
+    for (const auto& line : layOut(decodeUtf8(text), fonts, wrapWidth, maxLines))
+        out.push_back(encodeUtf8(line));
     return out;
 }
 

@@ -31,6 +31,8 @@ class TextCache {
     };
     // `wrapWidth` in pixels (0: break at newlines only); align is left, center or right.
     Drawn text(const std::string& text, int pixelSize, int wrapWidth, const std::string& align);
+    // The lines `text` is drawn in at that size and width, as `text` lays them out.
+    std::vector<std::string> lines(const std::string& text, int pixelSize, int wrapWidth);
     // Frees the text textures not asked for since the last call.
     void endFrame();
     void clear();

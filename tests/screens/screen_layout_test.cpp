@@ -101,3 +101,29 @@ TEST_P(NetworkNotice, CoversNoWordsAndStaysBelowTheBanner) {
 INSTANTIATE_TEST_SUITE_P(Offline, NetworkNotice, ::testing::Values("titel", "ending1", "ending2"));
 
 }  // namespace
+
+// The title's and the room's loading covers are one cover to a player: the turning mark and
+// the words sit in the same places on both.
+TEST(LoadingCovers, TitleAndRoomLayTheMarkAndTheWordsOutAlike) {
+    const struct {
+        const char* scene;
+        const char* cover;
+    } covers[] = {{"titel", "Canvas/NowLoding1"}, {"room1", "Canvas/NowLoading"}};
+    std::vector<std::pair<platform::Rect, platform::Rect>> layouts;
+    for (const auto& c : covers) {
+        ScreenEngine s{GAME_CONTENT_DIR};
+        s.load(c.scene);
+        platform::Object* mark = s.engine.findObject(std::string(c.cover) + "/LoadIcon");
+        platform::Object* words = s.engine.findObject(std::string(c.cover) + "/Text");
+        ASSERT_NE(mark, nullptr) << c.scene;
+        ASSERT_NE(words, nullptr) << c.scene;
+        EXPECT_GT(mark->worldRect().bottom(), words->worldRect().top())
+            << c.scene << ": the mark is not above the words";
+        layouts.emplace_back(mark->worldRect(), words->worldRect());
+    }
+    for (auto [a, b] : {std::pair{layouts[0].first, layouts[1].first},
+                        std::pair{layouts[0].second, layouts[1].second}}) {
+        EXPECT_EQ(a.center.x, b.center.x);
+        EXPECT_EQ(a.center.y, b.center.y);
+    }
+}

@@ -139,6 +139,38 @@ TEST(SceneTranslations, EveryLabelOfTheScreensIsLocalised) {
     }
 }
 
+// The buttons that stand side by side under one parent (the room's bar, a window's or a
+// screen's controls) show their words at one size in each language, so that none reads as
+// lesser than its neighbours: a text too long for its button is made shorter instead.
+TEST(SceneTranslations, ButtonsSideBySideShareOneTextSize) {
+    engine::Content content = gameContent();
+    for (const std::string& name : content.sceneNames()) {
+        SCOPED_TRACE(name);
+        LoadedScene scene = load(content, name);
+        // parent's path -> language -> size -> the first button with it
+        std::map<std::string, std::map<std::string, std::map<int, std::string>>> rows;
+        for (platform::Object* o : labelsOf(scene)) {
+            platform::Object* button = o->parent();
+            if (!button || !button->get<platform::Button>() || !button->parent()) continue;
+            const platform::Label& label = *o->get<platform::Label>();
+            auto* localizer = o->get<TextLocalizer>();
+            auto& row = rows[button->parent()->path()];
+            row["English"].emplace(label.fontSize, button->path());
+            if (!localizer) continue;
+            for (const auto& [language, size] : {std::pair{"Japanese", localizer->JapaneseFontSize},
+                                                 std::pair{"Korean", localizer->koreanFontSize}})
+                row[language].emplace(size != 0 ? size : label.fontSize, button->path());
+        }
+        for (const auto& [parent, languages] : rows)
+            for (const auto& [language, sizes] : languages)
+                EXPECT_EQ(sizes.size(), 1u)
+                    << "the buttons under " << parent << " show " << language << " text at "
+                    << sizes.size() << " sizes: " << sizes.begin()->first << " on "
+                    << sizes.begin()->second << ", " << sizes.rbegin()->first << " on "
+                    << sizes.rbegin()->second;
+    }
+}
+
 // The exemptions must name what is there, so that they do not outlive the labels they were
 // made for and hide a new label that comes under the same name.
 TEST(SceneTranslations, ExemptionsNameExistingUnlocalisedLabels) {
