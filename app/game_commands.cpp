@@ -58,7 +58,7 @@ void addGameCommands(ScenarioRunner& runner) {
         if (!a.empty()) return std::string("usage: print hinttext");
         auto* board = platform::findComponent<HintBoard>();
         if (!board) return std::string("no live HintBoard");
-        out << "hinttext " << board->shownText() << "\n";
+        out << "hinttext " << board->textNow() << "\n";
         return std::string();
     });
     runner.addCommand("set flag", [](const ScenarioRunner::Args& a) {

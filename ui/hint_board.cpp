@@ -106,23 +106,28 @@ void HintBoard::countOpening(long milestone) {
     openings_ = 1;
 }
 
+std::string HintBoard::textNow() const {
+    const std::vector<platform::Milestone>* list = platform::hintMilestones(hintList);
+    FlagManager* store = FlagManager::Instance();
+    if (!list || list->empty() || !store) return "";
+    long now = static_cast<long>(currentMilestone(*list, store->flags));
+    return hintLine((*list)[now], now == openedAt_ && openings_ > 1);
+}
+
 // The label is written only when what it shows changes, so that the text is not made again
 // every frame.
 void HintBoard::update() {
     const std::vector<platform::Milestone>* list = platform::hintMilestones(hintList);
     FlagManager* store = FlagManager::Instance();
     if (!list || list->empty() || !store) return;
-    long now = static_cast<long>(currentMilestone(*list, store->flags));
     bool onScreen = onCanvas(HintText);
-    if (onScreen && !wasOnScreen_) countOpening(now);
+    if (onScreen && !wasOnScreen_) countOpening(static_cast<long>(currentMilestone(*list, store->flags)));
     wasOnScreen_ = onScreen;
-    bool plainer = now == openedAt_ && openings_ > 1;
-    if (now == shown_ && plainer == shownPlainer_) return;
+    std::string text = textNow();
+    if (text == shown_) return;
     if (auto* label = platform::componentOn<platform::Label>(HintText)) {
-        text_ = hintLine((*list)[now], plainer);
-        label->text = text_;
-        shown_ = now;
-        shownPlainer_ = plainer;
+        label->text = text;
+        shown_ = text;
     }
 }
 

@@ -40,18 +40,16 @@ class HintBoard : public platform::Component {
     platform::ObjectRef HintText;  // the label that shows the hint
 
     void update() override;
-    // What the window shows now (empty before the first frame).
-    const std::string& shownText() const { return text_; }
+    // What the window shows for the flags as they are now (empty without a usable list).
+    std::string textNow() const;
 
   private:
     void countOpening(long milestone);
 
-    long shown_ = -1;
-    bool shownPlainer_ = false;
+    std::string shown_;
     bool wasOnScreen_ = false;
     long openedAt_ = -1;  // the milestone shown at the last opening
     int openings_ = 0;    // openings in a row at that milestone
-    std::string text_;
 };
 
 void registerHintBoardKind();
