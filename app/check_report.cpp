@@ -309,8 +309,8 @@ class Judge {
             const platform::Milestone& m = hints[chain[k]];
             bool repeatsBefore = false, plainerRepeats = false;
             for (int lang = 0; lang < 3; lang++) {
-                repeatsBefore = repeatsBefore ||
-                                (k > 0 && lines(m)[lang] == lines(hints[chain[k - 1]])[lang]);
+                repeatsBefore =
+                    repeatsBefore || (k > 0 && lines(m)[lang] == lines(hints[chain[k - 1]])[lang]);
                 plainerRepeats = plainerRepeats || lines(m)[lang] == again(m)[lang];
             }
             if (repeatsBefore)

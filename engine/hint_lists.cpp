@@ -42,7 +42,8 @@ void againLines(const json& m, platform::Milestone& out, const std::string& file
     std::string at = where + ".again";
     if (!again.is_object()) refuse(file, at, "must be an object of en, ja and ko");
     for (auto& [key, value] : again.items())
-        if (key != "en" && key != "ja" && key != "ko") refuse(file, at, "unknown field '" + key + "'");
+        if (key != "en" && key != "ja" && key != "ko")
+            refuse(file, at, "unknown field '" + key + "'");
     out.againEnglish = text(again, "en", file, at);
     out.againJapanese = text(again, "ja", file, at);
     out.againKorean = text(again, "ko", file, at);
@@ -82,20 +83,23 @@ void checkEndings(const std::vector<platform::Milestone>& list, const std::strin
         const platform::Milestone& m = list[i];
         if (m.ending.empty()) {
             if (m.flags.empty())
-                refuse(file, at(i) + ".ending", "a way out (no flags) names the ending it leaves for");
+                refuse(file, at(i) + ".ending",
+                       "a way out (no flags) names the ending it leaves for");
             if (!wayOut.empty())
-                refuse(file, at(i), "comes after the way out to " + wayOut.begin()->first + " (" +
-                                        at(wayOut.begin()->second) + ")");
+                refuse(file, at(i),
+                       "comes after the way out to " + wayOut.begin()->first + " (" +
+                           at(wayOut.begin()->second) + ")");
             continue;
         }
         if (wayOut.count(m.ending))
-            refuse(file, at(i), "comes after the way out to " + m.ending + " (" +
-                                    at(wayOut[m.ending]) + ")");
+            refuse(file, at(i),
+                   "comes after the way out to " + m.ending + " (" + at(wayOut[m.ending]) + ")");
         if (m.flags.empty()) wayOut[m.ending] = i;
     }
     for (const platform::Milestone& m : list)
         if (!wayOut.count(m.ending) && !m.ending.empty())
-            refuse(file, "milestones", "ending " + m.ending + " has no way out (a step without flags)");
+            refuse(file, "milestones",
+                   "ending " + m.ending + " has no way out (a step without flags)");
 }
 
 }  // namespace

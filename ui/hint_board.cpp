@@ -20,7 +20,8 @@ bool milestoneReached(const platform::Milestone& milestone, const std::vector<bo
 std::vector<std::string> endingsOf(const std::vector<platform::Milestone>& list) {
     std::vector<std::string> endings;
     for (const platform::Milestone& m : list)
-        if (!m.ending.empty() && std::find(endings.begin(), endings.end(), m.ending) == endings.end())
+        if (!m.ending.empty() &&
+            std::find(endings.begin(), endings.end(), m.ending) == endings.end())
             endings.push_back(m.ending);
     if (endings.empty()) endings.push_back("");
     return endings;
@@ -46,7 +47,7 @@ namespace {
 // The room remembers which endings the player has left for, so that after the title's
 // continue the window moves on to the ending not yet seen.
 bool leftFor(const std::string& ending, const std::vector<bool>& flags) {
-    int flag = ending == "ending1" ? flag::kLeftForEnding1
+    int flag = ending == "ending1"   ? flag::kLeftForEnding1
                : ending == "ending2" ? flag::kLeftForEnding2
                                      : -1;
     return flag >= 0 && flag < static_cast<int>(flags.size()) && flags[flag];
@@ -121,7 +122,8 @@ void HintBoard::update() {
     FlagManager* store = FlagManager::Instance();
     if (!list || list->empty() || !store) return;
     bool onScreen = onCanvas(HintText);
-    if (onScreen && !wasOnScreen_) countOpening(static_cast<long>(currentMilestone(*list, store->flags)));
+    if (onScreen && !wasOnScreen_)
+        countOpening(static_cast<long>(currentMilestone(*list, store->flags)));
     wasOnScreen_ = onScreen;
     std::string text = textNow();
     if (text == shown_) return;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/hint_lists.h"
-#include "ui/hint_board.h"
 #include "platform/kinds.h"
 #include "platform/widgets.h"
 #include "room/moves.h"
@@ -10,6 +9,7 @@
 #include "state/flags.h"
 #include "tests/engine/scratch.h"
 #include "tests/headless_engine.h"
+#include "ui/hint_board.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(HintWindow, FollowsTheFirstEndingWhileItIsOpenThenTheSecond) {
     };
     const Step steps[] = {
         {{}, "The toy robot has a battery."},
-        {{87, 114}, "The lit timer shows a way out."},     // both open: the first ending
+        {{87, 114}, "The lit timer shows a way out."},  // both open: the first ending
         {{flag::kLeftForEnding1}, "The timer shows the digit box's code."},  // seen: on
         {{88}, "The open box shows the way out."},
     };
@@ -201,7 +201,8 @@ TEST(HintList, TheRoomsListReads) {
     auto list = engine::readHintList(content, "room1");
     ASSERT_FALSE(list.empty());
     EXPECT_TRUE(list.back().flags.empty()) << "the last milestone is the way out";
-    for (const auto& m : list) EXPECT_FALSE(m.againEnglish.empty()) << m.name << ": no plainer line";
+    for (const auto& m : list)
+        EXPECT_FALSE(m.againEnglish.empty()) << m.name << ": no plainer line";
 }
 
 // A list of the older form (no endings, no plainer lines) reads as one chain.
