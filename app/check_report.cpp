@@ -258,6 +258,10 @@ class Judge {
             std::vector<size_t> chain;
             for (size_t i = 0; i < hints.size(); i++)
                 if (onChain(hints[i], name)) chain.push_back(i);
+            if (!name.empty() && g_.exitIndex(name) < 0) {
+                fault("the hints name " + name + ", an ending the room never leaves for");
+                continue;
+            }
             const Ending& to = endingNamed(name);
             out_ << "hints to " << to.name << ": " << chain.size() << " milestones\n";
             judgeChain(hints, chain, reached, to);

@@ -131,11 +131,6 @@ std::vector<platform::Milestone> readHintList(const Content& content, const std:
     bool namesEndings = std::any_of(out.begin(), out.end(),
                                     [](const platform::Milestone& m) { return !m.ending.empty(); });
     if (namesEndings) checkEndings(out, file);
-    // An ending is a scene the room leaves for: a misspelt one would be a chain to nowhere.
-    for (size_t i = 0; i < out.size(); i++)
-        if (!out[i].ending.empty() &&
-            !content.files().isFile(content.dir() / "scenes" / (out[i].ending + ".json")))
-            refuse(file, at(i) + ".ending", "no scene named '" + out[i].ending + "'");
     return out;
 }
 

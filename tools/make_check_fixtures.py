@@ -10,7 +10,8 @@
   check_twochains the winnable room with a hint list of one chain per ending
   check_badchain1 the same list broken on the first ending's chain
   check_badchain2 the same list broken on the second ending's chain
-and the two ending scenes they leave for, and the hint lists and chains of the last three.
+  check_badending the same list with a chain to an ending the room never leaves for
+and the two ending scenes they leave for, and the hint lists and chains of the last four.
 
 Usage: make_check_fixtures.py [CONTENT_DIR]
 """
@@ -255,6 +256,9 @@ HINT_LISTS = {
                         "that comes before one it needs, a step off every path.", broken("ending1")),
     "check_badchain2": ("Wrong on purpose on the chain to ending 2: the same, and a plainer "
                         "line that repeats the first.", broken("ending2")),
+    "check_badending": ("Wrong on purpose: a chain to an ending the room never leaves for.",
+                        [BATTERY, TIMER, EXIT1, BOX, EXIT2,
+                         hint("cellar exit", [], "The cellar is a way out.", "ending3")]),
 }
 
 

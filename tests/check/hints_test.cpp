@@ -193,11 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{
             "EndingWithoutWayOut",
             R"({"milestones": [{"name": "x", "flags": [1], "ending": "ending2", "en": "a", "ja": "b", "ko": "c"}, {"name": "y", "flags": [], "ending": "ending1", "en": "a", "ja": "b", "ko": "c"}]})",
-            "milestones: ending ending2 has no way out"},
-        BadList{
-            "EndingNoSceneIsNamed",
-            R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b", "ko": "c"}, {"name": "y", "flags": [], "ending": "endng1", "en": "a", "ja": "b", "ko": "c"}]})",
-            "milestones[1].ending: no scene named 'endng1'"}),
+            "milestones: ending ending2 has no way out"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HintList, TheRoomsListReads) {

@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
               "  hint timer again repeats the text of timer",
               "  hint books: its plainer line repeats its first", "result FAIL"},
              {"not on a path to ending1"}},
+        Case{"check_badending",
+             1,
+             {"  the hints name ending3, an ending the room never leaves for", "result FAIL"},
+             {"hints to ending3"}},
         // The macros: the tree waited out, the pump pumped, each taken away in turn. The tree's
         // view counts as reached though it is shown only while the animation is waited out;
         // view 103 needs a tonic this room does not have.
