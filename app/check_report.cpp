@@ -245,7 +245,6 @@ class Judge {
 
     void judgeHints(const std::vector<platform::Milestone>& hints) {
         out_ << "hints: " << hints.size() << " milestones\n";
-        const Ending& true_ = endings_[1];
         size_t n = g_.states.size();
         std::vector<std::vector<bool>> reached(hints.size(), std::vector<bool>(n));
         std::vector<size_t> current(n);
@@ -255,12 +254,40 @@ class Judge {
                 reached[i][s] = milestoneReached(hints[i], flags);
             current[s] = currentMilestone(hints, flags);
         }
-        for (size_t i = 0; i < hints.size(); i++) {
+        for (const std::string& name : endingsOf(hints)) {
+            std::vector<size_t> chain;
+            for (size_t i = 0; i < hints.size(); i++)
+                if (onChain(hints[i], name)) chain.push_back(i);
+            if (!name.empty() && g_.exitIndex(name) < 0) {
+                fault("the hints name " + name + ", an ending the room never leaves for");
+                continue;
+            }
+            const Ending& to = endingNamed(name);
+            out_ << "hints to " << to.name << ": " << chain.size() << " milestones\n";
+            judgeChain(hints, chain, reached, to);
+            judgeTexts(hints, chain);
+        }
+        judgePointingBack(hints, current);
+    }
+
+    // A list that names no ending leads to the second one.
+    const Ending& endingNamed(const std::string& name) const {
+        for (const Ending& e : endings_)
+            if (e.name == name) return e;
+        return endings_[1];
+    }
+
+    void judgeChain(const std::vector<platform::Milestone>& hints, const std::vector<size_t>& chain,
+                    const std::vector<std::vector<bool>>& reached, const Ending& to) {
+        size_t n = g_.states.size();
+        for (size_t k = 0; k < chain.size(); k++) {
+            size_t i = chain[k];
             if (hints[i].flags.empty()) continue;  // the way out: on the path if the ending is
             bool onPath = false;
-            for (size_t s = 0; s < n && !onPath; s++) onPath = reached[i][s] && true_.reach[s];
-            if (!onPath) fault("hint " + hints[i].name + " is not on a path to " + true_.name);
-            for (size_t j = 0; j < i; j++) {
+            for (size_t s = 0; s < n && !onPath; s++) onPath = reached[i][s] && to.reach[s];
+            if (!onPath) fault("hint " + hints[i].name + " is not on a path to " + to.name);
+            for (size_t e = 0; e < k; e++) {
+                size_t j = chain[e];
                 if (hints[j].flags.empty()) continue;
                 for (size_t s = 0; s < n; s++)
                     if (reached[i][s] && !reached[j][s]) {
@@ -270,7 +297,35 @@ class Judge {
                     }
             }
         }
-        for (size_t s = 0; s < n; s++)
+    }
+
+    // A step's line that says again what the step before it said, in any language, tells the
+    // player nothing new; so does a plainer line that repeats the first.
+    void judgeTexts(const std::vector<platform::Milestone>& hints,
+                    const std::vector<size_t>& chain) {
+        auto lines = [](const platform::Milestone& m) {
+            return std::vector<std::string>{m.english, m.japanese, m.korean};
+        };
+        auto again = [](const platform::Milestone& m) {
+            return std::vector<std::string>{m.againEnglish, m.againJapanese, m.againKorean};
+        };
+        for (size_t k = 0; k < chain.size(); k++) {
+            const platform::Milestone& m = hints[chain[k]];
+            bool repeatsBefore = false, plainerRepeats = false;
+            for (int lang = 0; lang < 3; lang++) {
+                repeatsBefore =
+                    repeatsBefore || (k > 0 && lines(m)[lang] == lines(hints[chain[k - 1]])[lang]);
+                plainerRepeats = plainerRepeats || lines(m)[lang] == again(m)[lang];
+            }
+            if (repeatsBefore)
+                fault("hint " + m.name + " repeats the text of " + hints[chain[k - 1]].name);
+            if (plainerRepeats) fault("hint " + m.name + ": its plainer line repeats its first");
+        }
+    }
+
+    void judgePointingBack(const std::vector<platform::Milestone>& hints,
+                           const std::vector<size_t>& current) {
+        for (size_t s = 0; s < g_.states.size(); s++)
             for (const Edge& e : g_.states[s].edges)
                 if (e.to >= 0 && current[e.to] < current[s]) {
                     fault("the hint points back from " + hints[current[s]].name + " to " +

@@ -61,6 +61,15 @@ void addGameCommands(ScenarioRunner& runner) {
         out << "remark " << (line ? *line : std::string("none")) << "\n";
         return std::string();
     });
+    // What the live hint window shows: its first line, or the plainer one after an opening
+    // again without progress.
+    runner.addCommand("print hinttext", [&out](const ScenarioRunner::Args& a) {
+        if (!a.empty()) return std::string("usage: print hinttext");
+        auto* board = platform::findComponent<HintBoard>();
+        if (!board) return std::string("no live HintBoard");
+        out << "hinttext " << board->textNow() << "\n";
+        return std::string();
+    });
     runner.addCommand("set flag", [](const ScenarioRunner::Args& a) {
         int n, v;
         if (a.size() != 2 || !readNumber(a[0], n) || !readNumber(a[1], v) || n < 0 ||

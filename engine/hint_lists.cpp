@@ -1,5 +1,6 @@
 #include "engine/hint_lists.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,11 +34,26 @@ std::string text(const json& j, const char* key, const std::string& file,
     return t;
 }
 
+// The plainer line of `again`, in the three languages, or none in a list of the older form.
+void againLines(const json& m, platform::Milestone& out, const std::string& file,
+                const std::string& where) {
+    if (!m.contains("again")) return;
+    const json& again = m["again"];
+    std::string at = where + ".again";
+    if (!again.is_object()) refuse(file, at, "must be an object of en, ja and ko");
+    for (auto& [key, value] : again.items())
+        if (key != "en" && key != "ja" && key != "ko")
+            refuse(file, at, "unknown field '" + key + "'");
+    out.againEnglish = text(again, "en", file, at);
+    out.againJapanese = text(again, "ja", file, at);
+    out.againKorean = text(again, "ko", file, at);
+}
+
 platform::Milestone milestone(const json& m, const std::string& file, const std::string& where) {
     if (!m.is_object()) refuse(file, where, "must be an object");
+    static const std::set<std::string> known{"name", "flags", "ending", "en", "ja", "ko", "again"};
     for (auto& [key, value] : m.items())
-        if (key != "name" && key != "flags" && key != "en" && key != "ja" && key != "ko")
-            refuse(file, where, "unknown field '" + key + "'");
+        if (!known.count(key)) refuse(file, where, "unknown field '" + key + "'");
     platform::Milestone out;
     out.name = text(m, "name", file, where);
     if (!m.contains("flags") || !m["flags"].is_array())
@@ -47,10 +63,43 @@ platform::Milestone milestone(const json& m, const std::string& file, const std:
             refuse(file, where + ".flags", "flags are whole numbers 0..255");
         out.flags.push_back(f.get<int>());
     }
+    if (m.contains("ending")) out.ending = text(m, "ending", file, where);
     out.english = text(m, "en", file, where);
     out.japanese = text(m, "ja", file, where);
     out.korean = text(m, "ko", file, where);
+    againLines(m, out, file, where);
     return out;
+}
+
+std::string at(size_t i) {
+    return "milestones[" + std::to_string(i) + "]";
+}
+
+// A list whose steps name endings holds one chain per ending: the shared steps and that
+// ending's own, closed by one way out (a step without flags) that names the ending.
+void checkEndings(const std::vector<platform::Milestone>& list, const std::string& file) {
+    std::map<std::string, size_t> wayOut;
+    for (size_t i = 0; i < list.size(); i++) {
+        const platform::Milestone& m = list[i];
+        if (m.ending.empty()) {
+            if (m.flags.empty())
+                refuse(file, at(i) + ".ending",
+                       "a way out (no flags) names the ending it leaves for");
+            if (!wayOut.empty())
+                refuse(file, at(i),
+                       "comes after the way out to " + wayOut.begin()->first + " (" +
+                           at(wayOut.begin()->second) + ")");
+            continue;
+        }
+        if (wayOut.count(m.ending))
+            refuse(file, at(i),
+                   "comes after the way out to " + m.ending + " (" + at(wayOut[m.ending]) + ")");
+        if (m.flags.empty()) wayOut[m.ending] = i;
+    }
+    for (const platform::Milestone& m : list)
+        if (!wayOut.count(m.ending) && !m.ending.empty())
+            refuse(file, "milestones",
+                   "ending " + m.ending + " has no way out (a step without flags)");
 }
 
 }  // namespace
@@ -74,11 +123,14 @@ std::vector<platform::Milestone> readHintList(const Content& content, const std:
     std::vector<platform::Milestone> out;
     std::set<std::string> names;
     for (const json& m : j["milestones"]) {
-        std::string where = "milestones[" + std::to_string(out.size()) + "]";
+        std::string where = at(out.size());
         out.push_back(milestone(m, file, where));
         if (!names.insert(out.back().name).second)
             refuse(file, where + ".name", "'" + out.back().name + "' names an earlier milestone");
     }
+    bool namesEndings = std::any_of(out.begin(), out.end(),
+                                    [](const platform::Milestone& m) { return !m.ending.empty(); });
+    if (namesEndings) checkEndings(out, file);
     return out;
 }
 

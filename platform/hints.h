@@ -11,9 +11,16 @@ namespace platform {
 struct Milestone {
     std::string name;
     std::vector<int> flags;
+    // The ending whose chain alone holds this step; empty for a step of every chain.
+    std::string ending;
     std::string english;
     std::string japanese;
     std::string korean;
+    // The plainer line shown when the player opens the window again without progress; a
+    // list without them shows the first line again.
+    std::string againEnglish;
+    std::string againJapanese;
+    std::string againKorean;
 };
 
 // The milestones of the content's hints/NAME.json, in chain order; nullptr after a logged

@@ -3,6 +3,8 @@
 #include "platform/kinds.h"
 #include "room/rule_runner.h"
 #include "room/view_strip.h"
+#include "state/flag_manager.h"
+#include "state/flags.h"
 
 void Moves::showRoom(int view) {
     views::showRoomView(PanelRooms, view);
@@ -20,8 +22,10 @@ void addRules(platform::Kind<Moves>& kind, const std::vector<rules::Rule>& table
 struct Ending {
     const char* handler;
     const char* scene;
+    int leftFlag;
 };
-constexpr Ending kEndings[] = {{"GameEnding1", "ending1"}, {"GameEnding2", "ending2"}};
+constexpr Ending kEndings[] = {{"GameEnding1", "ending1", flag::kLeftForEnding1},
+                               {"GameEnding2", "ending2", flag::kLeftForEnding2}};
 }  // namespace
 
 void registerRoomKinds() {
@@ -35,7 +39,11 @@ void registerRoomKinds() {
     addRules(kind, rules::itemRules());
     for (const Ending& ending : kEndings) {
         std::string scene = ending.scene;
-        kind.handler(ending.handler, [scene](Moves& m) { m.leaveFor(scene); });
+        int left = ending.leftFlag;
+        kind.handler(ending.handler, [scene, left](Moves& m) {
+            setGameFlag(left, true);
+            m.leaveFor(scene);
+        });
     }
     platform::registerKind(std::move(kind));
 }

@@ -57,6 +57,10 @@ inline constexpr int kTree1Request = 120;
 inline constexpr int kTree2Request = 121;
 
 inline constexpr int kPumpOnBall2 = 122;
+// Set as the room is left for an ending: the hint window's memory that it was reached, read
+// by nothing else.
+inline constexpr int kLeftForEnding1 = 123;
+inline constexpr int kLeftForEnding2 = 124;
 inline constexpr int kStoryClosed = 147;
 inline constexpr int kHowToClosed = 148;
 inline constexpr int kMusicOff = 149;

@@ -1,11 +1,14 @@
 #include "ui/hint_board.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/device.h"
+#include "platform/geometry.h"
 #include "platform/kinds.h"
 #include "platform/widgets.h"
 #include "state/flag_manager.h"
+#include "state/flags.h"
 
 bool milestoneReached(const platform::Milestone& milestone, const std::vector<bool>& flags) {
     if (milestone.flags.empty()) return false;
@@ -14,38 +17,119 @@ bool milestoneReached(const platform::Milestone& milestone, const std::vector<bo
     });
 }
 
-size_t currentMilestone(const std::vector<platform::Milestone>& list,
-                        const std::vector<bool>& flags) {
-    for (size_t i = 0; i < list.size(); i++)
+std::vector<std::string> endingsOf(const std::vector<platform::Milestone>& list) {
+    std::vector<std::string> endings;
+    for (const platform::Milestone& m : list)
+        if (!m.ending.empty() &&
+            std::find(endings.begin(), endings.end(), m.ending) == endings.end())
+            endings.push_back(m.ending);
+    if (endings.empty()) endings.push_back("");
+    return endings;
+}
+
+bool onChain(const platform::Milestone& milestone, const std::string& ending) {
+    return milestone.ending.empty() || milestone.ending == ending;
+}
+
+size_t currentMilestoneTo(const std::vector<platform::Milestone>& list,
+                          const std::vector<bool>& flags, const std::string& ending) {
+    size_t last = list.empty() ? 0 : list.size() - 1;
+    for (size_t i = 0; i < list.size(); i++) {
+        if (!onChain(list[i], ending)) continue;
         if (!milestoneReached(list[i], flags)) return i;
-    return list.empty() ? 0 : list.size() - 1;
+        last = i;
+    }
+    return last;
 }
 
 namespace {
-const std::string& inDeviceLanguage(const platform::Milestone& m) {
+
+// The room remembers which endings the player has left for, so that after the title's
+// continue the window moves on to the ending not yet seen.
+bool leftFor(const std::string& ending, const std::vector<bool>& flags) {
+    int flag = ending == "ending1"   ? flag::kLeftForEnding1
+               : ending == "ending2" ? flag::kLeftForEnding2
+                                     : -1;
+    return flag >= 0 && flag < static_cast<int>(flags.size()) && flags[flag];
+}
+
+bool holdsEveryStepReached(const std::vector<platform::Milestone>& list,
+                           const std::vector<bool>& flags, const std::string& ending) {
+    return std::all_of(list.begin(), list.end(), [&](const platform::Milestone& m) {
+        return onChain(m, ending) || !milestoneReached(m, flags);
+    });
+}
+
+}  // namespace
+
+std::string endingFollowed(const std::vector<platform::Milestone>& list,
+                           const std::vector<bool>& flags) {
+    std::vector<std::string> endings = endingsOf(list);
+    for (const std::string& ending : endings)
+        if (!leftFor(ending, flags) && holdsEveryStepReached(list, flags, ending)) return ending;
+    return endings.back();
+}
+
+size_t currentMilestone(const std::vector<platform::Milestone>& list,
+                        const std::vector<bool>& flags) {
+    return currentMilestoneTo(list, flags, endingFollowed(list, flags));
+}
+
+const std::string& hintLine(const platform::Milestone& m, bool plainer) {
+    bool again = plainer && !m.againEnglish.empty();
     switch (platform::deviceLanguage()) {
         case platform::Language::Japanese:
-            return m.japanese;
+            return again ? m.againJapanese : m.japanese;
         case platform::Language::Korean:
-            return m.korean;
+            return again ? m.againKorean : m.korean;
         case platform::Language::Other:
             break;
     }
-    return m.english;
+    return again ? m.againEnglish : m.english;
+}
+
+namespace {
+// The window is parked far off the canvas; any part of it on the canvas counts as open.
+bool onCanvas(const platform::ObjectRef& ref) {
+    const platform::Object* o = ref.get();
+    if (!o) return false;
+    platform::Vec2 p = o->worldPosition();
+    return std::fabs(p.x) < platform::kCanvasWidth && std::fabs(p.y) < platform::kCanvasHeight;
 }
 }  // namespace
 
-// The label is written only when the milestone changes, so that the text is not made again
+void HintBoard::countOpening(long milestone) {
+    if (milestone == openedAt_) {
+        openings_++;
+        return;
+    }
+    openedAt_ = milestone;
+    openings_ = 1;
+}
+
+std::string HintBoard::textNow() const {
+    const std::vector<platform::Milestone>* list = platform::hintMilestones(hintList);
+    FlagManager* store = FlagManager::Instance();
+    if (!list || list->empty() || !store) return "";
+    long now = static_cast<long>(currentMilestone(*list, store->flags));
+    return hintLine((*list)[now], now == openedAt_ && openings_ > 1);
+}
+
+// The label is written only when what it shows changes, so that the text is not made again
 // every frame.
 void HintBoard::update() {
     const std::vector<platform::Milestone>* list = platform::hintMilestones(hintList);
     FlagManager* store = FlagManager::Instance();
     if (!list || list->empty() || !store) return;
-    size_t now = currentMilestone(*list, store->flags);
-    if (static_cast<long>(now) == shown_) return;
+    bool onScreen = onCanvas(HintText);
+    if (onScreen && !wasOnScreen_)
+        countOpening(static_cast<long>(currentMilestone(*list, store->flags)));
+    wasOnScreen_ = onScreen;
+    std::string text = textNow();
+    if (text == shown_) return;
     if (auto* label = platform::componentOn<platform::Label>(HintText)) {
-        label->text = inDeviceLanguage((*list)[now]);
-        shown_ = static_cast<long>(now);
+        label->text = text;
+        shown_ = text;
     }
 }
 

@@ -9,22 +9,47 @@
 
 // Reached once all its flags are set; a milestone without flags (leaving the room) never is.
 bool milestoneReached(const platform::Milestone& milestone, const std::vector<bool>& flags);
-// The milestone the hint window points at: the first one not reached yet, or the last one
-// when every one is.
+
+// The endings a list leads to, in the order their steps first appear; one unnamed ending ("")
+// for a list whose steps name none.
+std::vector<std::string> endingsOf(const std::vector<platform::Milestone>& list);
+// Whether the step lies on the chain to `ending`: its own, or one every chain shares.
+bool onChain(const platform::Milestone& milestone, const std::string& ending);
+// The step of the chain to `ending` the window would show: its first one not reached yet, or
+// its last (the way out) when every one is.
+size_t currentMilestoneTo(const std::vector<platform::Milestone>& list,
+                          const std::vector<bool>& flags, const std::string& ending);
+// The chain the window follows: the first ending not yet left for whose chain holds every
+// step reached so far (so the first ending while it is open, the second once a step only it
+// needs is done), else the last.
+std::string endingFollowed(const std::vector<platform::Milestone>& list,
+                           const std::vector<bool>& flags);
+// The milestone the hint window points at, on the chain it follows.
 size_t currentMilestone(const std::vector<platform::Milestone>& list,
                         const std::vector<bool>& flags);
+// The line the window shows for `milestone`: the plainer one when asked for and the list has
+// it, in the device's language.
+const std::string& hintLine(const platform::Milestone& milestone, bool plainer);
 
 // The text of the hint window: the hint for the player's next step, in the device's
-// language, following the flags from frame to frame.
+// language, following the flags from frame to frame. Opened again with no step done since
+// the last opening, it shows the milestone's plainer line.
 class HintBoard : public platform::Component {
   public:
     std::string hintList;          // the content's hints/NAME.json
     platform::ObjectRef HintText;  // the label that shows the hint
 
     void update() override;
+    // What the window shows for the flags as they are now (empty without a usable list).
+    std::string textNow() const;
 
   private:
-    long shown_ = -1;
+    void countOpening(long milestone);
+
+    std::string shown_;
+    bool wasOnScreen_ = false;
+    long openedAt_ = -1;  // the milestone shown at the last opening
+    int openings_ = 0;    // openings in a row at that milestone
 };
 
 void registerHintBoardKind();

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/hint_lists.h"
+#include "platform/kinds.h"
 #include "platform/widgets.h"
+#include "room/moves.h"
 #include "state/flag_manager.h"
+#include "state/flags.h"
 #include "tests/engine/scratch.h"
 #include "tests/headless_engine.h"
+#include "ui/hint_board.h"
 
 namespace {
 
@@ -36,6 +40,79 @@ TEST(HintWindow, SpeaksTheDeviceLanguage) {
     ASSERT_TRUE(ja.engine.loadSceneNow("check_winnable"));
     ja.engine.frame(1.0f / 60);
     EXPECT_EQ(hintText(ja.engine), "おもちゃのロボットに電池がある。");
+}
+
+// Ending 1 leaves by the lit timer, ending 2 by the emptied digit box (check_twochains).
+TEST(HintWindow, FollowsTheFirstEndingWhileItIsOpenThenTheSecond) {
+    struct Step {
+        std::vector<int> set;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {{}, "The toy robot has a battery."},
+        {{87, 114}, "The lit timer shows a way out."},  // both open: the first ending
+        {{flag::kLeftForEnding1}, "The timer shows the digit box's code."},  // seen: on
+        {{88}, "The open box shows the way out."},
+    };
+    HeadlessEngine h(CHECK_CONTENT_DIR);
+    ASSERT_TRUE(h.engine.loadSceneNow("check_twochains"));
+    auto& flags = FlagManager::Instance()->flags;
+    for (const Step& step : steps) {
+        for (int f : step.set) flags[f] = true;
+        h.engine.frame(1.0f / 60);
+        EXPECT_EQ(hintText(h.engine), step.shown);
+    }
+}
+
+TEST(HintWindow, AStepOnlyTheSecondEndingNeedsLeavesTheFirstBehind) {
+    HeadlessEngine h(CHECK_CONTENT_DIR);
+    ASSERT_TRUE(h.engine.loadSceneNow("check_twochains"));
+    auto& flags = FlagManager::Instance()->flags;
+    for (int f : {87, 114, 88}) flags[f] = true;  // never left for ending 1
+    h.engine.frame(1.0f / 60);
+    EXPECT_EQ(hintText(h.engine), "The open box shows the way out.");
+}
+
+// The label of the fixture stands on the canvas: it counts as one opening at the first frame.
+// Parking it off the canvas and bringing it back is the window closed and opened again.
+void reopen(engine::Engine& e) {
+    platform::Object* label = e.findObject("Canvas/Hint");
+    platform::Vec2 shown = label->localPosition();
+    label->setLocalPosition({-9000, shown.y});
+    e.frame(1.0f / 60);
+    label->setLocalPosition(shown);
+    e.frame(1.0f / 60);
+}
+
+TEST(HintWindow, OpenedAgainWithoutProgressItSaysMore) {
+    HeadlessEngine h(CHECK_CONTENT_DIR);
+    ASSERT_TRUE(h.engine.loadSceneNow("check_twochains"));
+    h.engine.frame(1.0f / 60);
+    EXPECT_EQ(hintText(h.engine), "The toy robot has a battery.");
+    reopen(h.engine);
+    EXPECT_EQ(hintText(h.engine), "The toy robot has a battery. Look closer.");
+    reopen(h.engine);  // still stuck: the plainer line stays
+    EXPECT_EQ(hintText(h.engine), "The toy robot has a battery. Look closer.");
+    FlagManager::Instance()->flags[87] = true;  // progress while the window is open
+    h.engine.frame(1.0f / 60);
+    EXPECT_EQ(hintText(h.engine), "The timer in the cupboard wants a battery.");
+    reopen(h.engine);  // the first opening at this step
+    EXPECT_EQ(hintText(h.engine), "The timer in the cupboard wants a battery.");
+    reopen(h.engine);
+    EXPECT_EQ(hintText(h.engine), "The timer in the cupboard wants a battery. Look closer.");
+}
+
+TEST(HintWindow, TheRoomRemembersWhichEndingItWasLeftFor) {
+    HeadlessEngine h(CHECK_CONTENT_DIR);
+    ASSERT_TRUE(h.engine.loadSceneNow("check_twochains"));
+    h.engine.frame(1.0f / 60);
+    auto& flags = FlagManager::Instance()->flags;
+    EXPECT_FALSE(flags[flag::kLeftForEnding1]);
+    auto* moves = platform::findComponent<Moves>();
+    ASSERT_NE(moves, nullptr);
+    h.engine.dispatch([&] { platform::callHandler(*moves, "GameEnding1"); });
+    EXPECT_TRUE(flags[flag::kLeftForEnding1]);
+    EXPECT_FALSE(flags[flag::kLeftForEnding2]);
 }
 
 struct BadList {
@@ -88,7 +165,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{
             "SameNameTwice",
             R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b", "ko": "c"}, {"name": "x", "flags": [2], "en": "a", "ja": "b", "ko": "c"}]})",
-            "milestones[1].name: 'x' names an earlier milestone"}),
+            "milestones[1].name: 'x' names an earlier milestone"},
+        BadList{
+            "AgainWithoutKorean",
+            R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b", "ko": "c", "again": {"en": "a2", "ja": "b2"}}]})",
+            "milestones[0].again.ko: must be a text"},
+        BadList{
+            "AgainUnknownField",
+            R"({"milestones": [{"name": "x", "flags": [1], "en": "a", "ja": "b", "ko": "c", "again": {"en": "a2", "ja": "b2", "ko": "c2", "fr": "d"}}]})",
+            "milestones[0].again: unknown field 'fr'"},
+        BadList{
+            "EndingNotAText",
+            R"({"milestones": [{"name": "x", "flags": [], "ending": 1, "en": "a", "ja": "b", "ko": "c"}]})",
+            "milestones[0].ending: must be a text"},
+        BadList{
+            "SharedWayOut",
+            R"({"milestones": [{"name": "x", "flags": [1], "ending": "ending1", "en": "a", "ja": "b", "ko": "c"}, {"name": "y", "flags": [], "en": "a", "ja": "b", "ko": "c"}]})",
+            "milestones[1].ending: a way out (no flags) names the ending"},
+        BadList{
+            "StepAfterItsWayOut",
+            R"({"milestones": [{"name": "x", "flags": [], "ending": "ending1", "en": "a", "ja": "b", "ko": "c"}, {"name": "y", "flags": [2], "ending": "ending1", "en": "a", "ja": "b", "ko": "c"}]})",
+            "milestones[1]: comes after the way out to ending1 (milestones[0])"},
+        BadList{
+            "SharedStepAfterAWayOut",
+            R"({"milestones": [{"name": "x", "flags": [], "ending": "ending1", "en": "a", "ja": "b", "ko": "c"}, {"name": "y", "flags": [2], "en": "a", "ja": "b", "ko": "c"}]})",
+            "milestones[1]: comes after the way out to ending1 (milestones[0])"},
+        BadList{
+            "EndingWithoutWayOut",
+            R"({"milestones": [{"name": "x", "flags": [1], "ending": "ending2", "en": "a", "ja": "b", "ko": "c"}, {"name": "y", "flags": [], "ending": "ending1", "en": "a", "ja": "b", "ko": "c"}]})",
+            "milestones: ending ending2 has no way out"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HintList, TheRoomsListReads) {
@@ -96,6 +201,16 @@ TEST(HintList, TheRoomsListReads) {
     auto list = engine::readHintList(content, "room1");
     ASSERT_FALSE(list.empty());
     EXPECT_TRUE(list.back().flags.empty()) << "the last milestone is the way out";
+    for (const auto& m : list)
+        EXPECT_FALSE(m.againEnglish.empty()) << m.name << ": no plainer line";
+}
+
+// A list of the older form (no endings, no plainer lines) reads as one chain.
+TEST(HintList, TheOlderFormIsOneChain) {
+    HeadlessEngine h(CHECK_CONTENT_DIR);  // the device's language
+    auto list = engine::readHintList(h.engine.content(), "check_winnable");
+    EXPECT_EQ(endingsOf(list), std::vector<std::string>{""});
+    EXPECT_EQ(hintLine(list[0], true), hintLine(list[0], false));
 }
 
 }  // namespace

@@ -105,6 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
               "Canvas/Frame/PanelItems/ITEM5_2/Close (state 38)",
               "result FAIL"},
              {"timer can be passed"}},
+        // One chain per ending: each is judged on its own, and each broken copy is caught on
+        // the chain it breaks.
+        Case{"check_twochains",
+             0,
+             {"hints: 5 milestones", "hints to ending1: 3 milestones",
+              "hints to ending2: 4 milestones", "faults: 0", "result PASS"},
+             {"hint "}},
+        Case{"check_badchain1",
+             1,
+             {"hints to ending1: 6 milestones", "  hint books is not on a path to ending1",
+              "  hint robot can be passed before timer (state 4)",
+              "  hint timer again repeats the text of timer", "result FAIL"},
+             {"to ending2\n", "plainer"}},
+        Case{"check_badchain2",
+             1,
+             {"hints to ending2: 7 milestones", "  hint books is not on a path to ending2",
+              "  hint robot can be passed before large battery (state 4)",
+              "  hint timer again repeats the text of timer",
+              "  hint books: its plainer line repeats its first", "result FAIL"},
+             {"not on a path to ending1"}},
+        Case{"check_badending",
+             1,
+             {"  the hints name ending3, an ending the room never leaves for", "result FAIL"},
+             {"hints to ending3"}},
         // The macros: the tree waited out, the pump pumped, each taken away in turn. The tree's
         // view counts as reached though it is shown only while the animation is waited out;
         // view 103 needs a tonic this room does not have.

@@ -853,8 +853,10 @@ for n, door, thing in ((87, 1, "key"), (95, 2, "orb")):
     view(n, "atrium", art_open, [
         Control("Key" if thing == "key" else "Orb",
                 M("Item1get2qz" if thing == "key" else "Item10get2qz"), box, inner),
-        back(M("Idou19qz"))], role="before", overlays=states)
-    view(n + 1, "atrium", art_open, [back(M("Idou19qz"))], role="after",
+        back(stage(82))], role="before", overlays=states)
+    # An open compartment leaves the panel at once: back to the panel's door closed again
+    # would read as a tap that did nothing.
+    view(n + 1, "atrium", art_open, [back(stage(82))], role="after",
          overlays=panel_states(PANEL_ZOOM, drawn_open=(door,)))
 
 
@@ -874,8 +876,9 @@ view(99, "atrium", roots(False), [
     back(stage(80))])
 view(100, "atrium", roots(True), [
     Control("Key", M("Item1get3qz"), (420, 640, 240, 160), p.key(450, 660, 180, BRASS)),
-    back(stage(99))], role="before")
-view(101, "atrium", roots(True), [back(stage(99))], role="after")
+    back(stage(80))], role="before")
+# The lit crack leaves the roots at once, for the same reason as the open compartments.
+view(101, "atrium", roots(True), [back(stage(80))], role="after")
 
 hub(82, "atrium", atrium(), (80, 83), [
     Control("StarPanel", M("Idou19qz"), (370, 330, 340, 400),
@@ -999,7 +1002,8 @@ view(46, "greenhouse", p.backdrop("#4A4A3A", "#5A5A48")
      + [path("M%d 400 q-30 -60 0 -120 q30 -60 0 -120" % x, None, CREAM, 10)
         for x in (460, 540, 620)], [back(M("Idou12qz"))], role="after")
 for n, level in ((48, 60), (49, 200)):
-    controls = [back(M("Idou12qz"))]
+    # The open barrel leaves the alcove at once (back to the barrel shut would look eaten).
+    controls = [back(stage(39))]
     if n == 48:
         controls.insert(0, Control("Water", M("Item2use1qz"), (360, 500, 360, 180)))
     view(n, "greenhouse", barrel_scene(False, level), controls,

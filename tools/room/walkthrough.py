@@ -240,7 +240,7 @@ def to_the_gold_key(s):
     s.flag(78)
     s.close()
     # 24-27 the lower cupboard
-    walk(s, [(101, "Back"), (99, "Back"), (80, "ToRight"), (82, "ToRight"), (83, "Arch"),
+    walk(s, [(101, "Back"), (80, "ToRight"), (82, "ToRight"), (83, "Arch"),
              (4, "ToRight"), (1, "ToRight"), (2, "Doorway"), (59, "ToRight"), (60, "ToRight"),
              (61, "Lower")])
     s.at(72)
@@ -373,7 +373,7 @@ def to_the_gold_key(s):
     s.flag(82)
     s.close()
     # 60-62 the first watering
-    walk(s, [(49, "Back"), (53, "Back"), (39, "ToLeft"), (38, "ToLeft"), (43, "Door"),
+    walk(s, [(49, "Back"), (39, "ToLeft"), (38, "ToLeft"), (43, "Door"),
              (3, "ToRight"), (4, "Arch"), (80, "TreeFoot")])
     s.at(97)
     s.slot(2)
@@ -400,7 +400,7 @@ def to_the_gold_key(s):
 
 
 def ending_1(s):
-    walk(s, [(88, "Back"), (81, "Back"), (82, "ToRight"), (83, "Arch"), (4, "ToLeft"),
+    walk(s, [(88, "Back"), (82, "ToRight"), (83, "Arch"), (4, "ToLeft"),
              (3, "FrontDoor")])
     s.at(35)
     s.slot(1)
@@ -413,7 +413,7 @@ def ending_1(s):
 
 def ending_2(s):
     # 66-69 the tool cabinet and the tonic
-    walk(s, [(88, "Back"), (81, "Back"), (82, "ToRight"), (83, "Arch"), (4, "ToLeft"),
+    walk(s, [(88, "Back"), (82, "ToRight"), (83, "Arch"), (4, "ToLeft"),
              (3, "GlassDoor"), (37, "Lock"), (38, "ToRight"), (39, "ToRight"),
              (40, "ToolCabinet")])
     s.at(56)
@@ -464,7 +464,7 @@ def ending_2(s):
     s.flag(86)
     s.close()
     # 83-85 the hatch behind the painting
-    walk(s, [(96, "Back"), (89, "Back"), (82, "ToRight"), (83, "Arch"), (4, "ToRight"),
+    walk(s, [(96, "Back"), (82, "ToRight"), (83, "Arch"), (4, "ToRight"),
              (1, "Painting"), (10, "SwingAside")])
     s.at(26)
     enter_code(s, 26, [4, 5, 9, 0])
