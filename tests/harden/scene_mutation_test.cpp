@@ -63,7 +63,7 @@ std::vector<platform::Binding> taps(const platform::Object& o) {
 int roundsFor(const fs::path& file, size_t places) {
     if (const char* asked = std::getenv("ESCAPE_MUTANTS"); asked && std::atoi(asked) > 0)
         return std::atoi(asked);
-    if (fs::file_size(file) > 100000) return 12;
+    if (fs::file_size(file) > 100000) return 24;
     return static_cast<int>(std::clamp<size_t>(places, 40, 60));
 }
 
