@@ -14,8 +14,15 @@ const platform::ObjectRef& ItemWaku::frame(int item) const {
     return this->*kFrames[item - 1];
 }
 
+// A selection restored with the flags (a load, or the room again after an ending) is drawn:
+// hiding it would leave an item in use that the bar shows as put away.
 void ItemWaku::start() {
-    for (int n = 1; n <= flag::kItemCount; n++) platform::setShown(frame(n), false);
+    FlagManager* store = FlagManager::Instance();
+    for (int n = 1; n <= flag::kItemCount; n++) {
+        bool selected = store && store->flags[flag::selected(n)] &&
+                        store->flags[flag::taken(n)] && !store->flags[flag::usedUp(n)];
+        platform::setShown(frame(n), selected);
+    }
 }
 
 void ItemWaku::tapSlot(int item) {

@@ -32,9 +32,9 @@ back_to_room = [
 ]
 after = E2[cab:]
 k = next(i for i, l in enumerate(after) if "slot 1" in l)
-# The gold key is still selected from the front door, its frame hidden since the room came
-# back: the first tap on its slot puts it away, the second picks it again.
-after.insert(k, "click -432 -598   # slot 1 (puts away the key still selected, unseen)")
+# The gold key is still selected from the front door (its frame shows it): the playthrough's
+# own tap on its slot would put it away, so one tap more puts it away first.
+after.insert(k, "click -500 -598   # slot 1 beside its badge (puts away the key still selected)")
 e2 = body(E1) + back_to_room + after
 
 def is_move(l):

@@ -65,15 +65,15 @@ const SlotCase kSlotCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inventory, SlotTap, testing::ValuesIn(kSlotCases));
 
-TEST(Inventory, EveryFrameIsHiddenAtStartEvenWithARestoredSelection) {
+TEST(Inventory, ARestoredSelectionIsFramedAtStartAndTheFirstTapPutsItAway) {
     RoomHarness room;
-    room.setFlags({4, 14});
+    room.setFlags({4, 14, 7, 27, 17});  // item 7 used up with its selected flag left true
     room.load("roomlogic");  // the flags live on; the frames come back shown from the scene
-    EXPECT_EQ(frames(room), "0000000000");
-    EXPECT_EQ(selection(room), "0001000000");
+    EXPECT_EQ(frames(room), "0001000000");
+    EXPECT_EQ(selection(room), "0001001000");
 
     room.call("ItemWaku", slot(4));  // still selected: the first tap deselects
-    EXPECT_EQ(selection(room), "0000000000");
+    EXPECT_EQ(selection(room), "0000001000");
     EXPECT_EQ(frames(room), "0000000000");
     room.call("ItemWaku", slot(4));
     EXPECT_EQ(selection(room), "0001000000");
