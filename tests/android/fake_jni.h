@@ -23,7 +23,7 @@ class FakeJni {
     std::map<std::string, int> numbers;   // a recorded call -> what an int method returns
     std::set<std::string> missing;        // methods the class does not have
     std::set<std::string> throwing;       // methods that throw when called
-    bool classMissing = false;  // the game's own classes (org.escape.game) are not there
+    bool classMissing = false;            // the game's own classes (org.escape.game) are not there
     long liveLocalRefs() const { return localRefs_; }
     long liveGlobalRefs() const { return globalRefs_; }
     bool exceptionPending() const { return pending_; }

@@ -8,8 +8,7 @@
 
 namespace {
 
-void expectInsets(const android_device::SafeInsets& got, int left, int top, int right,
-                  int bottom) {
+void expectInsets(const android_device::SafeInsets& got, int left, int top, int right, int bottom) {
     EXPECT_EQ(got.left, left);
     EXPECT_EQ(got.top, top);
     EXPECT_EQ(got.right, right);
@@ -18,8 +17,8 @@ void expectInsets(const android_device::SafeInsets& got, int left, int top, int 
 
 TEST(AndroidSafeArea, AsksTheDeviceBridgeForEachSide) {
     FakeJni jni;
-    jni.numbers = {{"safeInset(0)", 12}, {"safeInset(1)", 96}, {"safeInset(2)", 0},
-                   {"safeInset(3)", 63}};
+    jni.numbers = {
+        {"safeInset(0)", 12}, {"safeInset(1)", 96}, {"safeInset(2)", 0}, {"safeInset(3)", 63}};
     expectInsets(android_device::safeInsets(jni.env()), 12, 96, 0, 63);
     EXPECT_EQ(jni.calls, (std::vector<std::string>{"safeInset(0)", "safeInset(1)", "safeInset(2)",
                                                    "safeInset(3)"}));
