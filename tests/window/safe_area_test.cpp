@@ -74,9 +74,9 @@ class SafeAreaWindowTest : public ::testing::Test {
         config.safeArea = [this] { return insets; };
         backend = std::make_unique<sdl::SdlBackend>(config);
         SDL_SetWindowSize(backend->window(), kWidth, kHeight);
-        engine = std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
-                                                  std::make_unique<engine::MemoryStore>(),
-                                                  *backend);
+        engine =
+            std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
+                                             std::make_unique<engine::MemoryStore>(), *backend);
         std::string error;
         ASSERT_TRUE(engine->loadSceneNow("window_safe_area", &error)) << error;
         engine->frame(1.0f / 60);
@@ -97,9 +97,9 @@ class SafeAreaWindowTest : public ::testing::Test {
         SDL_Renderer* renderer = SDL_GetRenderer(backend->window());
         SDL_GetRendererOutputSize(renderer, &w, &h);
         std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                       w * 4),
-                  0)
+        EXPECT_EQ(
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4),
+            0)
             << SDL_GetError();
         return pixels;
     }
@@ -137,8 +137,7 @@ TEST_F(SafeAreaWindowTest, NoControlIsDrawnUnderTheInsets) {
     std::vector<Uint32> pixels = drawnFrame(w, h);
     ASSERT_EQ(w, kWidth);
     auto covered = [&](int x, int y) {
-        return x < insets.left || y < insets.top || x >= w - insets.right ||
-               y >= h - insets.bottom;
+        return x < insets.left || y < insets.top || x >= w - insets.right || y >= h - insets.bottom;
     };
     int drawnUnder = 0, drawnInside = 0;
     for (int y = 0; y < h; y++)
