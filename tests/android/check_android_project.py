@@ -110,14 +110,16 @@ def check_native(app, problems):
     for sub in re.findall(r"add_subdirectory\((\w+)\)", read(top)):
         if sub not in PROVIDED and not os.path.exists(os.path.join(app, "jni", sub, "CMakeLists.txt")):
             problems.append(f"jni/CMakeLists.txt adds jni/{sub}, which has no CMakeLists.txt")
-    src = os.path.join(app, "jni/src/CMakeLists.txt")
-    if not os.path.exists(src):
-        return
     root = os.path.normpath(os.path.join(app, "jni/src/../../../.."))
-    for rel in re.findall(r"\$\{ROOT\}/([\w/.-]+)", read(src)):
-        folder_or_file = os.path.join(root, rel.split("*")[0])
-        if not os.path.exists(folder_or_file):
-            problems.append(f"jni/src/CMakeLists.txt names {rel}, which the project does not have")
+    for name in ("CMakeLists.txt", "sources.cmake"):
+        src = os.path.join(app, "jni/src", name)
+        if not os.path.exists(src):
+            problems.append(f"jni/src/{name} is missing")
+            continue
+        for rel in re.findall(r"\$\{ROOT\}/([\w/.-]+)", read(src)):
+            folder_or_file = os.path.join(root, rel.split("*")[0])
+            if not os.path.exists(folder_or_file):
+                problems.append(f"jni/src/{name} names {rel}, which the project does not have")
 
 
 # The oldest tools the build works with, and what the store asks of a new app.
@@ -264,7 +266,8 @@ def self_test(root):
         (manifest, ('android:name=".EscapeActivity"', 'android:name=".Other"')),
         ("app/src/main/res/values/strings.xml", ('name="app_name"', 'name="title"')),
         ("app/src/main/res/mipmap-mdpi/ic_launcher.png", None),
-        ("app/jni/src/CMakeLists.txt", ("${ROOT}/app/android/android_main.cpp", "${ROOT}/app/android/gone.cpp")),
+        ("app/jni/src/sources.cmake", ("${ROOT}/app/android/android_main.cpp", "${ROOT}/app/android/gone.cpp")),
+        ("app/jni/src/sources.cmake", None),
         # the pinned tools and the store's targets
         ("app/build.gradle", ("ndkVersion '27.2.12479018'", "")),
         ("app/build.gradle", ("ndkVersion '27.2.12479018'", "ndkVersion '21.4.7075529'")),
