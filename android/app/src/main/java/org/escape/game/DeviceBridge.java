@@ -37,18 +37,23 @@ public final class DeviceBridge {
         return info != null && info.isConnected();
     }
 
-    static synchronized void setSafeInsets(int left, int top, int right, int bottom) {
-        safeInsets[0] = left;
-        safeInsets[1] = top;
-        safeInsets[2] = right;
-        safeInsets[3] = bottom;
+    // Under a lock of their own: the UI thread never waits for a network check.
+    static void setSafeInsets(int left, int top, int right, int bottom) {
+        synchronized (safeInsets) {
+            safeInsets[0] = left;
+            safeInsets[1] = top;
+            safeInsets[2] = right;
+            safeInsets[3] = bottom;
+        }
     }
 
     /**
      * How far the status bar, the cutout or the gesture bar reach into the window from one
      * side (0 left, 1 top, 2 right, 3 bottom), in pixels; called from the game thread.
      */
-    public static synchronized int safeInset(int side) {
-        return side >= 0 && side < safeInsets.length ? safeInsets[side] : 0;
+    public static int safeInset(int side) {
+        synchronized (safeInsets) {
+            return side >= 0 && side < safeInsets.length ? safeInsets[side] : 0;
+        }
     }
 }
