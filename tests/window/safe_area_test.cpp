@@ -7,6 +7,7 @@
 
 #include "app/game_kinds.h"
 #include "backends/sdl/sdl_backend.h"
+#include "tests/engine/scratch.h"
 #include "window_support.h"
 
 namespace window_test {
@@ -57,6 +58,24 @@ TEST(SafeAreaLetterboxTest, TheCanvasFitsInsideTheInsetsAndIsCentredThere) {
     }
 }
 
+// Controls along the four edges of the canvas; the bars at the top and the bottom reach its
+// edges. A scene of the test's own: its probe kind is registered only here.
+const char* kEdgeControls = R"({"objects": [
+    {"name": "Probe", "components": [{"kind": "WindowProbe"}]},
+    {"name": "Canvas", "size": [1080, 1920], "children": [
+      {"name": "TopBar", "pos": [0, 910], "size": [1080, 100],
+       "components": [{"kind": "Image", "picture": "window/white.png"},
+                      {"kind": "Button", "onTap": "WindowProbe.Upper"}]},
+      {"name": "BottomBar", "pos": [0, -910], "size": [1080, 100],
+       "components": [{"kind": "Image", "picture": "window/white.png"},
+                      {"kind": "Button", "onTap": "WindowProbe.Lower"}]},
+      {"name": "LeftEdge", "pos": [-490, 0], "size": [100, 400],
+       "components": [{"kind": "Image", "picture": "window/white.png"},
+                      {"kind": "Button", "onTap": "WindowProbe.Under"}]},
+      {"name": "RightEdge", "pos": [490, 0], "size": [100, 400],
+       "components": [{"kind": "Image", "picture": "window/white.png"},
+                      {"kind": "Button", "onTap": "WindowProbe.Clipped"}]}]}]})";
+
 // The whole window frontend on SDL's dummy video driver, told of insets as a phone's port
 // tells it, with controls along every edge of the canvas.
 class SafeAreaWindowTest : public ::testing::Test {
@@ -69,16 +88,16 @@ class SafeAreaWindowTest : public ::testing::Test {
         registerGameKinds();
         registerProbe();
         sdl::WindowConfig config;
-        config.contentDir = FIXTURE_CONTENT_DIR;
+        config.contentDir = content.dir().string();
         config.vsync = false;
         config.safeArea = [this] { return insets; };
         backend = std::make_unique<sdl::SdlBackend>(config);
         SDL_SetWindowSize(backend->window(), kWidth, kHeight);
         engine =
-            std::make_unique<engine::Engine>(engine::Content(FIXTURE_CONTENT_DIR),
+            std::make_unique<engine::Engine>(engine::Content(content.dir().string()),
                                              std::make_unique<engine::MemoryStore>(), *backend);
         std::string error;
-        ASSERT_TRUE(engine->loadSceneNow("window_safe_area", &error)) << error;
+        ASSERT_TRUE(engine->loadSceneNow("edges", &error)) << error;
         engine->frame(1.0f / 60);
         Probe::calls().clear();
     }
@@ -118,6 +137,7 @@ class SafeAreaWindowTest : public ::testing::Test {
         backend->pollEvents(*engine);
     }
 
+    scratch::Content content{scratch::Scenes{{"edges", kEdgeControls}}};
     sdl::Insets insets;
     std::unique_ptr<sdl::SdlBackend> backend;
     std::unique_ptr<engine::Engine> engine;
