@@ -21,6 +21,7 @@ PACKAGES=(
   dpkg-dev desktop-file-utils appstream
   emscripten tcl ninja-build nodejs chromium
   default-jdk-headless
+  clang-14 libc++-14-dev libc++abi-14-dev
 )
 
 install_missing() {

@@ -1,10 +1,10 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 
 #include "engine/hooks.h"
+#include "engine/log_output.h"
 #include "engine/scene_loader.h"
 #include "platform/kinds.h"
 #include "platform/widgets.h"
@@ -121,11 +121,11 @@ void Engine::commitStore() {
 
 void Engine::logError(const std::string& line) {
     errors_.push_back(line);
-    std::cerr << "error: " << line << std::endl;
+    writeErrorLine(line);
 }
 
 void Engine::logInfo(const std::string& line) {
-    std::cerr << line << std::endl;
+    writeInfoLine(line);
 }
 
 // ---- scene tree -------------------------------------------------------------------------

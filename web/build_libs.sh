@@ -2,9 +2,8 @@
 # web/build_libs.sh BUILD_DIR
 # Builds the libraries the game links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf with FreeType,
 # Box2D, SQLite, nlohmann_json) for the browser, as static libraries in BUILD_DIR/prefix.
-# The sources are Debian's source packages, fetched once with `apt-get source` through a
-# private sources list (the machine's own list may have no deb-src lines). Each library is
-# built once: a stamp in BUILD_DIR/stamps marks it done, so later builds only relink the game.
+# The sources are Debian's source packages (tools/debian_sources.sh), fetched once. Each
+# library is built once: a stamp in BUILD_DIR/stamps marks it done, so later builds only relink the game.
 # Every library is cut down to what the game uses: PNG pictures, WAV effects and OGG music,
 # one TrueType/OpenType font without shaping, no joystick, haptics or threads.
 set -euo pipefail
@@ -17,47 +16,11 @@ apt_dir="$build/apt"
 jobs=$(nproc 2>/dev/null || echo 2)
 mkdir -p "$src" "$prefix" "$stamps"
 
-# Source package, and the folder it unpacks into (without the version).
-SOURCES=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d sqlite3 nlohmann-json3)
-
-apt_opts=(
-  -o "Dir::Etc::SourceList=/dev/null"
-  -o "Dir::Etc::SourceParts=$apt_dir/parts"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir/cache"
-)
-
-# deb-src entries for the Debian archives the machine installs binary packages from (other
-# repositories, such as a vendor's, often publish no sources).
-write_sources_list() {
-  rm -rf "$apt_dir/parts"
-  mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-  local f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] && grep -qi '^URIs:.*debian' "$f" || continue
-    sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/parts/$(basename "$f")"
-  done
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$f" ] || continue
-    grep -Ei '^deb [^#]*debian' "$f" | sed 's/^deb /deb-src /' >>"$apt_dir/parts/from-lists.list" || true
-  done
-  [ -n "$(cat "$apt_dir"/parts/* 2>/dev/null)" ] ||
-    { echo "web: no Debian apt sources to take deb-src entries from" >&2; exit 1; }
-}
+# The source packages and how they are fetched, shared with the Android build.
+source "$(dirname "$0")/../tools/debian_sources.sh"
 
 source_dir() {  # package -> its unpacked folder
-  find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -n1
-}
-
-fetch_sources() {
-  local missing=()
-  for p in "${SOURCES[@]}"; do [ -n "$(source_dir "$p")" ] || missing+=("$p"); done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "web: fetching Debian sources: ${missing[*]}"
-  write_sources_list
-  apt-get "${apt_opts[@]}" update -qq
-  (cd "$src" && apt-get "${apt_opts[@]}" source -qq "${missing[@]}" >/dev/null 2>"$build/apt-source.log") ||
-    { cat "$build/apt-source.log" >&2; exit 1; }
+  debian_source_dir "$src" "$1"
 }
 
 # One CMake library into the prefix, once.
@@ -78,15 +41,13 @@ cmake_lib() {  # name, source folder, cmake options...
   echo "web: $name took $((SECONDS - started)) s"
 }
 
-# SQLite's source package holds the full tree: its amalgamation is generated on the host
-# (needs tclsh), then compiled for the browser without threads or extension loading.
+# SQLite's amalgamation, compiled for the browser without threads or extension loading.
 build_sqlite() {
   [ -e "$stamps/sqlite3" ] && return 0
   echo "web: building sqlite3"
   local work="$build/libs/sqlite3"
-  mkdir -p "$work" "$prefix/include" "$prefix/lib"
-  (cd "$work" && "$(source_dir sqlite3)/configure" >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
-    { tail -n 40 "$work"/*.log >&2; exit 1; }
+  mkdir -p "$prefix/include" "$prefix/lib"
+  debian_sqlite_amalgamation "$src" "$work"
   emcc -O2 -c "$work/sqlite3.c" -o "$work/sqlite3.o" -DSQLITE_THREADSAFE=0 \
     -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0
   emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"
@@ -110,7 +71,7 @@ add_plain_target_names() {
 }
 
 main() {
-  fetch_sources
+  debian_fetch_sources "$src" "$apt_dir" web
   cmake_lib nlohmann_json "$(source_dir nlohmann-json3)" -DJSON_BuildTests=OFF -DJSON_Install=ON
   build_sqlite
   cmake_lib box2d "$(source_dir box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \

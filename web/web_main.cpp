@@ -44,6 +44,16 @@ void readDevice(engine::DeviceState& device) {
     device.platform = platform::RunningPlatform::Android;
 }
 
+// The page's safe area (env(safe-area-inset-*), kept by the shell in Module.safeArea).
+sdl::Insets pageSafeArea() {
+    auto side = [](int index) {
+        return static_cast<float>(EM_ASM_DOUBLE(
+            { return Module.safeArea && isFinite(Module.safeArea[$0]) ? Module.safeArea[$0] : 0; },
+            index));
+    };
+    return {side(0), side(1), side(2), side(3)};
+}
+
 void ended() {
     emscripten_cancel_main_loop();
     EM_ASM({
@@ -94,6 +104,7 @@ void start(bool restored) {
     if (!restored) logError("saves of earlier visits could not be read");
     sdl::WindowConfig config;
     config.contentDir = kContentDir;
+    config.safeArea = pageSafeArea;
     config.firstFramePresented = [] {
         EM_ASM({ console.log("first frame presented " + performance.now().toFixed(0) + " ms"); });
     };

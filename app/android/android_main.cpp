@@ -8,10 +8,12 @@
 #include "app/window/sdl_port.h"
 #include "backends/android_ads/jni_ads.h"
 #include "backends/android_device/network.h"
+#include "backends/android_device/safe_area.h"
 #include "backends/sdl/asset_files.h"
 #include "backends/sdl/device_services.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
+#include "engine/log_output.h"
 
 namespace {
 
@@ -31,6 +33,21 @@ bool online() {
     return android_device::networkReachable(gameThreadEnv());
 }
 
+// The window's pixels are its points on Android.
+sdl::Insets safeArea() {
+    android_device::SafeInsets in = android_device::safeInsets(gameThreadEnv());
+    return {static_cast<float>(in.left), static_cast<float>(in.top), static_cast<float>(in.right),
+            static_cast<float>(in.bottom)};
+}
+
+// Android drops standard error: the engine's lines go to logcat.
+void logToLogcat() {
+    engine::setLogOutput({[](const std::string& line) {
+                              SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "error: %s", line.c_str());
+                          },
+                          [](const std::string& line) { SDL_Log("%s", line.c_str()); }});
+}
+
 int run() {
     Options options;  // a phone has no command line
     options.contentDir = kContentRoot;
@@ -39,6 +56,7 @@ int run() {
     sdl::WindowConfig config;
     config.contentDir = kContentRoot;
     config.contentFiles = files;
+    config.safeArea = safeArea;
     sdl::SdlBackend backend(config);
 
     session::Port port;
@@ -60,6 +78,7 @@ int run() {
 }  // namespace
 
 int main(int, char**) {
+    logToLogcat();
     try {
         return run();
     } catch (const std::exception& e) {

@@ -11,7 +11,7 @@ std::optional<bool> BackgroundState::set(bool background) {
 std::optional<bool> BackgroundState::onWindowEvent(Uint8 windowEvent) {
     switch (windowEvent) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            return set(true);
+            return focusCounts_ ? set(true) : std::nullopt;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             return set(true);
@@ -21,7 +21,7 @@ std::optional<bool> BackgroundState::onWindowEvent(Uint8 windowEvent) {
             minimised_ = false;
             return set(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            return set(false);
+            return focusCounts_ ? set(false) : std::nullopt;
         default:
             return std::nullopt;
     }

@@ -1,17 +1,31 @@
 #include "backends/sdl/letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sdl {
 
 using platform::kCanvasHeight;
 using platform::kCanvasWidth;
 
-Letterbox::Letterbox(int outputWidth, int outputHeight)
+namespace {
+// The safe area in output pixels; insets that leave less than a pixel are not kept to.
+PixelRect safeArea(float w, float h, const Insets& in) {
+    auto side = [](float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; };
+    float left = side(in.left), top = side(in.top), right = side(in.right),
+          bottom = side(in.bottom);
+    if (left + right > w - 1) left = right = 0;
+    if (top + bottom > h - 1) top = bottom = 0;
+    return {left, top, w - left - right, h - top - bottom};
+}
+}  // namespace
+
+Letterbox::Letterbox(int outputWidth, int outputHeight, const Insets& insets)
     : outputW_(std::max(1, outputWidth)), outputH_(std::max(1, outputHeight)) {
-    scale_ = std::min(outputW_ / kCanvasWidth, outputH_ / kCanvasHeight);
+    PixelRect safe = safeArea(static_cast<float>(outputW_), static_cast<float>(outputH_), insets);
+    scale_ = std::min(safe.w / kCanvasWidth, safe.h / kCanvasHeight);
     float w = kCanvasWidth * scale_, h = kCanvasHeight * scale_;
-    area_ = {(outputW_ - w) / 2, (outputH_ - h) / 2, w, h};
+    area_ = {safe.x + (safe.w - w) / 2, safe.y + (safe.h - h) / 2, w, h};
 }
 
 platform::Vec2 Letterbox::toPixels(platform::Vec2 p) const {

@@ -12,12 +12,19 @@ struct PixelRect {
     }
 };
 
-// Where the fixed portrait canvas sits in the window: as large as fits, centred, with bars
-// on the two sides that are left over.
+// The strips along the window's edges that the system covers (a phone's status bar,
+// cutout, gesture bar), in output pixels.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    Insets scaled(float by) const { return {left * by, top * by, right * by, bottom * by}; }
+};
+
+// Where the fixed portrait canvas sits in the window: as large as fits inside the safe area
+// (the window less its insets), centred there, with bars on the two sides that are left over.
 class Letterbox {
   public:
     Letterbox() = default;
-    Letterbox(int outputWidth, int outputHeight);
+    Letterbox(int outputWidth, int outputHeight, const Insets& insets = {});
 
     int outputWidth() const { return outputW_; }
     int outputHeight() const { return outputH_; }

@@ -1,8 +1,7 @@
 #include "backends/sdl/log_sink.h"
 
-#include <iostream>
-
 #include "engine/engine.h"
+#include "engine/log_output.h"
 
 namespace sdl {
 
@@ -11,7 +10,7 @@ LogSink engineErrorLog() {
         if (engine::Engine::hasCurrent())
             engine::Engine::current().logError(line);
         else
-            std::cerr << "error: " << line << std::endl;
+            engine::writeErrorLine(line);
     };
 }
 

@@ -23,6 +23,12 @@ void keepLargeBlocksMapped() {
 #endif
 }
 
+#ifdef __ANDROID__
+constexpr bool kFocusSendsAppAway = false;
+#else
+constexpr bool kFocusSendsAppAway = true;
+#endif
+
 std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -31,10 +37,14 @@ std::runtime_error sdlFailure(const std::string& what) {
 SdlBackend::SdlBackend(const WindowConfig& config)
     : content_(config.contentDir, config.contentFiles),
       firstFrame_(config.firstFramePresented),
+      safeArea_(config.safeArea),
+      background_(kFocusSendsAppAway),
       redrawAlways_(config.redrawAlways) {
     keepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Read when the window is made, where the system can turn it (Android, iOS): upright only.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("cannot start SDL video");
     // A constructor that throws runs no destructor: what was opened so far is closed here.
     try {
@@ -68,13 +78,21 @@ void SdlBackend::closeAll() {
     SDL_Quit();
 }
 
+// A phone holds the game upright and gives it the whole screen (the system bars hidden, the
+// canvas clear of the cutout and the gesture strip); a desktop window can be resized, and a
+// browser's canvas is sized by its page.
 void SdlBackend::openWindow() {
     SDL_Rect usable{0, 0, 1080, 1920};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
     int w, h;
     startingWindowSize(usable.w, usable.h, w, h);
+#ifdef __ANDROID__
+    const Uint32 shape = SDL_WINDOW_FULLSCREEN_DESKTOP;
+#else
+    const Uint32 shape = SDL_WINDOW_RESIZABLE;
+#endif
     window_ = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               shape | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw sdlFailure("cannot open a window");
 }
 
@@ -96,10 +114,19 @@ std::string SdlBackend::rendererName() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "?";
 }
 
+// The insets come in window points, the letterbox works in output pixels. Insets that change
+// with the window's size unchanged move the canvas: the next frame is drawn anew.
 void SdlBackend::refreshLetterbox() {
-    int w = 0, h = 0;
+    int w = 0, h = 0, windowW = 1, windowH = 1;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    box_ = Letterbox(w, h);
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    Insets insets =
+        safeArea_ ? safeArea_().scaled(static_cast<float>(w) / std::max(1, windowW)) : Insets{};
+    PixelRect before = box_.canvasArea();
+    box_ = Letterbox(w, h, insets);
+    PixelRect after = box_.canvasArea();
+    if (painter_ && (before.x != after.x || before.y != after.y || before.w != after.w))
+        painter_->repaintNext();
 }
 
 // Read for every event: a resize or a move to a screen of another density earlier in the

@@ -27,6 +27,9 @@ struct WindowConfig {
     std::function<void()> firstFramePresented;
     // Every frame drawn and presented, changed or not (the still-screen benchmark's yardstick).
     bool redrawAlways = false;
+    // The strips of the window the system covers, in window points, asked before every
+    // frame; the canvas stays clear of them. None on a desktop.
+    std::function<Insets()> safeArea;
 };
 
 // The window frontend: a resizable window with the portrait canvas letterboxed in it (F11
@@ -85,6 +88,7 @@ class SdlBackend : public engine::Backend {
     std::unique_ptr<DeferredAudio> audio_;
     InputRouter input_;
     std::function<void()> firstFrame_;
+    std::function<Insets()> safeArea_;
     BackgroundState background_;
     bool redrawAlways_ = false;
     bool presented_ = false;

@@ -4,7 +4,7 @@
 
 namespace {
 FakeJni* current = nullptr;
-constexpr const char* kBridgeClass = "org/escape/game/AdBridge";
+constexpr const char* kGamePackage = "org/escape/game/";
 }  // namespace
 
 FakeJni::FakeJni() {
@@ -15,6 +15,7 @@ FakeJni::FakeJni() {
     table_.GetStaticMethodID = getStaticMethodID;
     table_.CallStaticVoidMethodA = callStaticVoidMethodA;
     table_.CallStaticBooleanMethodA = callStaticBooleanMethodA;
+    table_.CallStaticIntMethodA = callStaticIntMethodA;
     table_.NewStringUTF = newStringUTF;
     table_.NewObjectArray = newObjectArray;
     table_.SetObjectArrayElement = setObjectArrayElement;
@@ -88,7 +89,7 @@ std::string FakeJni::record(jmethodID method, const jvalue* args) {
 
 jclass JNICALL FakeJni::findClass(JNIEnv* env, const char* name) {
     FakeJni& f = calm(env);
-    if (std::string(name) == kBridgeClass && f.classMissing) {
+    if (std::string(name).rfind(kGamePackage, 0) == 0 && f.classMissing) {
         f.pending_ = true;  // NoClassDefFoundError
         return nullptr;
     }
@@ -127,6 +128,13 @@ jboolean JNICALL FakeJni::callStaticBooleanMethodA(JNIEnv* env, jclass, jmethodI
     FakeJni& f = calm(env);
     std::string name = f.record(method, args);
     return f.answers[name] ? JNI_TRUE : JNI_FALSE;
+}
+
+jint JNICALL FakeJni::callStaticIntMethodA(JNIEnv* env, jclass, jmethodID method,
+                                           const jvalue* args) {
+    FakeJni& f = calm(env);
+    f.record(method, args);
+    return f.numbers[f.calls.back()];
 }
 
 jstring JNICALL FakeJni::newStringUTF(JNIEnv* env, const char* text) {

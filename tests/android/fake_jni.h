@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-// A Java VM as far as the ad bridge uses it: one class with static methods, strings and
-// string arrays. Every static call is recorded as "method(arg, arg, ...)"; boolean methods
-// answer what the test set; a method may be left out of the class or made to throw. Local
-// references are counted, so a leak shows.
+// A Java VM as far as the ad bridge and the device bridge use them: classes with static
+// methods, strings and string arrays. Every static call is recorded as "method(arg, arg, ...)";
+// boolean and int methods answer what the test set; a method may be left out of the class or
+// made to throw. Local references are counted, so a leak shows.
 class FakeJni {
   public:
     FakeJni();
@@ -20,9 +20,10 @@ class FakeJni {
 
     std::vector<std::string> calls;
     std::map<std::string, bool> answers;  // method name -> what a boolean method returns
+    std::map<std::string, int> numbers;   // a recorded call -> what an int method returns
     std::set<std::string> missing;        // methods the class does not have
     std::set<std::string> throwing;       // methods that throw when called
-    bool classMissing = false;
+    bool classMissing = false;            // the game's own classes (org.escape.game) are not there
     long liveLocalRefs() const { return localRefs_; }
     long liveGlobalRefs() const { return globalRefs_; }
     bool exceptionPending() const { return pending_; }
@@ -51,6 +52,8 @@ class FakeJni {
                                                const char* signature);
     static void JNICALL callStaticVoidMethodA(JNIEnv* env, jclass cls, jmethodID method,
                                               const jvalue* args);
+    static jint JNICALL callStaticIntMethodA(JNIEnv* env, jclass cls, jmethodID method,
+                                             const jvalue* args);
     static jboolean JNICALL callStaticBooleanMethodA(JNIEnv* env, jclass cls, jmethodID method,
                                                      const jvalue* args);
     static jstring JNICALL newStringUTF(JNIEnv* env, const char* text);

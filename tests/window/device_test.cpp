@@ -37,6 +37,29 @@ TEST(BackgroundStateTest, AMinimisedMaximisedWindowComesBackAsMaximised) {
     EXPECT_EQ(state.onWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt);
 }
 
+// A phone: the shade or a system dialog takes the focus from a game still on screen; only the
+// pause Android announces (with its minimise and restore) sends it away and back.
+TEST(BackgroundStateTest, OnAPhoneFocusAloneDoesNotSendTheAppAway) {
+    sdl::BackgroundState state(false);
+    const struct {
+        Uint8 event;
+        std::optional<bool> change;
+    } steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, std::nullopt},  // the shade pulled down
+        {SDL_WINDOWEVENT_FOCUS_GAINED, std::nullopt},
+        {SDL_WINDOWEVENT_FOCUS_LOST, std::nullopt},  // Home: focus first, then the pause
+        {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, std::nullopt},
+    };
+    int step = 0;
+    for (const auto& s : steps)
+        EXPECT_EQ(state.onWindowEvent(s.event), s.change) << "step " << step++;
+    EXPECT_EQ(state.onAppEvent(SDL_APP_WILLENTERBACKGROUND), true);
+    EXPECT_EQ(state.onWindowEvent(SDL_WINDOWEVENT_MINIMIZED), std::nullopt);
+    EXPECT_EQ(state.onAppEvent(SDL_APP_DIDENTERFOREGROUND), false);
+}
+
 TEST(DeviceServicesTest, LanguagesTheGameTellsApart) {
     EXPECT_EQ(sdl::languageOfLocale("ja"), platform::Language::Japanese);
     EXPECT_EQ(sdl::languageOfLocale("ko"), platform::Language::Korean);

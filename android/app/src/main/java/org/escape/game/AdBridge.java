@@ -22,8 +22,15 @@ public final class AdBridge {
 
     private AdBridge() {}
 
-    /** Called once by the activity before the game starts. */
+    /**
+     * Called by the activity before the game starts. The process can outlive an activity:
+     * what the networks reported to the one before is forgotten, as the native side numbers
+     * its ads from 1 again.
+     */
     public static synchronized void install(AdNetwork adNetwork, Executor onUiThread) {
+        loadedInterstitials.clear();
+        readyZones.clear();
+        secondVideoReady = false;
         network = adNetwork;
         uiThread = onUiThread;
         network.setListener(new AdNetwork.Listener() {

@@ -1,0 +1,41 @@
+#include "backends/android_device/safe_area.h"
+
+#include <algorithm>
+
+namespace android_device {
+
+namespace {
+bool cleared(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionClear();
+    return true;
+}
+
+// The sides in DeviceBridge's order.
+enum Side : jint { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3 };
+
+bool ask(JNIEnv* env, jclass device, jmethodID safeInset, SafeInsets& out) {
+    int* sides[] = {&out.left, &out.top, &out.right, &out.bottom};
+    for (jint side : {kLeft, kTop, kRight, kBottom}) {
+        jvalue arg;
+        arg.i = side;
+        jint pixels = env->CallStaticIntMethodA(device, safeInset, &arg);
+        if (cleared(env)) return false;
+        *sides[side] = std::max<jint>(0, pixels);
+    }
+    return true;
+}
+}  // namespace
+
+SafeInsets safeInsets(JNIEnv* env) {
+    if (!env) return {};
+    jclass device = env->FindClass("org/escape/game/DeviceBridge");
+    if (cleared(env) || !device) return {};
+    SafeInsets insets;
+    jmethodID safeInset = env->GetStaticMethodID(device, "safeInset", "(I)I");
+    if (cleared(env) || !safeInset || !ask(env, device, safeInset, insets)) insets = {};
+    env->DeleteLocalRef(device);
+    return insets;
+}
+
+}  // namespace android_device
