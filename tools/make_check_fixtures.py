@@ -7,6 +7,10 @@
   check_losesexit the same with the first way out only in the dark timer's cupboard
   check_badhints  the winnable room again, with its hints out of order
   check_puzzles   the ball pump before one way out, a tree animation before the other
+  check_nobuttons the winnable room with a digit box that names none of its buttons
+  check_badchain, check_badending, check_losesending2
+                  the winnable room again, for check rules that name a puzzle or an ending
+                  wrongly, or accept a loss of the second ending (checks/NAME.json)
 and the two ending scenes they leave for.
 
 Usage: make_check_fixtures.py [CONTENT_DIR]
@@ -210,6 +214,26 @@ def puzzle_scene():
             ]}
 
 
+def box_without_buttons():
+    """The winnable room whose digit box lists no buttons for its six positions."""
+    room = scene("winnable")
+    for component in room["objects"][2]["components"]:
+        if component["kind"] == "KitchenBox2Answer":
+            component["boxButton"] = []
+    room["comment"] = room["comment"].replace("(winnable)", "(a box without its buttons)")
+    return room
+
+
+def bad_rule_rooms():
+    """The winnable room under the names of the check rules fixtures that are refused."""
+    rooms = {}
+    for name in ["badchain", "badending", "losesending2"]:
+        room = scene("winnable")
+        room["comment"] = room["comment"].replace("(winnable)", "(checks/check_%s.json)" % name)
+        rooms["check_" + name] = room
+    return rooms
+
+
 def write(content, name, scene):
     path = os.path.join(content, "scenes", name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -229,6 +253,9 @@ def main(argv):
     for variant in ["winnable", "deadend", "skipbox", "losesexit", "badhints"]:
         write(content, "check_" + variant, scene(variant))
     write(content, "check_puzzles", puzzle_scene())
+    write(content, "check_nobuttons", box_without_buttons())
+    for name, room in bad_rule_rooms().items():
+        write(content, name, room)
     return 0
 
 
