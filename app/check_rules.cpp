@@ -119,8 +119,8 @@ void checkPuzzleNames(const CheckRules& rules, const std::vector<std::string>& r
                 std::string known;
                 for (const std::string& p : roomPuzzles) known += (known.empty() ? "" : ", ") + p;
                 refuse(rules.source, "chains." + ending,
-                       "no puzzle named '" + puzzle + "' in the room (its puzzles: " +
-                           (known.empty() ? "none" : known) + ")");
+                       "no puzzle named '" + puzzle +
+                           "' in the room (its puzzles: " + (known.empty() ? "none" : known) + ")");
             }
 }
 

@@ -205,8 +205,8 @@ bool SqliteStore::setAsideOddSideFiles() {
             openInMemory();
             return false;
         }
-        log_("save store " + file_.string() + ": beside it " + side.string() +
-             " is no journal (" + why + "); kept as " + aside.string());
+        log_("save store " + file_.string() + ": beside it " + side.string() + " is no journal (" +
+             why + "); kept as " + aside.string());
     }
     return true;
 }

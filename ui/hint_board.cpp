@@ -56,9 +56,8 @@ void registerHintBoardKind() {
                                .check([](const HintBoard& board) -> std::string {
                                    if (!platform::hintMilestones(board.hintList))
                                        return "hintList: no usable hint list named '" +
-                                              board.hintList +
-                                              "' (" + platform::hintListProblem(board.hintList) +
-                                              ")";
+                                              board.hintList + "' (" +
+                                              platform::hintListProblem(board.hintList) + ")";
                                    return "";
                                }));
 }

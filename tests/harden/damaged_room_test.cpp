@@ -64,8 +64,8 @@ TEST_P(DamagedRoom, TheTitleKeepsItsButtonsAndSaysTheFilesAreDamaged) {
 const Damage kDamages[] = {
     {"broken JSON", "{\"milestones\": [", "parse error"},
     {"a hint over the length limit",
-     "{\"milestones\": [{\"name\": \"out\", \"flags\": [], \"en\": \"" +
-         std::string(9000, 'a') + "\", \"ja\": \"a\", \"ko\": \"a\"}]}",
+     "{\"milestones\": [{\"name\": \"out\", \"flags\": [], \"en\": \"" + std::string(9000, 'a') +
+         "\", \"ja\": \"a\", \"ko\": \"a\"}]}",
      "a text of 9000 bytes"},
 };
 

@@ -1,17 +1,18 @@
 // A clip's decoded size is known from its headers before anything decodes it: a small file
 // that claims a tiny sample rate or hours of sound is refused by what it claims, and the
 // game's own sounds pass.
+#include "engine/sound_header.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/content.h"
-#include "engine/sound_header.h"
 #include "tests/engine/scratch.h"
 #include "tests/harden/sound_files.h"
 
 namespace {
 
-using ::testing::HasSubstr;
 using engine::SoundUse;
+using ::testing::HasSubstr;
 
 engine::SoundHeaderReading readBytes(const std::string& bytes) {
     scratch::TempDir dir;
@@ -103,9 +104,8 @@ TEST(SoundHeader, FilesWhoseHeadersCannotBeTrustedHaveNone) {
         {"a WAV of 9 channels", harden::wavFile(8000, 9, 8, 900, 0), "9 channels"},
         {"an Ogg file of another codec", harden::oggPage(3, 0, "OpusHead........", 2),
          "without Vorbis"},
-        {"sample positions that go back", id + harden::oggPage(7, 5000, "a") +
-                                              harden::oggPage(7, 10, "b"),
-         "go back"},
+        {"sample positions that go back",
+         id + harden::oggPage(7, 5000, "a") + harden::oggPage(7, 10, "b"), "go back"},
         {"a second stream", id + harden::oggPage(8, 10, "b"), "more than one Ogg stream"},
         {"junk between pages", id + "junk" + harden::oggPage(7, 10, "b"), "is broken"},
     };
