@@ -9,6 +9,7 @@
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/scene_painter.h"
 #include "backends/sdl/text_cache.h"
+#include "platform/widgets.h"
 #include "tests/harden/content_copy.h"
 #include "window_support.h"
 
@@ -103,6 +104,24 @@ TEST_F(DamagedFont, ACharacterNoFontHoldsIsReportedOnceWithItsLabel) {
     EXPECT_THAT(logged[0], HasSubstr("U+0141"));
     EXPECT_THAT(logged[1], HasSubstr("U+017A"));
     for (const std::string& line : logged) EXPECT_THAT(line, HasSubstr("label Canvas/CityName"));
+}
+
+// Through the painter, the label is named by its object's path.
+class MissingCharacterPainted : public SceneTest {};
+
+TEST_F(MissingCharacterPainted, NamesTheLabelsObject) {
+    load("window_drawing");
+    std::vector<std::string> logged;
+    MemoryCanvas canvas(540, 960);
+    sdl::ScenePainter painter(canvas.renderer(), engine->content(),
+                              [&](const std::string& line) { logged.push_back(line); });
+    if (!logged.empty()) GTEST_SKIP() << "no font here: " << logged[0];
+    object("Canvas/Text").get<platform::Label>()->text = "A\U0010FFFD";  // private use: no font
+    painter.paint(*engine, sdl::Letterbox(540, 960));
+    painter.paint(*engine, sdl::Letterbox(270, 480));
+    ASSERT_EQ(logged.size(), 1u) << ::testing::PrintToString(logged);
+    EXPECT_THAT(logged[0], HasSubstr("U+10FFFD"));
+    EXPECT_THAT(logged[0], HasSubstr("label Canvas/Text"));
 }
 
 }  // namespace
