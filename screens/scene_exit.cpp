@@ -13,7 +13,7 @@ bool SceneExit::leave(const std::string& scene, float interval) {
 // own fade over was not replaced. The loader has logged the file and its fault.
 void SceneExit::update(const platform::ObjectRef& damagedNotice) {
     if (!leaving_) return;
-    if (FadeManager* fade = FadeManager::Instance(); fade && fade->fading()) return;
+    if (FadeManager* fade = FadeManager::Instance(); fade && fade->underWay() > 0) return;
     leaving_ = false;
     platform::setShown(damagedNotice, true);
 }

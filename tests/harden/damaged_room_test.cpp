@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "screens/fade_manager.h"
 #include "tests/engine/scratch.h"
 #include "tests/harden/content_copy.h"
 
@@ -59,6 +60,19 @@ TEST_P(DamagedRoom, TheTitleKeepsItsButtonsAndSaysTheFilesAreDamaged) {
         EXPECT_THAT(line, HasSubstr("hints/room1.json"));
         EXPECT_THAT(line, HasSubstr(GetParam().fault));
     }
+}
+
+// The fade of another change may still brighten when the title is tapped: its end is not the
+// end of the title's own change, which alone gives the buttons back.
+TEST_P(DamagedRoom, AnEarlierFadeEndingIsNotTheTitlesOwn) {
+    scratch::Engine game(copy.dir());
+    ASSERT_EQ(run(game, "ads fail\nscene titel\nwait 9.1\n"), "");
+    game.engine.dispatch([] { fadeTo("no_such_scene", 1); });
+    ASSERT_EQ(run(game,
+                  "wait 1.5\ncall MovesTitle.NewScene\nwait 1\nprint shown DamagedNotice\n"
+                  "wait 4\nprint shown DamagedNotice\nprint scene\n"),
+              "");
+    EXPECT_EQ(out.str(), "shown DamagedNotice 0\nshown DamagedNotice 1\nscene titel\n");
 }
 
 const Damage kDamages[] = {

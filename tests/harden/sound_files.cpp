@@ -4,8 +4,7 @@ namespace harden {
 
 namespace {
 void put(std::string& out, std::uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; i++)
-        out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
+    for (int i = 0; i < bytes; i++) out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
 }
 }  // namespace
 
