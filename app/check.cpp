@@ -1,5 +1,6 @@
 #include "app/check.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -30,6 +31,14 @@ class CheckBackend : public engine::Backend {
     SilentAudio audio_;
 };
 
+// Each line once, in the order first logged: the search may replay what logged it.
+std::vector<std::string> distinctLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(line);
+    return out;
+}
+
 }  // namespace
 
 int runRoomCheck(const std::string& contentDir, const std::string& scene, long maxStates,
@@ -50,7 +59,9 @@ int runRoomCheck(const std::string& contentDir, const std::string& scene, long m
             errors << "escape: cannot check " << scene << ": " << error << "\n";
             return 2;
         }
-        auto faults = check::report(graph, rules, hints ? &*hints : nullptr, out);
+        check::checkPuzzleNames(rules, {graph.macros.begin() + 1, graph.macros.end()});
+        auto faults = check::report(graph, rules, hints ? &*hints : nullptr,
+                                    distinctLines(engine.errors()), out);
         return faults.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         errors << "escape: cannot check " << scene << ": " << e.what() << "\n";

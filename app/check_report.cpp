@@ -13,7 +13,6 @@ namespace check {
 namespace {
 
 constexpr int kExamples = 3;  // states shown for each kind of fault
-const char* const kEndings[] = {"ending1", "ending2"};
 
 std::vector<bool> flagsOf(const StateKey& k) {
     std::vector<bool> flags(kFlagCount);
@@ -104,7 +103,8 @@ class Judge {
     Judge(const Graph& g, const CheckRules& rules, std::ostream& out)
         : g_(g), rules_(rules), out_(out) {}
 
-    std::vector<std::string> run(const std::vector<platform::Milestone>* hints) {
+    std::vector<std::string> run(const std::vector<platform::Milestone>* hints,
+                                 const std::vector<std::string>& roomErrors) {
         out_ << "check " << g_.scene << "\n";
         out_ << "states " << g_.states.size() << (g_.truncated ? " (search stopped)" : "") << "\n";
         out_ << "played " << g_.played << " (" << g_.taps << " taps, " << g_.frames << " frames)\n";
@@ -126,6 +126,12 @@ class Judge {
         for (const std::string& p : g_.problems) {
             out_ << "move failed: " << p << "\n";
             fault("a move failed: " + p);
+        }
+        // A component that finds its scene fields wrong says so and plays on as best it can:
+        // the room the check plays is then not the room as meant.
+        for (const std::string& e : roomErrors) {
+            out_ << "room logged: " << e << "\n";
+            fault("the room logged an error: " + e);
         }
         out_ << "faults: " << faults_.size() << "\n";
         for (const std::string& f : faults_) out_ << "  " << f << "\n";
@@ -345,8 +351,9 @@ class Judge {
 }  // namespace
 
 std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
-                                const std::vector<platform::Milestone>* hints, std::ostream& out) {
-    return Judge(graph, rules, out).run(hints);
+                                const std::vector<platform::Milestone>* hints,
+                                const std::vector<std::string>& roomErrors, std::ostream& out) {
+    return Judge(graph, rules, out).run(hints, roomErrors);
 }
 
 }  // namespace check

@@ -12,8 +12,9 @@ namespace check {
 
 // Judges what the search found and prints it in a fixed order, one fact a line (only the
 // `time` line differs between runs). Returns the faults, the reasons for a failing check;
-// they are printed too.
+// they are printed too. Each error the room logged while it was played is a fault.
 std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
-                                const std::vector<platform::Milestone>* hints, std::ostream& out);
+                                const std::vector<platform::Milestone>* hints,
+                                const std::vector<std::string>& roomErrors, std::ostream& out);
 
 }  // namespace check

@@ -45,6 +45,12 @@ std::vector<int> flagList(const json& j, const std::string& file, const std::str
     return out;
 }
 
+std::string endingName(const std::string& name, const std::string& file, const std::string& where) {
+    for (const char* ending : kEndings)
+        if (name == ending) return name;
+    refuse(file, where, "'" + name + "' is no ending the check judges (ending1, ending2)");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckRules::chainOf(const std::string& ending,
@@ -77,6 +83,7 @@ CheckRules readCheckRules(const std::filesystem::path& contentDir, const std::st
     if (j.contains("chains")) {
         if (!j["chains"].is_object()) refuse(file, "chains", "must map endings to puzzles");
         for (auto& [ending, puzzles] : j["chains"].items()) {
+            endingName(ending, file, "chains." + ending);
             if (!puzzles.is_array()) refuse(file, "chains." + ending, "must be a list");
             rules.chains[ending];  // an empty chain is a chain: no puzzle on the way
             for (const json& p : puzzles) {
@@ -93,12 +100,28 @@ CheckRules readCheckRules(const std::filesystem::path& contentDir, const std::st
             if (!loss.is_object()) refuse(file, where, "must be an object");
             onlyKeys(loss, {"ending", "why", "whenSet"}, file, where);
             if (!loss.contains("whenSet")) refuse(file, where + ".whenSet", "is missing");
-            rules.acceptedLosses.push_back({text(loss, "ending", file, where),
-                                            text(loss, "why", file, where),
+            std::string ending =
+                endingName(text(loss, "ending", file, where), file, where + ".ending");
+            if (ending == kNeverLost)
+                refuse(file, where + ".ending",
+                       std::string(kNeverLost) + " may never be lost: no loss of it is accepted");
+            rules.acceptedLosses.push_back({ending, text(loss, "why", file, where),
                                             flagList(loss["whenSet"], file, where + ".whenSet")});
         }
     }
     return rules;
+}
+
+void checkPuzzleNames(const CheckRules& rules, const std::vector<std::string>& roomPuzzles) {
+    for (const auto& [ending, chain] : rules.chains)
+        for (const std::string& puzzle : chain)
+            if (std::find(roomPuzzles.begin(), roomPuzzles.end(), puzzle) == roomPuzzles.end()) {
+                std::string known;
+                for (const std::string& p : roomPuzzles) known += (known.empty() ? "" : ", ") + p;
+                refuse(rules.source, "chains." + ending,
+                       "no puzzle named '" + puzzle +
+                           "' in the room (its puzzles: " + (known.empty() ? "none" : known) + ")");
+            }
 }
 
 }  // namespace check

@@ -7,6 +7,10 @@
 
 namespace check {
 
+// The endings the check judges; the second is the one no state may lose.
+inline constexpr const char* kEndings[] = {"ending1", "ending2"};
+inline constexpr const char* kNeverLost = "ending2";
+
 // A way of losing an ending that the room's design accepts: the states in which every flag
 // of `whenSet` is set may lose `ending`.
 struct AcceptedLoss {
@@ -29,7 +33,12 @@ struct CheckRules {
     bool accepts(const std::string& ending, const std::vector<bool>& flags) const;
 };
 
-// Throws std::runtime_error naming the file, the entry and the field of what is wrong.
+// Throws std::runtime_error naming the file, the entry and the field of what is wrong: also a
+// chain or accepted loss of an ending the check does not judge, and an accepted loss of the
+// ending that may never be lost.
 CheckRules readCheckRules(const std::filesystem::path& contentDir, const std::string& scene);
+// Throws naming the file and the name when a chain names a puzzle the room does not have: a
+// misspelt name would take that puzzle's faults out of the report.
+void checkPuzzleNames(const CheckRules& rules, const std::vector<std::string>& roomPuzzles);
 
 }  // namespace check

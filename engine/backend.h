@@ -28,6 +28,9 @@ class Backend {
     // Draws the scene and the frame's GUI pass.
     virtual void present(Engine& /*engine*/) {}
     virtual AudioDevice& audio() = 0;
+    // The app went to the background or came back, whoever said so (the window, a script, an
+    // ad that covers the app): what the backend plays must wait while it is away.
+    virtual void appPaused(bool /*paused*/) {}
     virtual void openUrl(const std::string& url) = 0;
     virtual int screenWidth() const { return 1080; }
     virtual int screenHeight() const { return 1920; }

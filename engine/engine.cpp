@@ -443,6 +443,7 @@ void Engine::purge() {
 }
 
 void Engine::setPaused(bool paused) {
+    backend_.appPaused(paused);
     Step step(*this);
     forEachLive([paused](Component& c) { c.onPause(paused); });
 }

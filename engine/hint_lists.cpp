@@ -138,23 +138,40 @@ std::vector<platform::Milestone> readHintList(const Content& content, const std:
 
 namespace platform {
 
+namespace {
+struct HintList {
+    std::optional<std::vector<Milestone>> milestones;
+    std::string problem;
+};
+
 // Read once per content folder and name, a refused list too: the window asks every frame,
 // and says what is wrong once.
-const std::vector<Milestone>* hintMilestones(const std::string& name) {
-    static std::map<std::string, std::optional<std::vector<Milestone>>> lists;
+const HintList& hintList(const std::string& name) {
+    static std::map<std::string, HintList> lists;
     engine::Engine& e = engine::Engine::current();
     std::string key = e.content().dir().string() + "\n" + name;
     auto it = lists.find(key);
     if (it == lists.end()) {
-        std::optional<std::vector<Milestone>> list;
+        HintList list;
         try {
-            list = engine::readHintList(e.content(), name);
+            list.milestones = engine::readHintList(e.content(), name);
         } catch (const std::exception& error) {
-            e.logError(error.what());
+            list.problem = error.what();
+            e.logError(list.problem);
         }
         it = lists.emplace(key, std::move(list)).first;
     }
-    return it->second ? &*it->second : nullptr;
+    return it->second;
+}
+}  // namespace
+
+const std::vector<Milestone>* hintMilestones(const std::string& name) {
+    const HintList& list = hintList(name);
+    return list.milestones ? &*list.milestones : nullptr;
+}
+
+std::string hintListProblem(const std::string& name) {
+    return hintList(name).problem;
 }
 
 }  // namespace platform

@@ -38,6 +38,24 @@ SqliteStore::Opening classify(int result, std::string why) {
     }
 }
 
+// What stands at a path that is not a plain file. Opening a FIFO blocks until another program
+// writes to it, and a device or socket is never a store, so none of them is opened at all.
+std::string notAFile(const fs::file_status& status) {
+    switch (status.type()) {
+        case fs::file_type::directory:
+            return "a folder stands in its place";
+        case fs::file_type::fifo:
+            return "a FIFO stands in its place";
+        case fs::file_type::socket:
+            return "a socket stands in its place";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device stands in its place";
+        default:
+            return "it is not a plain file";
+    }
+}
+
 constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
 constexpr size_t kHeaderBytes = 100;
 
@@ -48,8 +66,7 @@ SqliteStore::Opening inspectFile(const fs::path& file) {
     std::error_code ec;
     fs::file_status status = fs::status(file, ec);
     if (!fs::exists(status)) return {O::Sound, ""};
-    if (fs::is_directory(status)) return {O::Damaged, "a folder stands in its place"};
-    if (!fs::is_regular_file(status)) return {O::Unusable, "not a plain file"};
+    if (!fs::is_regular_file(status)) return {O::Damaged, notAFile(status)};
     auto size = fs::file_size(file, ec);
     if (ec) return {O::Unusable, ec.message()};
     if (size == 0) return {O::Sound, ""};
@@ -113,6 +130,7 @@ std::string schemaProblem(sqlite3* db) {
 SqliteStore::SqliteStore(const fs::path& file, Logger log) : file_(file), log_(std::move(log)) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    if (!setAsideOddSideFiles()) return;
     Opening opening = inspectFile(file_);
     if (opening.how == Opened::Sound) opening = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (opening.how == Opened::Damaged) {
@@ -155,6 +173,42 @@ void SqliteStore::cannotKeep(const std::string& why) {
     log_("save store " + file_.string() + " cannot be opened (" + why +
          "); this run's progress cannot be kept: using an empty store in memory");
     openInMemory();
+}
+
+namespace {
+// What SQLite would wait on when it opens it: a FIFO, or a socket or device it cannot use.
+bool blocksAnOpen(const fs::file_status& status) {
+    auto type = status.type();
+    return type == fs::file_type::fifo || type == fs::file_type::socket ||
+           type == fs::file_type::block || type == fs::file_type::character;
+}
+}  // namespace
+
+// SQLite opens the journal (and a WAL file) beside the store whenever it is there. A hot
+// journal is always a plain file, so a FIFO, socket or device by that name is no part of the
+// store and is set aside before SQLite can block on it. (A folder there only makes the journal
+// impossible to write, which SQLite reports.) One that cannot be moved leaves the store
+// unopened: the run keeps its progress in memory.
+bool SqliteStore::setAsideOddSideFiles() {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        fs::path side = file_.string() + suffix;
+        std::error_code ec;
+        fs::file_status status = fs::status(side, ec);
+        if (!blocksAnOpen(status)) continue;
+        std::string why = notAFile(status);
+        fs::path aside = freeAsideName(side);
+        fs::rename(side, aside, ec);
+        if (ec) {
+            log_("save store " + file_.string() + ": beside it " + side.string() +
+                 " is no journal (" + why + ") and could not be moved aside (" + ec.message() +
+                 "); this run's progress cannot be kept: using an empty store in memory");
+            openInMemory();
+            return false;
+        }
+        log_("save store " + file_.string() + ": beside it " + side.string() + " is no journal (" +
+             why + "); kept as " + aside.string());
+    }
+    return true;
 }
 
 bool SqliteStore::keepAside(const std::string& why) {

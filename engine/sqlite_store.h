@@ -27,6 +27,8 @@ class SqliteStore : public platform::Store {
     // serves this run; a read-only file is read and reported. A file that cannot be opened or
     // created for another reason (a full disk, a journal that cannot be made) is left as it
     // is: its saves are read if they can be, and the run's progress is kept in memory.
+    // Nothing but plain files is opened: a FIFO, socket or device as the store or its journal
+    // is moved aside like a damaged file, never waited on.
     SqliteStore(const std::filesystem::path& file, Logger log);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -54,6 +56,7 @@ class SqliteStore : public platform::Store {
     Opening open(int flags);
     Opening setUp(bool readOnly);
     bool keepAside(const std::string& why);
+    bool setAsideOddSideFiles();
     void cannotKeep(const std::string& why);
     void openInMemory();
     void close();

@@ -80,6 +80,11 @@ json parseStrict(const std::string& text, std::optional<JsonFault>& fault,
         }
         return true;
     };
+    // The content's tools read JSON as plain UTF-8 and stop at a byte-order mark, so the game
+    // refuses it too rather than play a file its tools cannot read.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        throw json::parse_error::create(
+            101, 0, "the file starts with a UTF-8 byte-order mark; save it without one", nullptr);
     return json::parse(text, watch);
 }
 

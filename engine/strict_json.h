@@ -21,7 +21,8 @@ struct JsonFault {
     std::string what;
 };
 
-// Parses a whole file's text. Anything but blanks after the value is a syntax error
+// Parses a whole file's text. A UTF-8 byte-order mark before the value, and anything but
+// blanks after it, is a syntax error
 // (thrown as nlohmann::json::parse_error); the first duplicate key or over-long string is
 // returned in `fault`, with the value parsed as it stands.
 nlohmann::json parseStrict(const std::string& text, std::optional<JsonFault>& fault,

@@ -26,5 +26,7 @@ struct Milestone {
 // The milestones of the content's hints/NAME.json, in chain order; nullptr after a logged
 // error when there is no such list or it is malformed.
 const std::vector<Milestone>* hintMilestones(const std::string& name);
+// Why hintMilestones gives nullptr for `name` (the file and its fault); "" otherwise.
+std::string hintListProblem(const std::string& name);
 
 }  // namespace platform

@@ -21,16 +21,14 @@ void MoveEnd::start() {
 
 void MoveEnd::update() {
     checkNetwork(NetworkWindow);
+    exit_.update(DamagedNotice);
 }
 
 // The game flags stay as the finished game left them: the title's continue opens that game.
 // The button stays on screen during the fade; a second tap must not start a second
 // transition, which would load the title again half a second after the first.
 void MoveEnd::OnTitle() {
-    if (leavingForTitle) return;
-    leavingForTitle = true;
-    fadeTo("titel", kFadeToTitle);
-    hideCurrentBanners();
+    if (exit_.leave("titel", kFadeToTitle)) hideCurrentBanners();
 }
 
 void MoveEnd::OnFollow() {

@@ -2,6 +2,7 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
+#include "screens/scene_exit.h"
 
 // The ending screen: links to the maker's pages and the store, the way back to the title,
 // the no-network notice, and a cover that goes 6 seconds after the scene starts.
@@ -9,6 +10,7 @@ class MoveEnd : public platform::Component {
   public:
     platform::ObjectRef Cover1;
     platform::ObjectRef NetworkWindow;
+    platform::ObjectRef DamagedNotice;  // shown when the title cannot be loaded
 
     void start() override;
     void update() override;
@@ -19,7 +21,7 @@ class MoveEnd : public platform::Component {
     void AppGame();
 
   private:
-    bool leavingForTitle = false;  // the title button has started the one way back
+    SceneExit exit_;  // the title button's one way back
 };
 
 // Plays the ending music from the audio source on its own object, unless music is off.

@@ -65,6 +65,7 @@ std::function<bool()> FadeManager::TransScene(const std::string& scene, float in
             return true;
         };
         if (s.step == Step::NotStarted) {
+            underWay_++;
             isFading = true;
             s.time = 0;
             s.step = Step::Darkening;
@@ -77,6 +78,7 @@ std::function<bool()> FadeManager::TransScene(const std::string& scene, float in
         }
         if (phaseFrame(1, 0)) return true;
         isFading = false;
+        underWay_--;
         return false;
     };
 }

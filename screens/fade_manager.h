@@ -22,6 +22,9 @@ class FadeManager : public SingletonComponent<FadeManager> {
     // What the overlay shows: drawn only while fading.
     bool fading() const { return isFading; }
     float opacity() const { return fadeAlpha; }
+    // Transitions started and not yet brightened again. Two may overlap, and the overlay's
+    // `fading` ends with the first of them.
+    int underWay() const { return underWay_; }
 
   private:
     std::function<bool()> TransScene(const std::string& scene, float interval);
@@ -29,6 +32,7 @@ class FadeManager : public SingletonComponent<FadeManager> {
     std::unique_ptr<platform::Texture> blackTexture;
     float fadeAlpha = 0;
     bool isFading = false;
+    int underWay_ = 0;
 };
 
 // LoadLevel on the live FadeManager; nothing (after the lookup's log line) without one.

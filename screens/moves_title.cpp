@@ -16,30 +16,28 @@ constexpr int kStartSound = 2;
 
 void MovesTitle::start() {
     platform::setShown(NetworkWindow, false);
+    platform::setShown(DamagedNotice, false);
     if (platform::Object* cover = NowLoding1.get()) cover->destroy(kLoadingCoverSeconds);
 }
 
 void MovesTitle::update() {
     checkNetwork(NetworkWindow);
+    exit_.update(DamagedNotice);
 }
 
 void MovesTitle::NewScene() {
-    enterRoom(kFadeNewOrLoad);
-    resetFlagsWithSound();
-    destroy();
+    if (enterRoom(kFadeNewOrLoad)) resetFlagsWithSound();
 }
 
 // The flags are complete long before the room loads at the end of the 2 s darkening.
 void MovesTitle::LoadScene() {
-    enterRoom(kFadeNewOrLoad);
+    if (!enterRoom(kFadeNewOrLoad)) return;
     resetFlagsWithSound();
     Load();
-    destroy();
 }
 
 void MovesTitle::StartScene() {
     enterRoom(kFadeContinue);
-    destroy();
 }
 
 void MovesTitle::PrivacyPolicyPUSH() {
@@ -50,10 +48,10 @@ void MovesTitle::Load() {
     loadGameFlags();
 }
 
-// Every handler that leaves destroys this controller right after, so that no second tap on
-// the title can start another transition during the fade.
-void MovesTitle::enterRoom(float interval) {
-    fadeTo("room1", interval);
+// No second tap on the title starts another transition during the fade; a room that cannot
+// be loaded gives the title its buttons back.
+bool MovesTitle::enterRoom(float interval) {
+    return exit_.leave("room1", interval);
 }
 
 void MovesTitle::resetFlagsWithSound() {

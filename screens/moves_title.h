@@ -2,6 +2,7 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
+#include "screens/scene_exit.h"
 
 // The title screen: three ways into the room (new game, the saved game, the game in memory),
 // the privacy policy, the no-network notice and a loading cover that goes after 9 seconds.
@@ -9,6 +10,7 @@ class MovesTitle : public platform::Component {
   public:
     platform::ObjectRef NetworkWindow;  // the no-network notice
     platform::ObjectRef NowLoding1;     // the loading cover shown as the title opens
+    platform::ObjectRef DamagedNotice;  // shown when the room cannot be loaded
 
     void start() override;
     void update() override;
@@ -21,6 +23,8 @@ class MovesTitle : public platform::Component {
     void Load();
 
   private:
-    void enterRoom(float interval);
+    bool enterRoom(float interval);
     void resetFlagsWithSound();
+
+    SceneExit exit_;
 };

@@ -12,8 +12,12 @@
   check_twochains the winnable room with a hint list of one chain per ending
   check_badchain1 the same list broken on the first ending's chain
   check_badchain2 the same list broken on the second ending's chain
-  check_badending the same list with a chain to an ending the room never leaves for
-and the two ending scenes they leave for, and the hint lists and chains of the last four.
+  check_hintending the same list with a chain to an ending the room never leaves for
+  check_nobuttons the winnable room with a digit box that names none of its buttons
+  check_badchain, check_badending, check_losesending2
+                  the winnable room again, for check rules that name a puzzle or an ending
+                  wrongly, or accept a loss of the second ending (checks/NAME.json)
+and the two ending scenes they leave for, and the hint lists and chains of the two-chain rooms.
 
 Usage: make_check_fixtures.py [CONTENT_DIR]
 """
@@ -271,7 +275,7 @@ HINT_LISTS = {
                         "that comes before one it needs, a step off every path.", broken("ending1")),
     "check_badchain2": ("Wrong on purpose on the chain to ending 2: the same, and a plainer "
                         "line that repeats the first.", broken("ending2")),
-    "check_badending": ("Wrong on purpose: a chain to an ending the room never leaves for.",
+    "check_hintending": ("Wrong on purpose: a chain to an ending the room never leaves for.",
                         [BATTERY, TIMER, EXIT1, BOX, EXIT2,
                          hint("cellar exit", [], "The cellar is a way out.", "ending3")]),
 }
@@ -288,6 +292,26 @@ def write_hints(content, name, comment, milestones):
         with open(path, "w") as out:
             json.dump(doc, out, indent=1, ensure_ascii=False)
             out.write("\n")
+
+
+def box_without_buttons():
+    """The winnable room whose digit box lists no buttons for its six positions."""
+    room = scene("winnable")
+    for component in room["objects"][2]["components"]:
+        if component["kind"] == "KitchenBox2Answer":
+            component["boxButton"] = []
+    room["comment"] = room["comment"].replace("(winnable)", "(a box without its buttons)")
+    return room
+
+
+def bad_rule_rooms():
+    """The winnable room under the names of the check rules fixtures that are refused."""
+    rooms = {}
+    for name in ["badchain", "badending", "losesending2"]:
+        room = scene("winnable")
+        room["comment"] = room["comment"].replace("(winnable)", "(checks/check_%s.json)" % name)
+        rooms["check_" + name] = room
+    return rooms
 
 
 def write(content, name, scene):
@@ -312,6 +336,9 @@ def main(argv):
     for name, (comment, milestones) in HINT_LISTS.items():
         write(content, name, scene("winnable", name))
         write_hints(content, name, comment, milestones)
+    write(content, "check_nobuttons", box_without_buttons())
+    for name, room in bad_rule_rooms().items():
+        write(content, name, room)
     return 0
 
 

@@ -9,7 +9,8 @@ Every string in every JSON file below the content folder counts (labels, their J
 Korean texts, country names, hints; names of files and links add only Latin), so new kinds of
 text files need no change here. It writes content/fonts/NotoSansCJKjp-Subset.otf and, beside
 it, the font's licence (SIL Open Font License 1.1) as OFL.txt with the font's own copyright
-lines. The setting "font" in settings.json names the file; a character the subset lacks is
+lines, and fonts/checksums.json with the font's CRC-32, which the game checks at start-up (a
+damaged font draws garbage without complaint from the font library). The setting "font" in settings.json names the file; a character the subset lacks is
 drawn from the system's fonts and fails tests/window/font_subset_test.cpp.
 """
 import argparse
@@ -18,6 +19,7 @@ import json
 import os
 import sys
 import tempfile
+import zlib
 
 try:
     from fontTools import subset
@@ -32,6 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "content")
 OUTPUT_NAME = "NotoSansCJKjp-Subset.otf"
 LICENCE_NAME = "OFL.txt"
+CHECKSUMS_NAME = "checksums.json"
 SOURCES = [
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
@@ -144,6 +147,16 @@ def write_licence(font_file, target):
         f.write("\n" + ofl_text())
 
 
+def write_checksum(font_file, target):
+    with open(font_file, "rb") as f:
+        crc = zlib.crc32(f.read()) & 0xFFFFFFFF
+    with open(target, "w", encoding="utf-8") as f:
+        json.dump({"comment": "Written by tools/make_font_subset.py with the font; the game "
+                              "checks the font against it at start-up.",
+                   "crc32": {os.path.basename(font_file): "%08x" % crc}}, f, indent=1)
+        f.write("\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--content", default=CONTENT)
@@ -155,6 +168,7 @@ def main():
     used = content_characters(args.content)
     write_subset(find_source(args.source), wanted_characters(args.content), target)
     write_licence(target, os.path.join(fonts, LICENCE_NAME))
+    write_checksum(target, os.path.join(fonts, CHECKSUMS_NAME))
     held = TTFont(target).getBestCmap()
     print(f"{os.path.relpath(target)}: {len(held)} characters, {os.path.getsize(target)} bytes")
     # The fixed ranges are taken as far as the font has them; a text's character it lacks is

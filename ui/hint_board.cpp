@@ -140,7 +140,8 @@ void registerHintBoardKind() {
                                .check([](const HintBoard& board) -> std::string {
                                    if (!platform::hintMilestones(board.hintList))
                                        return "hintList: no usable hint list named '" +
-                                              board.hintList + "'";
+                                              board.hintList + "' (" +
+                                              platform::hintListProblem(board.hintList) + ")";
                                    return "";
                                }));
 }

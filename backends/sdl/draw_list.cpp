@@ -39,9 +39,10 @@ DrawItem picture(const Rect& r, const Rect& clip, const std::string& name, Color
     return item;
 }
 
-DrawItem text(const Rect& r, const Rect& clip, const platform::Label& label) {
+DrawItem text(const Rect& r, const Rect& clip, const platform::Label& label, const Object& owner) {
     DrawItem item = fill(r, clip, label.color);
     item.kind = Kind::Text;
+    item.owner = &owner;
     item.text = label.text;
     item.fontSize = label.fontSize;
     item.align = label.align;
@@ -97,7 +98,8 @@ void addPopup(engine::Engine& engine, std::vector<DrawItem>& out) {
         Rect textRect{{row.rect.center.x + h / 2, row.rect.center.y},
                       {row.rect.size.x - h * 1.2f, h}};
         // A long name wraps within its row and is cut there, never over its neighbours.
-        out.push_back(text(textRect, intersection(clip, row.rect).value_or(row.rect), label));
+        out.push_back(
+            text(textRect, intersection(clip, row.rect).value_or(row.rect), label, *control));
     }
 }
 }  // namespace
@@ -108,10 +110,10 @@ std::vector<DrawItem> buildDrawList(engine::Engine& engine) {
         // A label without a size still shows its text, centred on its position.
         auto* label = o.get<platform::Label>();
         if (label && !label->text.empty() && o.size().x == 0 && clip.contains(o.worldPosition()))
-            out.push_back(text(o.worldRect(), clip, *label));
+            out.push_back(text(o.worldRect(), clip, *label, o));
         if (!intersection(clip, o.worldRect())) return;
         addImage(o, clip, out);
-        if (label && !label->text.empty()) out.push_back(text(o.worldRect(), clip, *label));
+        if (label && !label->text.empty()) out.push_back(text(o.worldRect(), clip, *label, o));
         addSlider(o, clip, out);
     });
     addPopup(engine, out);

@@ -8,6 +8,9 @@
 namespace engine {
 class Engine;
 }
+namespace platform {
+class Object;
+}
 
 namespace sdl {
 
@@ -23,6 +26,7 @@ struct DrawItem {
     std::string text;     // Text
     int fontSize = 0;
     std::string align;
+    const platform::Object* owner = nullptr;  // Text: the label's object, named in font errors
 };
 
 // The scene in drawing order: images (a picture, or a plain rectangle of their colour when

@@ -74,8 +74,8 @@ void MixerAudio::deviceRemoved() {
     mix_->AllocateChannels(kChannels);
 }
 
-Mix_Chunk* MixerAudio::chunk(const std::string& name) {
-    return chunks_.get(name, [this](const std::string& n) { return decode(n); });
+Mix_Chunk* MixerAudio::chunk(const std::string& name, engine::SoundUse use) {
+    return chunks_.get(name, [this, use](const std::string& n) { return decode(n, use); });
 }
 
 bool MixerAudio::inUse(Mix_Chunk* c) const {
@@ -102,11 +102,18 @@ size_t MixerAudio::decodedBytes() const {
     return total;
 }
 
-Mix_Chunk* MixerAudio::decode(const std::string& name) {
+Mix_Chunk* MixerAudio::decode(const std::string& name, engine::SoundUse use) {
     dropIdleLongClips();
     auto path = content_.soundPath(name);
     if (!path) {
         log_("sound file '" + name + "' is not in " + (content_.dir() / "sounds").string());
+        return nullptr;
+    }
+    auto reading = engine::readSoundHeader(content_.files(), *path);
+    std::string problem =
+        reading.header ? engine::soundProblem(*reading.header, use) : reading.problem;
+    if (!problem.empty()) {
+        log_("sound file " + path->string() + " is not played: " + problem);
         return nullptr;
     }
     Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(path->c_str(), "rb"), 1);
@@ -136,7 +143,7 @@ MixerAudio::Voice MixerAudio::start(Mix_Chunk* c, int loops, float volume) {
 void MixerAudio::play(int source, const platform::Clip& clip, bool loop, float volume) {
     if (silent_) return;
     stop(source);
-    Mix_Chunk* c = chunk(clip.name);
+    Mix_Chunk* c = chunk(clip.name, loop ? engine::SoundUse::Music : engine::SoundUse::Effect);
     if (!c) return;
     main_[source] = start(c, loop ? -1 : 0, volume);
 }
@@ -159,7 +166,7 @@ void MixerAudio::setVolume(int source, float volume) {
 
 void MixerAudio::playOneShot(int source, const platform::Clip& clip, float volume) {
     if (silent_) return;
-    Mix_Chunk* c = chunk(clip.name);
+    Mix_Chunk* c = chunk(clip.name, engine::SoundUse::Effect);
     if (!c) return;
     auto& voices = oneShots_[source];
     std::erase_if(voices, [&](const Voice& v) { return !stillOurs(v); });

@@ -12,6 +12,7 @@
 #include "backends/sdl/log_sink.h"
 #include "backends/sdl/mixer_api.h"
 #include "engine/content.h"
+#include "engine/sound_header.h"
 
 namespace sdl {
 
@@ -19,7 +20,9 @@ namespace sdl {
 // music included) and its one-shots on further channels, so they overlap and mix. Without
 // an audio device it says so in one line and stays silent. A sound file that is missing or
 // cannot be decoded is reported once, naming it. Without the mixer library it says so in
-// one line and stays silent too.
+// one line and stays silent too. A clip's headers are read before it is decoded: one whose
+// rate is out of range, or that would take more memory decoded than an effect (or music, for
+// a looped clip) may, is refused once by name and never played.
 class MixerAudio : public AudioOutput {
   public:
     MixerAudio(const engine::Content& content, LogSink log);
@@ -49,8 +52,8 @@ class MixerAudio : public AudioOutput {
         long serial = 0;
     };
     // The decoded clip, decoded on first use; a file that failed once is not tried again.
-    Mix_Chunk* chunk(const std::string& name);
-    Mix_Chunk* decode(const std::string& name);
+    Mix_Chunk* chunk(const std::string& name, engine::SoundUse use);
+    Mix_Chunk* decode(const std::string& name, engine::SoundUse use);
     bool inUse(Mix_Chunk* c) const;
     void dropIdleLongClips();
     bool stillOurs(const Voice& v) const;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/picture_header.h"
 
@@ -52,15 +53,37 @@ SDL_Texture* PictureCache::texture(const std::string& name) {
     return textures_.get(name, [this](const std::string& n) { return decode(n); });
 }
 
-// A half-size copy that cannot be used is reported and the full picture drawn instead.
+// "" when the copy's header states half the full picture's size, within a pixel on each
+// side; else what is wrong. Only the headers are read: a copy of a picture of another shape,
+// a stray 1 x 1 file or an old copy of a resized picture would otherwise show in the
+// picture's place. (A copy of a picture of the same size is for the art tools' checks, which
+// compare every copy with a fresh rendering of its own source.)
+std::string PictureCache::halfSizeProblem(const std::filesystem::path& half,
+                                          const std::filesystem::path& full) const {
+    auto h = engine::readPictureHeader(content_.files(), half);
+    auto f = engine::readPictureHeader(content_.files(), full);
+    if (!h || !f) return "";  // decoding names a file it cannot read
+    auto within = [](long long copy, long long side) { return std::llabs(2 * copy - side) <= 2; };
+    if (within(h->width, f->width) && within(h->height, f->height)) return "";
+    return "it is " + std::to_string(h->width) + " x " + std::to_string(h->height) +
+           ", not half of the picture's " + std::to_string(f->width) + " x " +
+           std::to_string(f->height);
+}
+
+// A half-size copy that cannot be used is reported once and the full picture drawn instead.
 SDL_Texture* PictureCache::decode(const std::string& name) {
-    if (halfSize_)
-        if (auto half = content_.picturePath(halfSizeName(name)))
-            if (SDL_Texture* texture = decodeFile(*half)) {
+    auto path = content_.picturePath(name);
+    if (halfSize_ && path && !badHalf_.count(name))
+        if (auto half = content_.picturePath(halfSizeName(name))) {
+            if (std::string problem = halfSizeProblem(*half, *path); !problem.empty()) {
+                badHalf_.insert(name);
+                log_("half-size copy " + half->string() + " is not drawn: " + problem +
+                     "; the full picture is drawn");
+            } else if (SDL_Texture* texture = decodeFile(*half)) {
                 fromHalf_.insert(name);
                 return texture;
             }
-    auto path = content_.picturePath(name);
+        }
     if (!path) {
         log_("picture file '" + name + "' is not in " + (content_.dir() / "pictures").string());
         return nullptr;

@@ -21,7 +21,9 @@ namespace sdl {
 // A desktop window mostly shows the canvas at half its size or less. A big picture may come
 // with a half-size copy beside it ("screens/splash.half.png" beside "screens/splash.png"),
 // which is drawn while the canvas is shown at half size or less: a quarter of the pixels to
-// decode, upload and keep, and sharper than the full picture shrunk without mipmaps.
+// decode, upload and keep, and sharper than the full picture shrunk without mipmaps. A copy
+// whose header is not half the picture's size (within a pixel) is reported once by name and
+// the full picture drawn.
 class PictureCache {
   public:
     PictureCache(SDL_Renderer* renderer, const engine::Content& content, LogSink log);
@@ -46,6 +48,8 @@ class PictureCache {
   private:
     SDL_Texture* decode(const std::string& name);
     SDL_Texture* decodeFile(const std::filesystem::path& path);
+    std::string halfSizeProblem(const std::filesystem::path& half,
+                                const std::filesystem::path& full) const;
     void release(const std::string& name);
     // The content limit, or the renderer's largest texture when that is smaller.
     long long largestSide() const;
@@ -56,6 +60,7 @@ class PictureCache {
     DecodeOnce<SDL_Texture*> textures_;
     bool halfSize_ = false;
     std::set<std::string> fromHalf_;
+    std::set<std::string> badHalf_;  // pictures whose copy was refused, said once
     long decodes_ = 0;
 };
 

@@ -108,7 +108,8 @@ void ScenePainter::paintPicture(const DrawItem& item, const SDL_FRect& dst) {
 
 void ScenePainter::paintText(const DrawItem& item, const Letterbox& box, const SDL_FRect& dst) {
     int pixelSize = static_cast<int>(std::lround(item.fontSize * box.scale()));
-    auto drawn = texts_.text(item.text, pixelSize, static_cast<int>(dst.w), item.align);
+    auto drawn = texts_.text(item.text, pixelSize, static_cast<int>(dst.w), item.align,
+                             [&item] { return item.owner ? item.owner->path() : "?"; });
     if (!drawn.texture) return;
     tint(drawn.texture, item.tint);
     float w = static_cast<float>(drawn.width), h = static_cast<float>(drawn.height);

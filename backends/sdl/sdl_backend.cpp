@@ -185,9 +185,13 @@ void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engin
 }
 
 void SdlBackend::pause(engine::Engine& engine, std::optional<bool> paused) {
-    if (!paused) return;
-    audio_->pauseAll(*paused);
-    engine.setPaused(*paused);
+    if (paused) engine.setPaused(*paused);
+}
+
+// Every way the app leaves reaches here through the engine: the window's own events, a
+// script's `background`, an ad that covers the app.
+void SdlBackend::appPaused(bool paused) {
+    audio_->pauseAll(paused);
 }
 
 void SdlBackend::toggleFullscreen() {

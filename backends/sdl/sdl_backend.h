@@ -46,6 +46,7 @@ class SdlBackend : public engine::Backend {
     void present(engine::Engine& engine) override;
     engine::AudioDevice& audio() override { return *audio_; }
     void openUrl(const std::string& url) override;
+    void appPaused(bool paused) override;
     int screenWidth() const override { return box_.outputWidth(); }
     int screenHeight() const override { return box_.outputHeight(); }
 

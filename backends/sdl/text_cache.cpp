@@ -1,6 +1,7 @@
 #include "backends/sdl/text_cache.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "backends/sdl/frame_sweep.h"
 #include "backends/sdl/line_breaks.h"
@@ -171,15 +172,35 @@ bool TextCache::provided(char32_t c) const {
     return false;
 }
 
+namespace {
+std::string codePoint(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+}  // namespace
+
+// Without it the character silently draws as a box: the content's font was made without it
+// and the machine has no font that holds it.
+void TextCache::reportMissing(char32_t c, const std::string& asker) {
+    log_("no font file holds the character " + codePoint(c) + " (" + encodeUtf8({c}) +
+         ") of the label " + asker + "; it is drawn as a box");
+}
+
 // Opening a font file costs milliseconds and memory for its tables (the system's CJK file
 // most of all), setting another size on an open face neither: the fallback files are opened
 // only for a text that needs them.
-const std::vector<TTF_Font*>& TextCache::fontsFor(const std::string& text, int pixelSize) {
+const std::vector<TTF_Font*>& TextCache::fontsFor(const std::string& text, int pixelSize,
+                                                  const std::function<std::string()>& asker) {
     while (fonts_.empty() && openNextFile(pixelSize)) {
     }
-    for (char32_t c : decodeUtf8(text))
-        while (c >= ' ' && !provided(c) && openNextFile(pixelSize)) {
+    for (char32_t c : decodeUtf8(text)) {
+        if (c < ' ') continue;
+        while (!provided(c) && openNextFile(pixelSize)) {
         }
+        if (!fonts_.empty() && !provided(c) && reportedMissing_.insert(c).second)
+            reportMissing(c, asker ? asker() : std::string("a text"));
+    }
     if (pixelSize != fontSize_) {
         for (TTF_Font* f : fonts_)
             if (TTF_SetFontSize(f, pixelSize) != 0)
@@ -190,8 +211,9 @@ const std::vector<TTF_Font*>& TextCache::fontsFor(const std::string& text, int p
 }
 
 SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapWidth,
-                               const std::string& align) {
-    const auto& fonts = fontsFor(text, pixelSize);
+                               const std::string& align,
+                               const std::function<std::string()>& asker) {
+    const auto& fonts = fontsFor(text, pixelSize, asker);
     if (fonts.empty()) return nullptr;
     std::vector<SDL_Surface*> lines;
     int lineSkip = TTF_FontLineSkip(fonts.front());
@@ -217,7 +239,7 @@ SDL_Surface* TextCache::render(const std::string& text, int pixelSize, int wrapW
 
 std::vector<std::string> TextCache::lines(const std::string& text, int pixelSize, int wrapWidth) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    const auto& fonts = fontsFor(text, pixelSize);
+    const auto& fonts = fontsFor(text, pixelSize, {});
     std::vector<std::string> out;
     if (fonts.empty()) return out;
     size_t maxLines =
@@ -228,7 +250,8 @@ std::vector<std::string> TextCache::lines(const std::string& text, int pixelSize
 }
 
 TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wrapWidth,
-                                 const std::string& align) {
+                                 const std::string& align,
+                                 const std::function<std::string()>& asker) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
     Key key{text, pixelSize, wrapWidth, align};
     if (auto it = entries_.find(key); it != entries_.end()) {
@@ -236,7 +259,7 @@ TextCache::Drawn TextCache::text(const std::string& text, int pixelSize, int wra
         return it->second.drawn;
     }
     Drawn drawn;
-    if (SDL_Surface* s = render(text, pixelSize, wrapWidth, align)) {
+    if (SDL_Surface* s = render(text, pixelSize, wrapWidth, align, asker)) {
         drawn = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
         SDL_FreeSurface(s);
         if (drawn.texture) SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);

@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,7 +32,11 @@ class TextCache {
         int width = 0, height = 0;
     };
     // `wrapWidth` in pixels (0: break at newlines only); align is left, center or right.
-    Drawn text(const std::string& text, int pixelSize, int wrapWidth, const std::string& align);
+    // `asker` names the label when a character of the text is in no font file: each such
+    // character is reported once, with the first label that asked for it, and drawn as the
+    // font's box.
+    Drawn text(const std::string& text, int pixelSize, int wrapWidth, const std::string& align,
+               const std::function<std::string()>& asker = {});
     // The lines `text` is drawn in at that size and width, as `text` lays them out.
     std::vector<std::string> lines(const std::string& text, int pixelSize, int wrapWidth);
     // Frees the text textures not asked for since the last call.
@@ -46,11 +52,13 @@ class TextCache {
         Drawn drawn;
         bool used = true;
     };
-    const std::vector<TTF_Font*>& fontsFor(const std::string& text, int pixelSize);
+    const std::vector<TTF_Font*>& fontsFor(const std::string& text, int pixelSize,
+                                           const std::function<std::string()>& asker);
     bool openNextFile(int pixelSize);
     bool provided(char32_t c) const;
+    void reportMissing(char32_t c, const std::string& asker);
     SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth,
-                        const std::string& align);
+                        const std::string& align, const std::function<std::string()>& asker);
 
     SDL_Renderer* renderer_;
     std::vector<std::filesystem::path> files_;
@@ -59,6 +67,7 @@ class TextCache {
     size_t nextFile_ = 0;           // files_ before it have been tried
     int fontSize_ = 0;              // the size the open faces are set to
     size_t fileOpens_ = 0;
+    std::set<char32_t> reportedMissing_;
     std::map<Key, Entry> entries_;
 };
 

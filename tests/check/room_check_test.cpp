@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
               "  hint timer again repeats the text of timer",
               "  hint books: its plainer line repeats its first", "result FAIL"},
              {"not on a path to ending1"}},
-        Case{"check_badending",
+        Case{"check_hintending",
              1,
              {"  the hints name ending3, an ending the room never leaves for", "result FAIL"},
              {"hints to ending3"}},
@@ -140,6 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
               "  without TreeAmime1: no ending",
               "  view 103 is entered by the rules but never reached", "result FAIL"},
              {"view 102 is entered", "move failed", "led nowhere"}},
+        // A box missing its buttons is not the room as meant, however winnable it plays.
+        Case{"check_nobuttons",
+             1,
+             {"room logged: KitchenBox2Answer: boxButton holds 0 buttons for 6 positions",
+              "  the room logged an error: KitchenBox2Answer: boxButton holds 0 buttons for 6 "
+              "positions",
+              "result FAIL"},
+             {"result PASS"}},
         // The room as it was before its drawn content: both ways out stand in a hub.
         Case{"room1",
              1,
@@ -168,6 +176,31 @@ TEST(RoomCheck, RefusesWhatItCannotPlay) {
     CheckRun ending = check("ending1");
     EXPECT_EQ(ending.status, 2);
     EXPECT_NE(ending.out.find("has no FlagManager"), std::string::npos) << ending.out;
+}
+
+// Rules that name what is not there would silently take faults out of the report: each is
+// refused before any report, naming the file and the name.
+TEST(RoomCheck, RefusesRulesThatNameWhatIsNotThere) {
+    const struct {
+        const char* scene;
+        const char* why;
+    } cases[] = {
+        {"check_badchain",
+         "check_badchain.json: chains.ending2: no puzzle named 'EndBoxAnswr' in the room (its "
+         "puzzles: KitchenBox2Answer)"},
+        {"check_badending",
+         "check_badending.json: acceptedLosses[0].ending: 'ending3' is no ending the check "
+         "judges"},
+        {"check_losesending2",
+         "check_losesending2.json: acceptedLosses[0].ending: ending2 may never be lost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        CheckRun run = check(c.scene);
+        EXPECT_EQ(run.status, 2) << run.out;
+        EXPECT_NE(run.out.find(c.why), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("result "), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

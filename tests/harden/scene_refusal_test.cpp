@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SizeBeyondAnyScreen",
              R"({"objects": [{"name": "Big", "size": [10, -2e6]}]})",
              {"object 'Big'", "field 'size'", "within -1000000..1000000"}},
+        // The content's tools cannot read such a file, so the game does not either.
+        Case{"ByteOrderMarkBeforeTheScene",
+             "\xEF\xBB\xBF"
+             R"({"objects": [{"name": "Marked"}]})",
+             {"not valid JSON", "UTF-8 byte-order mark"}},
         Case{"PositionAtTheLimit", R"({"objects": [{"name": "Edge", "pos": [-1e6, 1e6]}]})", {}},
         Case{"NestedAtTheLimit", nested(64), {}},
         Case{"NestedTooDeep", nested(65), {"field 'children'", "nested more than 64 deep"}},

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """tools/make_room1.py --check compares pictures and their half-size copies by their pixels: a
 committed picture written again with other compression passes, one with a single pixel changed
-fails and is named, and so does a missing half-size copy."""
+fails and is named, and so do a missing half-size copy, a copy of another view's copy and a
+1 x 1 copy."""
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from make_png import png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -14,6 +19,8 @@ TOOL = os.path.join(ROOT, "tools", "make_room1.py")
 ROOM = os.path.join("pictures", "room")
 CHANGED = ["view_001.png", "view_001.half.png"]  # rewritten in both cases, a pixel changed in one
 MISSING = "view_002.half.png"  # removed where the check must fail
+SWAPPED = ("view_010.half.png", "view_003.half.png")  # another view's copy in its place
+BLANK = "view_004.half.png"  # written as 1 x 1
 
 
 def copy_content(into):
@@ -47,6 +54,10 @@ def main():
                 rewrite(os.path.join(content, ROOM, name), change)
             if change:
                 os.remove(os.path.join(content, ROOM, MISSING))
+                shutil.copy(os.path.join(content, ROOM, SWAPPED[0]),
+                            os.path.join(content, ROOM, SWAPPED[1]))
+                with open(os.path.join(content, ROOM, BLANK), "wb") as f:
+                    f.write(png(1, 1, (255, 255, 255)))
             result = check(content)
             if (result.returncode == 0) != should_pass:
                 print("%s picture: --check %s" % ("a changed" if change else "a recompressed",
@@ -54,8 +65,9 @@ def main():
                                                    "failed: " + result.stderr), file=sys.stderr)
                 failed = True
             elif not should_pass:
-                for name, why in [(n, "drawn differently") for n in CHANGED] + [(MISSING,
-                                                                                "missing")]:
+                named = CHANGED + [SWAPPED[1], BLANK]
+                for name, why in [(n, "drawn differently") for n in named] + [(MISSING,
+                                                                              "missing")]:
                     if "room/%s: %s" % (name, why) not in result.stderr:
                         print("--check did not name %s as %s: %s" % (name, why, result.stderr),
                               file=sys.stderr)

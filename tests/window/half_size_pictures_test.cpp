@@ -1,8 +1,12 @@
 // A window showing the canvas at half size or less draws a picture's half-size copy where the
 // content has one; a larger window, and a screenshot, draw the full picture.
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "backends/sdl/letterbox.h"
+#include "backends/sdl/picture_cache.h"
 #include "backends/sdl/scene_painter.h"
 #include "window_support.h"
 
@@ -94,6 +98,79 @@ TEST_F(HalfSizePictures, CanvasSizedDrawingTakesTheFullPicture) {
     EXPECT_EQ(at(-300), Rgb(kFull));
     EXPECT_EQ(at(300), Rgb(kFull));
     EXPECT_TRUE(logged.empty());
+}
+
+// Copies whose headers do not make half their picture: a copy of a view of another shape,
+// and a 1 x 1 file. Each is named once, also when its picture is decoded again after leaving
+// sight, and the full picture is drawn; a copy of an odd-sized picture rounds within a pixel.
+void writeLyingCopies(const std::filesystem::path& dir) {
+    writePng(dir / "pictures" / "view_001.png", 96, 48, kFull);
+    writePng(dir / "pictures" / "view_001.half.png", 32, 32, kHalf);  // view 10's copy
+    writePng(dir / "pictures" / "view_010.png", 64, 64, kFull);
+    writePng(dir / "pictures" / "view_010.half.png", 32, 32, kHalf);
+    writePng(dir / "pictures" / "blank.png", 64, 64, kFull);
+    writePng(dir / "pictures" / "blank.half.png", 1, 1, kHalf);
+    writePng(dir / "pictures" / "odd.png", 65, 63, kFull);
+    writePng(dir / "pictures" / "odd.half.png", 33, 32, kHalf);
+    writeFile(dir / "settings.json", "{}");
+    writeFile(dir / "scenes" / "screen.json", R"({"objects": [
+        {"name": "One", "pos": [-300, 0], "size": [300, 150],
+         "components": [{"kind": "Image", "picture": "view_001.png"}]},
+        {"name": "Blank", "pos": [0, 0], "size": [300, 300],
+         "components": [{"kind": "Image", "picture": "blank.png"}]},
+        {"name": "Odd", "pos": [300, 0], "size": [300, 300],
+         "components": [{"kind": "Image", "picture": "odd.png"}]}]})");
+}
+
+class LyingHalfSizeCopies : public HalfSizePictures {
+  protected:
+    void SetUp() override {
+        writeLyingCopies(content.path());
+        load("screen", content.path().string());
+        painter = std::make_unique<sdl::ScenePainter>(
+            canvas.renderer(), engine->content(),
+            [this](const std::string& line) { logged.push_back(line); });
+    }
+};
+
+TEST_F(LyingHalfSizeCopies, ACopyThatIsNotHalfItsPictureIsNamedOnceAndTheFullOneDrawn) {
+    for (int round = 0; round < 2; round++) {
+        paintAtWidth(518);
+        EXPECT_EQ(at(-300), Rgb(kFull)) << "not view 10's art in view 1";
+        EXPECT_EQ(at(0), Rgb(kFull)) << "not a blank view";
+        EXPECT_EQ(at(300), Rgb(kHalf)) << "half of an odd size, rounded";
+        painter->pictures().keepOnly({});  // out of sight: decoded again when back
+    }
+    EXPECT_EQ(logsNaming("view_001.half.png"), 1);
+    EXPECT_EQ(logsNaming("blank.half.png"), 1);
+    EXPECT_EQ(logsNaming("odd"), 0);
+    EXPECT_EQ(logged.size(), 2u);
+    EXPECT_FALSE(painter->pictures().fromHalfSizeCopy("view_001.png"));
+}
+
+// Every copy the art tools wrote passes, so a half-size window of the game says nothing.
+TEST(GameHalfSizeCopies, AreEachHalfTheirPicture) {
+    engine::Content content(GAME_CONTENT_DIR);
+    std::vector<std::string> logged;
+    MemoryCanvas canvas(64, 64);
+    sdl::PictureCache pictures(canvas.renderer(), content,
+                               [&](const std::string& line) { logged.push_back(line); });
+    pictures.setDrawScale(0.5f);
+    const auto root = std::filesystem::path(GAME_CONTENT_DIR) / "pictures";
+    int copies = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        std::string name = std::filesystem::relative(entry.path(), root).string();
+        const std::string suffix = ".half.png";
+        if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix)
+            continue;
+        std::string full = name.substr(0, name.size() - suffix.size()) + ".png";
+        pictures.texture(full);
+        EXPECT_TRUE(pictures.fromHalfSizeCopy(full)) << full;
+        pictures.keepOnly({});
+        copies++;
+    }
+    EXPECT_GT(copies, 100);
+    EXPECT_THAT(logged, ::testing::IsEmpty());
 }
 
 }  // namespace

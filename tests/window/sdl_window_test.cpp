@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "app/game_kinds.h"
+#include "app/runner.h"
 #include "backends/sdl/mixer_audio.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/sqlite_store.h"
@@ -104,6 +106,27 @@ TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
     audio.play(2, {"music.wav"}, true, 1);
     EXPECT_TRUE(audio.sounding(2));
     EXPECT_FALSE(audio.silent());
+}
+
+// A script's `background` sends the app away as losing the window's focus does: its sound
+// waits until `foreground`.
+TEST_F(SdlWindowTest, TheScriptsBackgroundPausesTheSoundUntilForeground) {
+    ASSERT_TRUE(backend->presentCount() > 0 && backend->mixer()) << "open once a frame is shown";
+    sdl::MixerAudio& audio = *backend->mixer();
+    ASSERT_FALSE(audio.silent());
+    audio.play(1, {"music.wav"}, true, 1);
+    std::ostringstream out, errors;
+    ScenarioRunner runner(*engine, out);
+    addGameCommands(runner);
+    std::istringstream away("background\nframes 2\n");
+    ASSERT_TRUE(runner.run(away, errors)) << errors.str();
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the music waits";
+    audio.playOneShot(2, {"se01.wav"}, 1);
+    EXPECT_EQ(Mix_Paused(-1), 2) << "what starts while away waits too";
+    std::istringstream back("foreground\nframes 2\n");
+    ASSERT_TRUE(runner.run(back, errors)) << errors.str();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(audio.sounding(1));
 }
 
 // The sound device opens once the first frame is on screen: what the game asked to hear
