@@ -445,6 +445,7 @@ void Engine::purge() {
 void Engine::setPaused(bool paused) {
     Step step(*this);
     forEachLive([paused](Component& c) { c.onPause(paused); });
+    for (auto& listener : pauseListeners_) guarded([&] { listener(paused); });
 }
 
 // ---- input ------------------------------------------------------------------------------
