@@ -56,7 +56,8 @@ void ended() {
 // The page opened with ?simulated-ads plays with the simulated ad services (for its tests);
 // a player's page has no ad network.
 bool simulatedAdsAsked() {
-    return EM_ASM_INT({ return new URLSearchParams(location.search).has("simulated-ads") ? 1 : 0; }) != 0;
+    return EM_ASM_INT(
+               { return new URLSearchParams(location.search).has("simulated-ads") ? 1 : 0; }) != 0;
 }
 
 void frame() {

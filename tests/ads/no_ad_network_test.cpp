@@ -23,8 +23,7 @@ class TitleWithoutAds : public ::testing::Test {
         static bool registered = (registerGameKinds(), true);
         (void)registered;
         engine = std::make_unique<engine::Engine>(engine::Content(GAME_CONTENT_DIR),
-                                                  std::make_unique<engine::MemoryStore>(),
-                                                  backend);
+                                                  std::make_unique<engine::MemoryStore>(), backend);
         session::installModules(*engine);
         runner = std::make_unique<ScenarioRunner>(*engine, out);
         addGameCommands(*runner);
