@@ -102,8 +102,8 @@ async function laterVisits(site) {
       await throttle(phone, { ...offline, offline: false }, 1);
       // Whatever the first visit still had under way (a service worker filling its cache).
       await sleep(5000);
-      const visit = async (network, timeoutMs) => {
-        await throttle(phone, network, 4);
+      const visit = async (network, timeoutMs, cpu = 4) => {
+        await throttle(phone, network, cpu);
         const from = sent.length;
         const r = await phone.open(() => phone.page.send('Page.navigate', { url }), timeoutMs);
         await sleep(3000);
@@ -113,13 +113,15 @@ async function laterVisits(site) {
         return { firstFrameMs: r.pageMs, gameBytes: game, workerBytes: worker };
       };
       const online = await visit(slow4g, 180000);
-      let away;
+      const onlineQuickCpu = await visit(slow4g, 180000, 1);
+      let away, awayQuickCpu;
       try {
         away = await visit(offline, 30000);
+        awayQuickCpu = await visit(offline, 30000, 1);
       } catch (e) {
-        away = { error: e.message };
+        away = awayQuickCpu = { error: e.message };
       }
-      return { room, online, offline: away };
+      return { room, online, onlineQuickCpu, offline: away, offlineQuickCpu: awayQuickCpu };
     });
   } finally {
     server.close();
@@ -143,7 +145,10 @@ for (const arg of sites) {
   console.log(`  first frame, 9 Mbps (20 ms): ${s(quick.firstFrameMs)}`);
   console.log(`  second visit online (slow 4G, CPU 4x): first frame ${s(later.online.firstFrameMs)}, ` +
     `${later.online.gameBytes} bytes of the page sent (${later.online.workerBytes} of the service worker's check)`);
-  console.log(later.offline.error ? `  second visit offline: ${later.offline.error}` :
-    `  second visit offline (CPU 4x): first frame ${s(later.offline.firstFrameMs)}, ${later.offline.gameBytes} bytes sent`);
+  console.log(`  second visit online (slow 4G, CPU as it is): first frame ${s(later.onlineQuickCpu.firstFrameMs)}, ` +
+    `${later.onlineQuickCpu.gameBytes} bytes of the page sent`);
+  for (const [what, v] of [['CPU 4x', later.offline], ['CPU as it is', later.offlineQuickCpu]])
+    console.log(v.error ? `  second visit offline (${what}): ${v.error}` :
+      `  second visit offline (${what}): first frame ${s(v.firstFrameMs)}, ${v.gameBytes} bytes sent`);
   console.log(`  room, CPU 4x: ${later.room.fps.toFixed(1)} frames/s, game work ${later.room.workMs.toFixed(2)} ms a frame`);
 }
