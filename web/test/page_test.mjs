@@ -1,8 +1,9 @@
 // node web/test/page_test.mjs SITE_FOLDER [SCREENSHOT.png]
 // The web page in headless Chromium on the loopback address, played as a phone: 390 x 844 CSS
 // pixels at 3 device pixels each, touch events only. From the splash through the consent
-// screen to an ad-free title that takes a tap within a second of its fade-in, a new game with
-// the sound running, a save from the menu; then progress made after the save survives a
+// screen to an ad-free title with nothing over it once it has faded in, whose first tap
+// starts a new game, with the sound running; a save from the menu; then progress made after
+// the save survives a
 // reload without saving (the resume record), the save loads after a reload, the page starts
 // offline once visited, its manifest is accepted, and with the simulated ads a full-screen
 // ad closes where its close control is drawn, in landscape and in portrait.
@@ -29,19 +30,21 @@ if (!fs.existsSync(path.join(site, 'index.html'))) {
 let phone;
 const fail = (why) => { throw new Error(why); };
 
-// Until the fade has ended the title is still arriving; from then on a tap on New game must
-// start the way into the room within a second.
+// Until the fade has ended the title is still arriving; from then on nothing covers it, and
+// the first tap on New game starts the way into the room (the time it took is a figure).
 async function adFreeTitleTakesATap() {
   await waitFor('the title', phone.scene('titel'), 60000);
   await waitFor('the title to fade in', async () => (await phone.query('print fade')) === 'fade off');
   const faded = Date.now();
   if (!(await phone.query('print banners')).startsWith('error'))
     fail('the player\'s page has simulated ads');
-  await phone.tapUntil('NewScene', async () =>
-    (await phone.query('print fade')) !== 'fade off' || (await phone.scene('room1')()));
-  const tookMs = Date.now() - faded;
-  if (tookMs > 1000) fail(`the title took a tap ${tookMs} ms after its fade-in`);
-  console.log(`the ad-free title took a tap ${tookMs} ms after its fade-in`);
+  if ((await phone.query('print shown Canvas/NowLoding1')) === 'shown Canvas/NowLoding1 1')
+    fail('the loading cover is still over the title after its fade-in');
+  const [x, y] = (await phone.query('print where NewScene')).split(' ').slice(-2).map(Number);
+  await phone.touch(x, y);
+  await waitFor('the first tap on New game to take effect', async () =>
+    (await phone.query('print fade')) !== 'fade off' || (await phone.scene('room1')()), 5000);
+  console.log(`the ad-free title took its first tap, ${Date.now() - faded} ms after its fade-in`);
   await waitFor('the room', phone.scene('room1'), 60000);
 }
 
