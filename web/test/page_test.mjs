@@ -3,10 +3,10 @@
 // pixels at 3 device pixels each, touch events only. From the splash through the consent
 // screen to an ad-free title with nothing over it once it has faded in, whose first tap
 // starts a new game, with the sound running; a save from the menu; then progress made after
-// the save survives a
-// reload without saving (the resume record), the save loads after a reload, the page starts
-// offline once visited, its manifest is accepted, and with the simulated ads a full-screen
-// ad closes where its close control is drawn, in landscape and in portrait.
+// the save survives a reload without saving (the resume record), the save loads after a
+// reload, the page starts offline once visited, its manifest is accepted, and with the
+// simulated ads a full-screen ad closes where its close control is drawn, in landscape and
+// in portrait.
 // Prints the page's figures: time to the first frame, frame times, sizes.
 import fs from 'node:fs';
 import path from 'node:path';
