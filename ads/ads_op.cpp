@@ -7,6 +7,11 @@ void AdsOP::awake() {
     invoke("opads", kShowDelay);
 }
 
+// A failed request leaves nothing to show at the 8 seconds: the cover need not wait for them.
+void AdsOP::update() {
+    if (!coverLifted && interstitial.failed()) liftCover();
+}
+
 void AdsOP::RequestInterstitial() {
     requestInterstitial(false);
 }
@@ -19,9 +24,17 @@ void AdsOP::requestInterstitial(bool nonPersonalised) {
 }
 
 void AdsOP::opads() {
-    if (interstitial.loaded()) interstitial.show();
+    if (interstitial.loaded())
+        interstitial.show();
+    else
+        liftCover();
 }
 
 void AdsOP::HandleOnAdClosed(platform::InterstitialAd&, const platform::AdEventArgs&) {
+    liftCover();
+}
+
+void AdsOP::liftCover() {
+    coverLifted = true;
     platform::setShown(nowload, false);
 }

@@ -6,7 +6,9 @@
 #include "platform/object.h"
 
 // The opening interstitial: asked for when the component is created and shown 8 seconds
-// later if it has arrived by then. There is no second attempt.
+// later if it has arrived by then. There is no second attempt. The loading cover stays only
+// while that ad may still come: it goes when the ad is closed, when the request fails, or at
+// the 8 seconds when nothing has arrived.
 class AdsOP : public platform::Component {
   public:
     // The setting that holds this interstitial's ad unit identifier.
@@ -16,6 +18,7 @@ class AdsOP : public platform::Component {
     platform::ObjectRef nowload;  // a loading cover that this component only hides
 
     void awake() override;
+    void update() override;
     void RequestInterstitial();
     void GdRequestInterstitial();
     void HandleOnAdClosed(platform::InterstitialAd& sender, const platform::AdEventArgs& args);
@@ -24,6 +27,8 @@ class AdsOP : public platform::Component {
 
   private:
     void requestInterstitial(bool nonPersonalised);
+    void liftCover();
 
     InterstitialSlot interstitial;
+    bool coverLifted = false;
 };

@@ -30,6 +30,8 @@ class InterstitialSlot {
                 closedHandlerOf(owner));
     }
     bool loaded() const { return ad_ && ad_->isLoaded(); }
+    // The current request ended without an ad: it will never be shown.
+    bool failed() const { return ad_ && ad_->hasFailed(); }
     void show() {
         if (ad_) ad_->show();
     }

@@ -26,6 +26,7 @@ void usage() {
     std::cerr << "usage: escape [--headless] [--script FILE] [--screenshot FILE]\n"
                  "              [--data-dir DIR] [--content DIR]\n"
                  "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n"
+                 "              [--simulated-ads]\n"
                  "       escape --check [--content DIR] [--scene NAME] [--max-states N]\n";
 }
 }  // namespace
@@ -45,6 +46,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.headless = true;
         else if (arg == "--offline")
             o.offline = true;
+        else if (arg == "--simulated-ads")
+            o.simulatedAds = true;
         else if (arg == "--check")
             o.check = true;
         else if (arg == "--scene")

@@ -13,6 +13,9 @@ struct Options {
     std::string platform;  // "android" makes the desktop build behave as on Android
     std::string language;  // ja, ko, en
     bool offline = false;
+    // The simulated ad services in a window (a build without an ad network shows no ads;
+    // headless runs always simulate them, as scripts and tests expect).
+    bool simulatedAds = false;
     bool check = false;           // prove the room winnable instead of playing
     std::string scene = "room1";  // the room --check plays
     long maxStates = 3000000;     // --check stops there and fails

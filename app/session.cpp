@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_system.h"
+#include "state/resume_record.h"
 
 namespace session {
 
@@ -42,6 +43,16 @@ bool loadStartScene(engine::Engine& engine) {
     return start.empty() || engine.loadSceneNow(start);
 }
 
+// The record is read once the start scene has made the flag store, before any of its
+// components starts.
+void takeUpResumeRecord(engine::Engine& engine) {
+    engine.dispatch([] { restoreResumeRecord(); });
+    engine::Engine* e = &engine;
+    engine.addPauseListener([e](bool away) {
+        if (away) keepResumeRecord(*e);
+    });
+}
+
 bool playScript(engine::Engine& engine, std::istream& script) {
     ScenarioRunner runner(engine, std::cout);
     addGameCommands(runner);
@@ -52,6 +63,10 @@ bool playScript(engine::Engine& engine, std::istream& script) {
 
 void installModules(engine::Engine& engine) {
     physics::install(engine);
+}
+
+void keepResumeRecord(engine::Engine& engine) {
+    engine.dispatch([] { ::keepResumeRecord(); });
 }
 
 std::string dataFolder(const Port& port) {
@@ -82,6 +97,7 @@ std::unique_ptr<Session> Session::start(const Port& port, int& status) {
 
     status = 1;
     if (!loadStartScene(*engine)) return nullptr;
+    if (port.keepsResumeRecord) takeUpResumeRecord(*engine);
     if (script && !playScript(*engine, *script)) return nullptr;
     status = 0;
     return std::unique_ptr<Session>(new Session(std::move(engine)));

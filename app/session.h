@@ -27,7 +27,8 @@ struct DeviceState;
 //      modules (physics),
 //   4. installs the port's ad services (none: no ad ever loads),
 //   5. reads the device (port.readDevice), then lets the options override it,
-//   6. loads the content's start scene,
+//   6. loads the content's start scene; a port that keeps a resume record puts the record's
+//      flags back into memory then, and writes it each time the app goes to the background,
 //   7. plays options.script, if one is named, through the headless runner's commands,
 //   8. hands the engine to port.frameLoop, whose result is the exit status (no loop: 0).
 //
@@ -55,6 +56,10 @@ struct Port {
     std::function<void(engine::SqliteStore&)> prepareStore;
     // The frame loop; returns the exit status.
     std::function<int(engine::Engine&)> frameLoop;
+    // A platform that may end the app while it is away (a phone, a browser's tab) or that the
+    // player quits (a desktop) keeps the run's flags in a resume record. Headless runs and
+    // tests do not: their stores hold only what their scripts write.
+    bool keepsResumeRecord = false;
 };
 
 int run(const Port& port);
@@ -82,5 +87,8 @@ void installModules(engine::Engine& engine);
 
 // The save folder a run uses when neither the options nor the port name one.
 std::string dataFolder(const Port& port);
+
+// Writes the run's flags to the resume record now (a page being hidden, a desktop quitting).
+void keepResumeRecord(engine::Engine& engine);
 
 }  // namespace session

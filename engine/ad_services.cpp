@@ -1,5 +1,7 @@
 // The ad functions that game code calls, served by the ad services given to the current
-// engine. An engine without ad services answers like a network that never fills.
+// engine. An engine without ad services (a build without an ad network: the desktop, the
+// web page) answers like a network that never fills, and says so at once: no screen waits
+// for an ad that cannot come.
 #include "engine/engine.h"
 #include "platform/ads.h"
 
@@ -15,11 +17,15 @@ class NoBanner : public platform::BannerView {
 
 class NoInterstitial : public platform::InterstitialAd {
   public:
-    void loadAd(const platform::AdRequest&) override {}
+    void loadAd(const platform::AdRequest&) override { requested_ = true; }
     bool isLoaded() const override { return false; }
+    bool hasFailed() const override { return requested_; }
     void show() override {}
     void destroy() override {}
     void onAdClosed(ClosedHandler) override {}
+
+  private:
+    bool requested_ = false;
 };
 
 class NoAds : public platform::AdServices,

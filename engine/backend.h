@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/geometry.h"
 #include "platform/kinds.h"
 
 namespace engine {
@@ -34,6 +35,18 @@ class Backend {
     virtual void openUrl(const std::string& url) = 0;
     virtual int screenWidth() const { return 1080; }
     virtual int screenHeight() const { return 1920; }
+    // A point of the logical canvas on the screen, in the GUI pass's pixels (origin top
+    // left, y down), and back. Taps reach the game on the canvas; what the GUI pass draws
+    // (a full-screen ad's close control) is hit-tested in pixels through the same mapping.
+    // Here the canvas fills the screen; a backend that letterboxes it says where it sits.
+    virtual platform::Vec2 canvasToScreen(platform::Vec2 p) const {
+        return {(p.x / platform::kCanvasWidth + 0.5f) * static_cast<float>(screenWidth()),
+                (0.5f - p.y / platform::kCanvasHeight) * static_cast<float>(screenHeight())};
+    }
+    virtual platform::Vec2 screenToCanvas(platform::Vec2 px) const {
+        return {(px.x / static_cast<float>(screenWidth()) - 0.5f) * platform::kCanvasWidth,
+                (0.5f - px.y / static_cast<float>(screenHeight())) * platform::kCanvasHeight};
+    }
 };
 
 }  // namespace engine

@@ -446,6 +446,7 @@ void Engine::setPaused(bool paused) {
     backend_.appPaused(paused);
     Step step(*this);
     forEachLive([paused](Component& c) { c.onPause(paused); });
+    for (auto& listener : pauseListeners_) guarded([&] { listener(paused); });
 }
 
 // ---- input ------------------------------------------------------------------------------

@@ -112,6 +112,11 @@ class Engine {
     // frame above it. Returns the visible part's centre.
     std::optional<platform::Vec2> visiblePoint(const platform::Object& object) const;
     void setPaused(bool paused);
+    // Told after the components whenever the app goes to the background (true) or comes
+    // back (false): what a port keeps for a system that may end the app while it is away.
+    void addPauseListener(std::function<void(bool paused)> listener) {
+        pauseListeners_.push_back(std::move(listener));
+    }
     // Every tap target a player could tap now: shown, partly visible, and topmost at the
     // centre of its visible part, with that point (what `tap` there would reach).
     struct TapSpot {
@@ -199,6 +204,7 @@ class Engine {
         std::function<void()> call;
     };
     std::vector<TapWatch> tapWatches_;
+    std::vector<std::function<void(bool)>> pauseListeners_;
     std::shared_ptr<platform::AdServices> ads_;
     DeviceState device_;
     std::vector<std::string> errors_;

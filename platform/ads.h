@@ -48,6 +48,9 @@ class InterstitialAd {
     virtual ~InterstitialAd() = default;
     virtual void loadAd(const AdRequest& request) = 0;
     virtual bool isLoaded() const = 0;
+    // The last request ended without an ad: this one will never load (a service that does
+    // not report it reads false, and its ad may still arrive).
+    virtual bool hasFailed() const { return false; }
     virtual void show() = 0;
     virtual void destroy() = 0;
     // Subscribes to "the player has closed this ad".

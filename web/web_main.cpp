@@ -15,6 +15,7 @@
 #include "backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
 #include "web/browser_storage.h"
+#include "web/scene_packs.h"
 
 namespace {
 constexpr const char* kContentDir = "/content";  // packed with the page
@@ -27,6 +28,7 @@ struct Page {
     engine::Engine* engine = nullptr;
     std::ostringstream queryOut;
     std::unique_ptr<ScenarioRunner> queries;  // the page's read-only state for its test
+    web::ScenePacks packs;
     double lastFrame = 0, lastNetworkCheck = 0;
     double frameWorkMs = 0;  // time spent in the game's frames, for the frame-time figure
     long frames = 0;
@@ -61,10 +63,26 @@ void ended() {
     });
 }
 
+// The page opened with ?simulated-ads plays with the simulated ad services (for its tests);
+// a player's page has no ad network.
+bool simulatedAdsAsked() {
+    return EM_ASM_INT(
+               { return new URLSearchParams(location.search).has("simulated-ads") ? 1 : 0; }) != 0;
+}
+
 void frame() {
     double now = emscripten_get_now();
     float dt = std::min(kLongestFrame, static_cast<float>((now - page->lastFrame) / 1000));
     page->lastFrame = now;
+    bool steps = false;
+    try {
+        steps = page->packs.letHeldSceneIn(*page->engine);
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << std::endl;
+        ended();
+        return;
+    }
+    if (!steps) return;
     if (now - page->lastNetworkCheck > kNetworkRecheckMs) {
         page->engine->device().network = browserOnline();
         page->lastNetworkCheck = now;
@@ -86,14 +104,17 @@ void logError(const std::string& line) {
 }
 
 // The browser's port: the content packed with the page, the save folder copied to the
-// browser's storage after each commit, the simulated ad services, the browser's frames.
+// browser's storage after each commit, no ad network, the browser's frames, and the resume
+// record for a tab the browser discards.
 session::Port browserPort(sdl::SdlBackend& backend) {
     session::Port port;
     port.options.contentDir = kContentDir;
     port.dataDir = web::kSaveFolder;
     port.backend = &backend;
     port.readDevice = readDevice;
-    port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
+    if (simulatedAdsAsked())
+        port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
+    port.keepsResumeRecord = true;
     port.prepareStore = [](engine::SqliteStore& store) {
         store.syncWith(std::make_unique<engine::StoreSync>(web::copySaveFolder, logError));
     };
@@ -106,7 +127,10 @@ void start(bool restored) {
     config.contentDir = kContentDir;
     config.safeArea = pageSafeArea;
     config.firstFramePresented = [] {
-        EM_ASM({ console.log("first frame presented " + performance.now().toFixed(0) + " ms"); });
+        EM_ASM({
+            console.log("first frame presented " + performance.now().toFixed(0) + " ms");
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
     };
     try {
         page->backend = std::make_unique<sdl::SdlBackend>(config);
@@ -118,6 +142,8 @@ void start(bool restored) {
         return;
     }
     page->engine = &page->session->engine();
+    page->packs.readFromPage();
+    page->engine->holdSceneLoads(true);
     page->queries = std::make_unique<ScenarioRunner>(*page->engine, page->queryOut);
     addGameCommands(*page->queries);
     page->lastFrame = page->lastNetworkCheck = emscripten_get_now();
@@ -141,6 +167,16 @@ EMSCRIPTEN_KEEPALIVE const char* escape_query(const char* line) {
         answer = why.empty() ? page->queryOut.str() : "error: " + why;
     }
     return answer.c_str();
+}
+
+// The page has written a pack's files; the scenes that waited for it may load.
+EMSCRIPTEN_KEEPALIVE void escape_pack_arrived(const char* pack) {
+    if (page && pack) page->packs.arrived(pack);
+}
+
+// The page is being hidden, left or frozen: the browser may end it without another frame.
+EMSCRIPTEN_KEEPALIVE void escape_page_hidden() {
+    if (page && page->engine) session::keepResumeRecord(*page->engine);
 }
 
 // Mean time of the game's work per frame (ms) and the frames run so far.

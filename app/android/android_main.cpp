@@ -69,6 +69,8 @@ int run() {
         device.network = online();
     };
     port.installAds = [](engine::Engine& e) { android_ads::installJniAds(e, gameThreadEnv); };
+    // The system may end the app while it is in the background: its flags wait in the record.
+    port.keepsResumeRecord = true;
     port.frameLoop = [&](engine::Engine& engine) {
         return playFrames(options, engine, backend, online);
     };

@@ -11,7 +11,8 @@
 #include "engine/engine.h"
 
 namespace {
-// What a window run and a screenshot share: the desktop's device, ads and save folder.
+// What a window run and a screenshot share: the desktop's device, ads and save folder. A
+// desktop has no ad network: no ads, unless --simulated-ads asks for the simulated ones.
 session::Port desktopPort(const Options& o, sdl::SdlBackend& backend) {
     session::Port port;
     port.options = o;
@@ -19,7 +20,8 @@ session::Port desktopPort(const Options& o, sdl::SdlBackend& backend) {
     port.backend = &backend;
     port.content = &backend.content();
     port.readDevice = readSdlDevice;
-    port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
+    if (o.simulatedAds)
+        port.installAds = [](engine::Engine& e) { ads_sim::installSimulatedAds(e); };
     return port;
 }
 
@@ -40,8 +42,13 @@ int runWindow(const Options& o) {
         };
     sdl::SdlBackend backend(config);
     session::Port port = desktopPort(o, backend);
+    // A player's run keeps its flags for the next start when it loses the focus and when it
+    // quits; a run that plays a script first is a developer's, its store left to the script.
+    port.keepsResumeRecord = o.script.empty();
     port.frameLoop = [&](engine::Engine& engine) {
-        return playFrames(o, engine, backend, [] { return sdl::hasDefaultRoute(); });
+        int status = playFrames(o, engine, backend, [] { return sdl::hasDefaultRoute(); });
+        if (o.script.empty()) session::keepResumeRecord(engine);
+        return status;
     };
     return session::run(port);
 }

@@ -1,6 +1,7 @@
 // How the simulated ads look and where they take taps. Screen rectangles are in pixels with
-// the origin at the top left, as in the GUI pass; taps arrive on the logical canvas, which
-// covers the whole screen.
+// the origin at the top left, as in the GUI pass; taps arrive on the logical canvas and are
+// brought to the screen through the backend's own letterbox, so the close control answers
+// where it is drawn whatever the screen's shape.
 #include <cmath>
 
 #include "backends/ads_sim/simulated_ad_views.h"
@@ -23,16 +24,6 @@ constexpr float kCloseMarginShareOfWidth = 0.03f;
 void paintAll(platform::Texture& t, Color c) {
     for (int y = 0; y < t.height(); y++)
         for (int x = 0; x < t.width(); x++) t.setPixel(x, y, c);
-}
-
-Vec2 canvasToScreen(Vec2 p, float width, float height) {
-    return {(p.x / platform::kCanvasWidth + 0.5f) * width,
-            (0.5f - p.y / platform::kCanvasHeight) * height};
-}
-
-Vec2 screenToCanvas(Vec2 p, float width, float height) {
-    return {(p.x / width - 0.5f) * platform::kCanvasWidth,
-            (0.5f - p.y / height) * platform::kCanvasHeight};
 }
 }  // namespace
 
@@ -62,17 +53,12 @@ Rect SimulatedAds::closeRectOnScreen() const {
 
 std::optional<Vec2> SimulatedAds::closeControl() const {
     if (!shown_) return std::nullopt;
-    auto& backend = engine_.backend();
-    return screenToCanvas(closeRectOnScreen().center, static_cast<float>(backend.screenWidth()),
-                          static_cast<float>(backend.screenHeight()));
+    return engine_.backend().screenToCanvas(closeRectOnScreen().center);
 }
 
 bool SimulatedAds::tap(Vec2 point) {
     if (!shown_) return false;
-    auto& backend = engine_.backend();
-    Vec2 onScreen = canvasToScreen(point, static_cast<float>(backend.screenWidth()),
-                                   static_cast<float>(backend.screenHeight()));
-    if (closeRectOnScreen().contains(onScreen)) close();
+    if (closeRectOnScreen().contains(engine_.backend().canvasToScreen(point))) close();
     return true;
 }
 

@@ -48,6 +48,7 @@ class SimulatedInterstitial : public platform::InterstitialAd,
 
     void loadAd(const platform::AdRequest& request) override;
     bool isLoaded() const override { return !destroyed_ && fetch_.loaded(); }
+    bool hasFailed() const override { return fetch_.state == AdFetch::State::Failed; }
     void show() override;
     void destroy() override;
     void onAdClosed(ClosedHandler handler) override;

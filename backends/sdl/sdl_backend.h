@@ -49,6 +49,10 @@ class SdlBackend : public engine::Backend {
     void appPaused(bool paused) override;
     int screenWidth() const override { return box_.outputWidth(); }
     int screenHeight() const override { return box_.outputHeight(); }
+    platform::Vec2 canvasToScreen(platform::Vec2 p) const override { return box_.toPixels(p); }
+    platform::Vec2 screenToCanvas(platform::Vec2 px) const override {
+        return box_.toCanvas(px.x, px.y);
+    }
 
     // Draws the engine's current state at canvas size into a PNG file; false (and logs)
     // when that fails.

@@ -1,5 +1,6 @@
 // The opening interstitial: requested when its component is created, shown 8 s later only
-// if it has loaded by then, and its loading cover hidden once the player closes it.
+// if it has loaded by then, and its loading cover hidden once nothing is left to wait for:
+// the player closes the ad, its request fails, or 8 s pass without it.
 #include "tests/ads/ads_fixture.h"
 
 namespace {
@@ -42,20 +43,38 @@ TEST_F(OpeningInterstitialTest, TapsBesideTheCloseControlStayWithTheAd) {
     EXPECT_TRUE(coverShown());
 }
 
+// The cover waits for an ad that may still come, and only until the 8 s.
 TEST_F(OpeningInterstitialTest, StillLoadingAtEightSecondsMeansNeverShown) {
     ads().setLoadDelay(10);
     load("ads_opening");
-    runFor(20);
-    EXPECT_EQ(ads().fullScreen(), FullScreenAd::None);
+    runFor(7.9f);
     EXPECT_TRUE(coverShown());
+    runFor(12);
+    EXPECT_EQ(ads().fullScreen(), FullScreenAd::None);
+    EXPECT_FALSE(coverShown());
 }
 
+// A failed request ends the wait when it fails, not at the 8 s.
 TEST_F(OpeningInterstitialTest, AFailedLoadIsNeverShownNorAskedAgain) {
     ads().setFill(false);
     load("ads_opening");
+    runFor(0.9f);
+    EXPECT_TRUE(coverShown());  // the simulated network answers after its 1 s
+    runFor(0.2f);
+    EXPECT_FALSE(coverShown());
     runFor(12);
     EXPECT_EQ(ads().fullScreen(), FullScreenAd::None);
     EXPECT_EQ(newRequests().size(), 1u);
+}
+
+// A loaded ad keeps the cover up until it is shown and closed.
+TEST_F(OpeningInterstitialTest, ALoadedAdKeepsTheCoverUntilItIsClosed) {
+    load("ads_opening");
+    runFor(7.9f);
+    EXPECT_TRUE(coverShown());
+    runFor(0.2f);
+    ASSERT_EQ(ads().fullScreen(), FullScreenAd::Interstitial);
+    runFor(5);
     EXPECT_TRUE(coverShown());
 }
 
