@@ -19,14 +19,15 @@ using platform::Vec2;
 
 namespace {
 // Engines in the order they were made; the last one alive is current. An engine may end
-// before a later one (a test replacing its engine), so this is not a plain chain.
+// before a later one (a test replacing its engine), so this is not a plain chain. Each
+// thread has engines of its own (the room check plays on one per core).
 std::vector<Engine*>& engines() {
-    static std::vector<Engine*> alive;
+    thread_local std::vector<Engine*> alive;
     return alive;
 }
 
-long treeGrowth = 0;
-long treeShrink = 0;
+thread_local long treeGrowth = 0;
+thread_local long treeShrink = 0;
 }  // namespace
 
 void noteTreeGrew() {
@@ -273,6 +274,7 @@ void Engine::frame(float dt) {
     dt_ = dt;
     now_ += dt;
     frames_++;
+    wakes_.erase(wakes_.begin(), wakes_.upper_bound(now_ + 1e-9));
     guiDraws_.clear();
     backend_.pollEvents(*this);
     startPending();
@@ -293,6 +295,22 @@ void Engine::frame(float dt) {
             loadSceneNow(next);
     }
     purge();
+}
+
+std::optional<double> Engine::secondsToNextWork() const {
+    if (!routines_.empty() || !tweens_.empty() || requestedScene_) return 0.0;
+    std::optional<double> next;
+    auto consider = [&](double due) {
+        double in = std::max(0.0, due - now_);
+        if (!next || in < *next) next = in;
+    };
+    for (const Timer& t : timers_) consider(t.due);
+    if (!wakes_.empty()) consider(*wakes_.begin());
+    return next;
+}
+
+void Engine::wakeAt(double time) {
+    if (time > now_) wakes_.insert(time);
 }
 
 void Engine::startPending() {
@@ -401,6 +419,7 @@ void Engine::dropScheduled() {
     timers_.clear();
     routines_.clear();
     tweens_.clear();
+    wakes_.clear();
     requestedScene_.reset();
 }
 
