@@ -30,23 +30,41 @@ class CheckBackend : public engine::Backend {
     SilentAudio audio_;
 };
 
+// An engine of the check's and the backend it talks to, which outlives it.
+// No ad services: no ad covers the room, and a save goes nowhere.
+struct CheckEngine {
+    explicit CheckEngine(engine::Content content)
+        : engine(std::move(content), std::make_unique<engine::MemoryStore>(), backend) {
+        session::installModules(engine);
+    }
+    CheckBackend backend;
+    engine::Engine engine;
+};
+
+std::shared_ptr<engine::Engine> checkEngine(const engine::Content& content) {
+    auto made = std::make_shared<CheckEngine>(content);
+    return std::shared_ptr<engine::Engine>(made, &made->engine);
+}
+
 }  // namespace
 
 int runRoomCheck(const std::string& contentDir, const std::string& scene, long maxStates,
-                 std::ostream& out, std::ostream& errors) {
+                 std::ostream& out, std::ostream& errors, int threads) {
     try {
         engine::Content content(contentDir);
         check::CheckRules rules = check::readCheckRules(content.dir(), scene);
         std::optional<std::vector<platform::Milestone>> hints;
         if (std::filesystem::exists(content.dir() / "hints" / (scene + ".json")))
             hints = engine::readHintList(content, scene);
-        CheckBackend backend;
-        // No ad services: no ad covers the room, and a save goes nowhere.
-        engine::Engine engine(std::move(content), std::make_unique<engine::MemoryStore>(), backend);
-        session::installModules(engine);
+        check::SearchSettings settings;
+        settings.scene = scene;
+        settings.stateLimit = maxStates;
+        settings.threads = threads;
+        settings.makeEngine = [content] { return checkEngine(content); };
+        std::shared_ptr<engine::Engine> engine = checkEngine(content);
         check::Graph graph;
         std::string error;
-        if (!check::search(engine, {scene, maxStates}, graph, error)) {
+        if (!check::search(*engine, settings, graph, error)) {
             errors << "escape: cannot check " << scene << ": " << error << "\n";
             return 2;
         }

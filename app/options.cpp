@@ -26,7 +26,8 @@ void usage() {
     std::cerr << "usage: escape [--headless] [--script FILE] [--screenshot FILE]\n"
                  "              [--data-dir DIR] [--content DIR]\n"
                  "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n"
-                 "       escape --check [--content DIR] [--scene NAME] [--max-states N]\n";
+                 "       escape --check [--content DIR] [--scene NAME] [--max-states N]\n"
+                 "                      [--threads N]\n";
 }
 }  // namespace
 
@@ -51,6 +52,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             ok = value(o.scene);
         else if (arg == "--max-states")
             ok = value(number) && parseCount(number, o.maxStates);
+        else if (arg == "--threads")
+            ok = value(number) && parseCount(number, o.threads);
         else if (arg == "--script")
             ok = value(o.script);
         else if (arg == "--data-dir")
