@@ -20,10 +20,20 @@ using platform::Vec2;
 namespace {
 // Engines in the order they were made; the last one alive is current. An engine may end
 // before a later one (a test replacing its engine), so this is not a plain chain. Each
-// thread has engines of its own (the room check plays on one per core).
+// thread has engines of its own (the room check plays on one per core). The list lives
+// while an engine does: one kept in a static (a test's) may end after the thread's own
+// variables are gone.
+thread_local std::vector<Engine*>* alive = nullptr;
 std::vector<Engine*>& engines() {
-    thread_local std::vector<Engine*> alive;
-    return alive;
+    if (!alive) alive = new std::vector<Engine*>();
+    return *alive;
+}
+void forget(Engine* engine) {
+    std::erase(engines(), engine);
+    if (alive->empty()) {
+        delete alive;
+        alive = nullptr;
+    }
 }
 
 thread_local long treeGrowth = 0;
@@ -32,9 +42,11 @@ thread_local long treeShrink = 0;
 
 void noteTreeGrew() {
     treeGrowth++;
+    platform::noteLayoutChanged();
 }
 void noteTreeShrank() {
     treeShrink++;
+    platform::noteLayoutChanged();
 }
 
 // A call into game code under way. The store commits once, when the outermost step ends, so
@@ -90,16 +102,16 @@ Engine::~Engine() {
     // reach its services (a playing audio source stops its sound).
     sceneRoot_.reset();
     keptRoot_.reset();
-    std::erase(engines(), this);
+    forget(this);
 }
 
 Engine& Engine::current() {
-    if (engines().empty()) throw std::logic_error("no engine is running");
-    return *engines().back();
+    if (!alive || alive->empty()) throw std::logic_error("no engine is running");
+    return *alive->back();
 }
 
 bool Engine::hasCurrent() {
-    return !engines().empty();
+    return alive && !alive->empty();
 }
 
 template <class Call>

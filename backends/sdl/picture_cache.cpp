@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "backends/sdl/opacity.h"
 #include "engine/picture_header.h"
 
 namespace sdl {
@@ -49,7 +50,11 @@ void PictureCache::release(const std::string& name) {
 }
 
 SDL_Texture* PictureCache::texture(const std::string& name) {
-    return textures_.get(name, [this](const std::string& n) { return decode(n); });
+    return textures_.get(name, [this](const std::string& n) {
+        SDL_Texture* texture = decode(n);
+        if (texture && lastOpaque_) opaque_.insert(n);
+        return texture;
+    });
 }
 
 // A half-size copy that cannot be used is reported and the full picture drawn instead.
@@ -85,6 +90,7 @@ SDL_Texture* PictureCache::decodeFile(const std::filesystem::path& path) {
         log_("cannot decode picture file " + path.string() + ": " + IMG_GetError());
         return nullptr;
     }
+    lastOpaque_ = wholeOpaque(*surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {

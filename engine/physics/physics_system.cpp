@@ -15,9 +15,12 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// Per thread, like the engines; it lives while a system does (one may end after the
+// thread's own variables, with an engine kept in a static).
+thread_local std::map<const engine::Engine*, PhysicsSystem*>* systems = nullptr;
 std::map<const engine::Engine*, PhysicsSystem*>& installed() {
-    thread_local std::map<const engine::Engine*, PhysicsSystem*> systems;
-    return systems;
+    if (!systems) systems = new std::map<const engine::Engine*, PhysicsSystem*>();
+    return *systems;
 }
 
 float radians(float degrees) {
@@ -55,9 +58,14 @@ PhysicsSystem::~PhysicsSystem() {
     for (auto& t : tracked_)
         if (t.rigid && !t.owner.expired()) t.rigid->unbind();
     installed().erase(&engine_);
+    if (systems->empty()) {
+        delete systems;
+        systems = nullptr;
+    }
 }
 
 PhysicsSystem* PhysicsSystem::of(const engine::Engine& engine) {
+    if (!systems) return nullptr;
     auto it = installed().find(&engine);
     return it == installed().end() ? nullptr : it->second;
 }

@@ -41,7 +41,8 @@ class SleepingLoopTest : public DummyWindowTest {
         end_ = clock.now + static_cast<Uint64>(seconds * 1000);
         watch_ = watch;
         Options options;
-        playFrames(options, *engine, *backend, [this] { return online; }, clock);
+        playFrames(
+            options, *engine, *backend, [this] { return online; }, clock);
     }
     SimulatedClock clock;
     bool online = true;
