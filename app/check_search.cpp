@@ -895,8 +895,9 @@ class Search {
         return e.asideScene == scene;
     }
 
-    // Enters a state's moves into the graph, in the order a single engine plays them.
-    void enter(int id, const Expansion& e) {
+    // Enters a state's moves into the graph, in the order a single engine plays them. The
+    // arrivals are moved out of the expansion.
+    void enter(int id, Expansion& e) {
         const StateKey key = graph_.states[id].key;
         if (int aside = asideOf_[id]; aside >= 0) {
             if (!asides_[aside].played) enterAside(aside, *e.aside, id);
@@ -912,7 +913,7 @@ class Search {
         if (e.shared) attachAside(id, aside, key.view);
     }
 
-    void enterAside(int aside, const PlayRecord& record, int id) {
+    void enterAside(int aside, PlayRecord& record, int id) {
         played_++;
         asides_[aside].spots = record.spots;
         asides_[aside].moves = entered(record, id);
@@ -920,18 +921,18 @@ class Search {
     }
 
     // The moves of a record that change something, with what they showed on the way.
-    std::vector<Played> entered(const PlayRecord& record, int id) {
+    std::vector<Played> entered(PlayRecord& record, int id) {
         graph_.viewsSeen.insert(record.viewsSeen.begin(), record.viewsSeen.end());
         graph_.controlsSeen.insert(record.controlsSeen.begin(), record.controlsSeen.end());
         taps_ += record.taps;
         frames_ += record.frames;
         std::vector<Played> out;
-        for (const MoveRecord& m : record.moves)
+        for (MoveRecord& m : record.moves)
             if (auto p = playedOf(m, id)) out.push_back(std::move(*p));
         return out;
     }
 
-    std::optional<Played> playedOf(const MoveRecord& m, int id) {
+    std::optional<Played> playedOf(MoveRecord& m, int id) {
         if (!m.labelled) return std::nullopt;
         uint8_t macro = m.macro.empty() ? 0 : macroIndex(m.macro);
         Played p{{}, labelIndex(m.label), macro};
@@ -954,7 +955,7 @@ class Search {
                 return p;
             }
             case MoveRecord::Kind::Reached:
-                p.arrival = m.arrival;
+                p.arrival = std::move(m.arrival);
                 return p;
         }
         return std::nullopt;

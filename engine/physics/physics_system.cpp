@@ -1,5 +1,6 @@
 #include "engine/physics/physics_system.h"
 
+#include <algorithm>
 #include <map>
 #include <numbers>
 
@@ -77,6 +78,7 @@ void PhysicsSystem::announce(Component& component) {
 }
 
 void PhysicsSystem::frame(float dt) {
+    frames_++;
     resetSettingsIfGone();
     adoptAnnounced();
     dropDead();
@@ -239,6 +241,16 @@ b2Body* copyBody(b2Body& old, b2Vec2 position, float angle, b2World& world) {
 }  // namespace
 
 void PhysicsSystem::startAfresh() {
+    clock_ = FixedStep(clock_.step());
+    // Nothing ran since the last fresh start and nothing was moved: the world is still as
+    // fresh as a new one would be.
+    bool untouched = frames_ == freshAtFrame_ &&
+                     std::all_of(tracked_.begin(), tracked_.end(), [](const Tracked& t) {
+                         const Object& o = t.owner.lock()->object();
+                         return o.localPosition() == t.lastLocal && o.rotation() == t.lastRotation;
+                     });
+    if (untouched) return;
+    freshAtFrame_ = frames_;
     auto fresh = std::make_unique<b2World>(world_->GetGravity());
     for (auto& t : tracked_) {
         // Where the object stands, not where the body last stood: the two differ by the
@@ -255,7 +267,6 @@ void PhysicsSystem::startAfresh() {
         t.body = body;
     }
     world_ = std::move(fresh);
-    clock_ = FixedStep(clock_.step());
 }
 
 Vec2 PhysicsSystem::origin() const {

@@ -65,6 +65,8 @@ class PhysicsSystem {
     platform::Vec2 origin() const;
 
     engine::Engine& engine_;
+    long frames_ = 0;
+    long freshAtFrame_ = -1;
     std::unique_ptr<b2World> world_ = std::make_unique<b2World>(b2Vec2(0, -9.8f));
     FixedStep clock_{1.0 / 60};
     float unitsPerMeter_ = 100;
