@@ -163,7 +163,11 @@ void DrawList::findSeen(engine::Engine& engine) {
     walks_++;
     std::function<void(const Object&, const Rect&)> walk = [&](const Object& o, const Rect& clip) {
         if (o.destroyed() || !o.shown()) return;
-        seen_.push_back({&o, clip});
+        // Only an object whose rectangle (or, without a size, whose centre) lies in its
+        // frames can be drawn: the rest of a strip is not looked at again until it moves.
+        if (intersection(clip, o.worldRect()) ||
+            (o.size().x == 0 && clip.contains(o.worldPosition())))
+            seen_.push_back({&o, clip});
         Rect inner = clip;
         if (o.clipsChildren()) {
             auto cut = intersection(clip, o.worldRect());

@@ -1,11 +1,12 @@
 // The window's draw list: only what can reach the screen, worked out again from the trees
 // only when their layout changed.
+#include "backends/sdl/draw_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "backends/sdl/draw_list.h"
 #include "platform/widgets.h"
 #include "window_support.h"
 
@@ -94,6 +95,18 @@ TEST_F(DrawListTest, WalksTheTreesOnlyAfterTheirLayoutChanged) {
     EXPECT_EQ(list.walks(), 3);
     EXPECT_EQ(sdl::buildDrawList(*engine).size(), list.build(*engine).size())
         << "the kept list is the one a fresh walk finds";
+}
+
+TEST_F(DrawListTest, FramesOfAStillRoomWalkNothing) {
+    load("testroom");
+    for (int i = 0; i < 30; i++) engine->frame(1.0f / 60);  // settled
+    sdl::DrawList list;
+    list.build(*engine);
+    for (int i = 0; i < 30; i++) {
+        engine->frame(1.0f / 60);
+        list.build(*engine);
+    }
+    EXPECT_EQ(list.walks(), 1);
 }
 
 }  // namespace
