@@ -66,14 +66,15 @@ void settle(bench::WindowRun& run, int frames) {
 // One picture of the given size at the centre of an otherwise empty canvas.
 void writeOnePictureRoom(const std::string& dir, const std::string& strip, int w, int h) {
     std::filesystem::create_directories(dir + "/scenes");
-    std::filesystem::copy(strip + "/pictures", dir + "/pictures",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::skip_existing);
+    std::filesystem::copy(
+        strip + "/pictures", dir + "/pictures",
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     std::ofstream(dir + "/settings.json") << "{}\n";
     std::ofstream(dir + "/scenes/one.json")
         << R"({"objects": [{"name": "Canvas", "size": [1080, 1920], "children": [
              {"name": "Picture", "size": [)"
-        << w << ", " << h << R"(], "components": [{"kind": "Image", "picture": "strip/view1.png"}]}]}]})"
+        << w << ", " << h
+        << R"(], "components": [{"kind": "Image", "picture": "strip/view1.png"}]}]}]})"
         << "\n";
 }
 
