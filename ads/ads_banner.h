@@ -15,8 +15,9 @@ class AdsBanner : public platform::Component {
   public:
     std::string Android_Banner;  // the banner's ad unit identifier, set in the scene
 
-    // One per class, empty until a component of the class first starts.
-    static inline std::shared_ptr<platform::BannerView> bannerView;
+    // One per class (and thread: the room check plays rooms on several at once), empty
+    // until a component of the class first starts.
+    static thread_local std::shared_ptr<platform::BannerView> bannerView;
 
     // A class without a live banner ignores these.
     static void showCurrent() {
@@ -47,6 +48,9 @@ class AdsBanner : public platform::Component {
         bannerView->loadAd(buildAdRequest(nonPersonalised));
     }
 };
+
+template <platform::AdPosition Position>
+thread_local std::shared_ptr<platform::BannerView> AdsBanner<Position>::bannerView;
 
 // The top banner; its request steps are the plain and the non-personalised one.
 class AdsHeader : public AdsBanner<platform::AdPosition::Top> {

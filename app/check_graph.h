@@ -65,6 +65,7 @@ struct Graph {
     long taps = 0;    // plain taps made
     long frames = 0;  // engine frames run
     double seconds = 0;
+    int threads = 1;  // the search played on that many engines at once
 
     int exitIndex(const std::string& scene) const;
     // The labels of the moves from the new game to `state`, first move first.

@@ -108,7 +108,8 @@ class Judge {
         out_ << "check " << g_.scene << "\n";
         out_ << "states " << g_.states.size() << (g_.truncated ? " (search stopped)" : "") << "\n";
         out_ << "played " << g_.played << " (" << g_.taps << " taps, " << g_.frames << " frames)\n";
-        out_ << "time " << std::fixed << std::setprecision(2) << g_.seconds << " s\n";
+        out_ << "time " << std::fixed << std::setprecision(2) << g_.seconds << " s on "
+             << g_.threads << (g_.threads == 1 ? " thread\n" : " threads\n");
         out_.unsetf(std::ios::fixed);
         if (g_.truncated)
             fault("the search stopped at its limit of " + std::to_string(g_.stateLimit) +

@@ -1,14 +1,22 @@
 #include "app/check_search.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/engine.h"
+#include "engine/physics/physics_system.h"
 #include "engine/scene_states.h"
 #include "inventory/item_waku.h"
 #include "inventory/move_about_items.h"
@@ -107,33 +115,137 @@ Outcome failed(const std::string& why, bool fault = true) {
     return o;
 }
 
-class Search {
-  public:
-    Search(Engine& engine, const SearchSettings& settings, Graph& graph)
-        : engine_(engine), settings_(settings), graph_(graph) {}
+// A control found at a point, as an index into the scene's base: the same on every engine
+// that plays the room.
+struct Spot {
+    int object;
+    Vec2 point;
+    bool operator==(const Spot&) const = default;
+};
 
-    bool run(std::string& error) {
-        auto started = std::chrono::steady_clock::now();
-        graph_.scene = settings_.scene;
-        graph_.stateLimit = settings_.stateLimit;
+// Where a move arrived: a state of the room, or a scene it left for.
+struct Arrival {
+    int exit = -1;
+    StateKey key;
+    engine::SceneStates::State scene;
+    bool covered = false;  // an open close-up hides the whole room view
+};
+
+// One move as an engine played it, told in terms no engine owns, so that moves played on
+// any of the search's engines are entered into the graph in the order one engine would
+// have played them.
+struct MoveRecord {
+    enum class Kind { Unchanged, Failed, Left, Reached } kind = Kind::Unchanged;
+    bool labelled = false;  // the move counts as played (a tap that changed nothing does not)
+    std::string label;
+    std::string macro;  // the puzzle it plays or waits out, "" for a plain tap
+    std::string detail;
+    bool fault = true;
+    std::string exit;
+    Arrival arrival;
+};
+
+// The moves of one state (or one aside) and what playing them showed on the way.
+struct PlayRecord {
+    std::vector<Spot> spots;  // an aside's: the controls it could tap
+    std::vector<MoveRecord> moves;
+    std::set<int> viewsSeen;
+    std::set<std::string> controlsSeen;
+    long taps = 0;
+    long frames = 0;
+};
+
+// The moves of one state, worked out from the tables as they stood when it was played.
+struct Expansion {
+    bool done = false;
+    std::optional<PlayRecord> aside;  // the aside's moves, when it had none yet
+    engine::SceneStates::State asideScene;
+    std::vector<Spot> asideSpots;  // the aside's controls the choice below compared with
+    bool shared = false;           // the controls off the strip are the aside's
+    PlayRecord own;
+};
+
+// One engine playing the room: it opens the new game, then takes and puts back states and
+// plays moves from them. Each thread of the search has one.
+class Player {
+  public:
+    Player(Engine& engine, const SearchSettings& settings) : engine_(engine), settings_(settings) {}
+
+    bool open(std::string& error) {
+        PlayRecord opening;
+        out_ = &opening;
         if (!openNewGame(error)) return false;
         table_ = std::make_unique<engine::SceneStates>(engine_);
         if (!findRoomParts(error)) return false;
         roomsIndex_ = table_->objectIndex(*rooms_);
-        node(arrivalNow(), -1, 0);
-        for (size_t id = 0; id < graph_.states.size(); id++) {
-            if (static_cast<long>(graph_.states.size()) >= settings_.stateLimit) {
-                graph_.truncated = true;
-                break;
-            }
-            expand(static_cast<int>(id));
-        }
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        graph_.seconds = took.count();
-        graph_.played = played_;
-        graph_.frames = engine_.frameCount();
-        graph_.taps = taps_;
+        physics_ = physics::PhysicsSystem::of(engine_);
+        out_ = nullptr;
+        openingViews_ = opening.viewsSeen;
         return true;
+    }
+
+    // What the room holds that the report names: the views its rules enter, its puzzles and
+    // its controls.
+    void describe(Graph& graph, const std::function<uint8_t(const std::string&)>& macroIndex) {
+        graph.viewsSeen.insert(openingViews_.begin(), openingViews_.end());
+        for (auto* t : live<TreeAnimation>(engine_)) {
+            (void)t;
+            graph.viewsTheRulesEnter.insert(TreeAnimation::kFinalView);
+        }
+        for (auto& b : boxes_) graph.viewsTheRulesEnter.insert(b.box->member().successView);
+        if (pump_) graph.viewsTheRulesEnter.insert(Ponpu::kSolvedView);
+        for (const std::string& kind : puzzleKinds_) macroIndex(kind);
+        listControls(engine_.sceneRoot(), graph);
+    }
+
+    Engine& engine() { return engine_; }
+    const engine::SceneStates& table() const { return *table_; }
+    int roomsIndex() const { return roomsIndex_; }
+
+    Arrival arrivalNow() {
+        Arrival a;
+        a.key = keyNow();
+        a.scene = table_->take();
+        a.covered = a.key.cell != kClosed && closeUpCoversTheRoom();
+        return a;
+    }
+
+    // The spots of a state, split into those on the room strip and the others.
+    void spotsOf(const StateKey& key, const engine::SceneStates::State& scene,
+                 std::vector<Engine::TapSpot>& all, std::vector<Engine::TapSpot>& onStrip,
+                 std::vector<Spot>& offStrip) {
+        putBack(key, scene);
+        all = engine_.tapSpots();
+        for (const Engine::TapSpot& spot : all)
+            if (isOnStrip(*spot.control))
+                onStrip.push_back(spot);
+            else
+                offStrip.push_back(portable(spot));
+    }
+
+    PlayRecord playAside(const StateKey& key, const engine::SceneStates::State& scene) {
+        PlayRecord record;
+        out_ = &record;
+        long frames = engine_.frameCount();
+        putBack(key, scene);
+        std::vector<Engine::TapSpot> spots = engine_.tapSpots();
+        for (const Engine::TapSpot& spot : spots) record.spots.push_back(portable(spot));
+        playEach(key, scene, movesFrom(spots));
+        record.frames = engine_.frameCount() - frames;
+        out_ = nullptr;
+        return record;
+    }
+
+    PlayRecord playOwn(const StateKey& key, const engine::SceneStates::State& scene,
+                       const std::vector<Engine::TapSpot>& spots) {
+        PlayRecord record;
+        out_ = &record;
+        long frames = engine_.frameCount();
+        std::vector<Move> moves = movesFrom(spots);
+        playEach(key, scene, moves);
+        record.frames = engine_.frameCount() - frames;
+        out_ = nullptr;
+        return record;
     }
 
   private:
@@ -141,6 +253,12 @@ class Search {
         CombinationBox* box;
         int component;
     };
+
+    Spot portable(const Engine::TapSpot& spot) {
+        auto [it, fresh] = objectIndex_.try_emplace(spot.control, 0);
+        if (fresh) it->second = table_->objectIndex(*spot.control);
+        return {it->second, spot.point};
+    }
 
     // ---- the new game ------------------------------------------------------------------
 
@@ -215,19 +333,10 @@ class Search {
         if (pump_) trackRemoval(pump_);
         for (auto* t : live<TreeAnimation>(engine_)) {
             trackRemoval(t);
-            graph_.viewsTheRulesEnter.insert(TreeAnimation::kFinalView);
             puzzleKinds_.insert(t->kindName());
         }
-        for (auto& b : boxes_) {
-            graph_.viewsTheRulesEnter.insert(b.box->member().successView);
-            puzzleKinds_.insert(b.box->kindName());
-        }
-        if (pump_) {
-            graph_.viewsTheRulesEnter.insert(Ponpu::kSolvedView);
-            puzzleKinds_.insert("Ponpu");
-        }
-        for (const std::string& kind : puzzleKinds_) macroIndex(kind);
-        listControls(engine_.sceneRoot());
+        for (auto& b : boxes_) puzzleKinds_.insert(b.box->kindName());
+        if (pump_) puzzleKinds_.insert("Ponpu");
         return true;
     }
 
@@ -240,23 +349,23 @@ class Search {
     }
 
     // Every control bound to the room, and the views that the rules bound in it can show.
-    void listControls(const Object& o) {
+    void listControls(const Object& o, Graph& graph) {
         if (o.destroyed()) return;
         if (const platform::Binding* b = bindingOf(o); b && isRoomControl(*b)) {
-            graph_.controls.push_back(o.path());
-            if (b->kind == "Moves") addViewsOfRule(b->handler);
+            graph.controls.push_back(o.path());
+            if (b->kind == "Moves") addViewsOfRule(b->handler, graph);
         }
-        for (auto& child : o.children()) listControls(*child);
+        for (auto& child : o.children()) listControls(*child, graph);
     }
 
-    void addViewsOfRule(const std::string& handler) {
+    static void addViewsOfRule(const std::string& handler, Graph& graph) {
         for (auto* table : {&rules::navigationRules(), &rules::itemRules()})
             for (const rules::Rule& rule : *table)
                 if (rule.handler == handler)
                     for (const rules::Row& row : rule.rows)
                         for (const rules::Effect& e : row.then)
                             if (e.what == rules::Do::View)
-                                graph_.viewsTheRulesEnter.insert(e.number);
+                                graph.viewsTheRulesEnter.insert(e.number);
     }
 
     // ---- states --------------------------------------------------------------------------
@@ -274,39 +383,6 @@ class Search {
         for (size_t i = 0; i < removable_.size(); i++)
             if (removable_[i]->destroyed()) k.removed |= 1u << i;
         return k;
-    }
-
-    // Where a move arrived: a state of the room, or a scene it left for.
-    struct Arrival {
-        int exit = -1;
-        StateKey key;
-        engine::SceneStates::State scene;
-        bool covered = false;  // an open close-up hides the whole room view
-    };
-    struct Played {
-        Arrival arrival;
-        uint32_t label;
-        uint8_t macro;
-    };
-
-    // A state with the room strip put aside. No handler reads where the strip stands, so
-    // the moves of the controls off the strip are the same over every view: they are played
-    // once, here, and each either leaves the strip where it is (the view stays) or shows a
-    // view of its own. A close-up that hides the whole view has no other moves.
-    struct Aside {
-        StateKey key;  // view kAside
-        engine::SceneStates::State scene;
-        bool played = false;
-        std::vector<Engine::TapSpot> spots;
-        std::vector<Played> moves;
-    };
-
-    Arrival arrivalNow() {
-        Arrival a;
-        a.key = keyNow();
-        a.scene = table_->take();
-        a.covered = a.key.cell != kClosed && closeUpCoversTheRoom();
-        return a;
     }
 
     // The open cell is a tap target over the whole frame that clips the room strip, drawn
@@ -335,44 +411,26 @@ class Search {
         return false;
     }
 
-    int asideFor(const Arrival& a) {
-        StateKey key = a.key;
-        key.view = kAside;
-        auto [it, fresh] = asideIndex_.try_emplace(key, static_cast<int>(asides_.size()));
-        if (fresh) {
-            Aside c;
-            c.key = key;
-            c.scene = a.scene;
-            table_->place(c.scene, roomsIndex_, views::roomViewPosition(kAside));
-            asides_.push_back(std::move(c));
-        }
-        return it->second;
-    }
-
-    // The state an arrival names, made when it is new.
-    int node(const Arrival& a, int parent, uint32_t label) {
-        auto [it, fresh] = index_.try_emplace(a.key, static_cast<int>(graph_.states.size()));
-        if (!fresh) return it->second;
-        State s;
-        s.key = a.key;
-        s.parent = parent;
-        s.parentLabel = label;
-        int aside = a.covered ? asideFor(a) : -1;
-        if (aside < 0) s.scene = a.scene;
-        graph_.states.push_back(std::move(s));
-        asideOf_.push_back(aside);
-        if (a.key.cell == kClosed)
-            graph_.viewsSeen.insert(a.key.view);
-        else
-            graph_.cellsSeen.insert(a.key.cell);
-        return it->second;
-    }
-
     void putBack(const StateKey& key, const engine::SceneStates::State& scene) {
         table_->restore(scene);
+        // A move plays the same whatever was played before it: taps read the game's own
+        // frame time, and the solver remembers nothing of earlier plays.
+        engine_.setDeltaTime(kFrame);
+        if (physics_) physics_->startAfresh();
         std::vector<bool>& flags = FlagManager::Instance()->flags;
         for (int n = 0; n < static_cast<int>(flags.size()) && n < kFlagCount; n++)
             flags[n] = key.flag(n);
+    }
+
+    void noteViewShown() {
+        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
+            out_->viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
+    }
+
+    bool isOnStrip(const Object& o) const {
+        for (const Object* p = &o; p; p = p->parent())
+            if (p == rooms_) return true;
+        return false;
     }
 
     // ---- moves ---------------------------------------------------------------------------
@@ -401,7 +459,7 @@ class Search {
         for (const Engine::TapSpot& spot : spots) {
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
-            graph_.controlsSeen.insert(spot.control->path());
+            out_->controlsSeen.insert(spot.control->path());
             if (kRoomKinds.count(b->kind)) {
                 moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
                 moves.back().control = spot.control;
@@ -437,129 +495,42 @@ class Search {
         return m;
     }
 
-    // A state's moves: those of the controls on the room strip, played from the state
-    // itself, and those of every other control (the bar, an open close-up), played once
-    // with the strip put aside for all the views the state can have, as long as the view
-    // does not change which of those controls can be tapped.
-    void expand(int id) {
-        // Copies: attaching moves adds states and asides, which moves both tables.
-        const StateKey key = graph_.states[id].key;
-        int aside = asideOf_[id];
-        if (aside >= 0) {  // a close-up hides the view: nothing on the strip can be tapped
-            playAside(aside, id);
-            attachAside(id, aside, key.view);
-            return;
-        }
-        const engine::SceneStates::State scene = graph_.states[id].scene;
-        played_++;
-        putBack(key, scene);
-        std::vector<Engine::TapSpot> spots = engine_.tapSpots(), onStrip, offStrip;
-        for (const Engine::TapSpot& spot : spots)
-            (isOnStrip(*spot.control) ? onStrip : offStrip).push_back(spot);
-        aside = asideFor(Arrival{-1, key, scene, false});
-        playAside(aside, id);
-        bool shared = sameSpots(offStrip, asides_[aside].spots);
-        std::vector<Played> own = playEach(key, scene, id, movesFrom(shared ? onStrip : spots));
-        for (const Played& p : own) attach(id, p, key.view);
-        if (shared) attachAside(id, aside, key.view);
-    }
-
-    void attachAside(int id, int aside, int16_t view) {
-        for (size_t i = 0; i < asides_[aside].moves.size(); i++) {
-            Played p = asides_[aside].moves[i];
-            attach(id, p, view);
-        }
-    }
-
-    void noteViewShown() {
-        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
-            graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
-    }
-
-    bool isOnStrip(const Object& o) const {
-        for (const Object* p = &o; p; p = p->parent())
-            if (p == rooms_) return true;
-        return false;
-    }
-
-    static bool sameSpots(const std::vector<Engine::TapSpot>& a,
-                          const std::vector<Engine::TapSpot>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](auto& x, auto& y) {
-            return x.control == y.control && x.point == y.point;
-        });
-    }
-
-    void playAside(int index, int id) {
-        if (asides_[index].played) return;
-        played_++;
-        Aside& a = asides_[index];
-        putBack(a.key, a.scene);
-        a.spots = engine_.tapSpots();
-        std::vector<Move> moves = movesFrom(a.spots);
-        std::vector<Played> out = playEach(a.key, a.scene, id, moves);
-        asides_[index].moves = std::move(out);
-        asides_[index].played = true;
-    }
-
-    // Each move from the state itself; moves that change nothing are left out.
-    std::vector<Played> playEach(const StateKey& key, const engine::SceneStates::State& scene,
-                                 int id, const std::vector<Move>& moves) {
-        std::vector<Played> out;
+    // Each move from the state itself.
+    void playEach(const StateKey& key, const engine::SceneStates::State& scene,
+                  const std::vector<Move>& moves) {
         for (size_t i = 0; i < moves.size(); i++) {
             putBack(key, scene);
-            if (auto p = play(key, id, moves[i])) out.push_back(std::move(*p));
+            out_->moves.push_back(play(key, moves[i]));
         }
-        return out;
     }
 
-    // The edge of a move from state `from`, whose room view (hidden under a close-up, perhaps)
-    // is `view`.
-    void attach(int from, const Played& p, int16_t view) {
-        if (p.arrival.exit >= 0) {
-            addEdge(from, -1 - p.arrival.exit, p.label, p.macro);
-            return;
-        }
-        const Arrival* a = &p.arrival;
-        Arrival overView;
-        if (a->key.view == kAside) {
-            overView = *a;
-            overView.key.view = view;
-            table_->place(overView.scene, roomsIndex_, views::roomViewPosition(view));
-            a = &overView;
-        }
-        if (a->key == graph_.states[from].key) return;
-        addEdge(from, node(*a, from, p.label), p.label, p.macro);
-    }
-
-    std::optional<Played> play(const StateKey& fromKey, int id, const Move& m) {
+    MoveRecord play(const StateKey& fromKey, const Move& m) {
         switch (m.kind) {
             case Move::Kind::Tap: {
-                taps_++;
+                out_->taps++;
                 // The state is as it was when the spot was found: no need to look again.
                 engine_.tapSpot(Engine::TapSpot{m.control, m.point});
                 // The components that follow a move poll the flags: after a tap that wrote
                 // none and set nothing going, a frame would change nothing they show.
                 StateKey after = keyNow();
                 if (!engine_.busy() && after.flags == fromKey.flags)
-                    return after == fromKey ? std::nullopt
-                                            : arrive(fromKey, id, Outcome{}, m.label, 0);
+                    return after == fromKey ? MoveRecord{}
+                                            : arrive(fromKey, Outcome{}, m.label, "");
                 Outcome o = settle();
-                std::string label = m.label;
-                uint8_t macro = 0;
+                std::string label = m.label, macro;
                 if (!o.waitedFor.empty()) {
                     label += ", then wait for " + o.waitedFor.front();
-                    macro = macroIndex(o.waitedFor.front());
+                    macro = o.waitedFor.front();
                 }
-                return arrive(fromKey, id, o, label, macro);
+                return arrive(fromKey, o, label, macro);
             }
             case Move::Kind::Box:
-                return arrive(fromKey, id, enterAnswer(*m.box, m.controls), m.label,
-                              macroIndex(m.box->box->kindName()));
+                return arrive(fromKey, enterAnswer(*m.box, m.controls), m.label,
+                              m.box->box->kindName());
             case Move::Kind::Pump:
-                return arrive(fromKey, id, pumpUntilSolved(m.controls), m.label,
-                              macroIndex("Ponpu"));
+                return arrive(fromKey, pumpUntilSolved(m.controls), m.label, "Ponpu");
         }
-        return std::nullopt;
+        return {};
     }
 
     // The box's own answer, set by tapping each symbol button until it shows its symbol,
@@ -606,8 +577,7 @@ class Search {
         engine_.frame(kFrame);
         // A view the move shows before something else takes the room on (the canopy while a
         // tree animation plays) is seen by the player, though no state rests in it.
-        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
-            graph_.viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
+        noteViewShown();
         Outcome o;
         for (Component* c : engine_.pendingCallTargets())
             if (dynamic_cast<TreeAnimation*>(c) && std::find(o.waitedFor.begin(), o.waitedFor.end(),
@@ -634,30 +604,419 @@ class Search {
         return o;
     }
 
-    std::optional<Played> arrive(const StateKey& fromKey, int id, const Outcome& o,
-                                 const std::string& label, uint8_t macro) {
-        Played p{{}, labelIndex(label), macro};
+    MoveRecord arrive(const StateKey& fromKey, const Outcome& o, const std::string& label,
+                      const std::string& macro) {
+        MoveRecord r;
+        r.labelled = true;
+        r.label = label;
+        r.macro = macro;
         switch (o.kind) {
             case Outcome::Kind::Failed:
-                if (problemCount_[o.detail]++ == 0)
-                    (o.fault ? graph_.problems : graph_.notes)
-                        .push_back(o.detail + " (" + label + ", state " + std::to_string(id) + ")");
+                r.kind = MoveRecord::Kind::Failed;
+                r.detail = o.detail;
+                r.fault = o.fault;
+                break;
+            case Outcome::Kind::Left:
+                r.kind = MoveRecord::Kind::Left;
+                r.exit = o.detail;
+                break;
+            case Outcome::Kind::Reached:
+                if (keyNow() == fromKey) break;
+                r.kind = MoveRecord::Kind::Reached;
+                r.arrival = arrivalNow();
+                break;
+        }
+        return r;
+    }
+
+    Engine& engine_;
+    const SearchSettings& settings_;
+    std::unique_ptr<engine::SceneStates> table_;
+    std::unordered_map<const Object*, int> objectIndex_;
+    std::set<int> openingViews_;
+    PlayRecord* out_ = nullptr;  // where the moves under way are written
+    physics::PhysicsSystem* physics_ = nullptr;
+    int roomsIndex_ = -1;
+    Moves* moves_ = nullptr;
+    Object* rooms_ = nullptr;
+    Object* items_ = nullptr;
+    ItemWaku* waku_ = nullptr;
+    Ponpu* pump_ = nullptr;
+    std::vector<Box> boxes_;
+    std::vector<Component*> removable_;
+    std::set<std::string> puzzleKinds_;
+};
+
+// How many threads the search may use: the cores this process may run on.
+int usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Threads with an engine each, playing the states of one batch at a time: each thread takes
+// the next state not taken yet, so a slow state holds no other up.
+class Crew {
+  public:
+    using Work = std::function<void(Player&)>;
+    // Each thread opens the room on an engine of its own and keeps it if `fits` agrees that
+    // it plays the room as the first engine does.
+    Crew(int threads, const SearchSettings& settings, const std::function<bool(Player&)>& fits) {
+        for (int i = 0; i < threads; i++)
+            members_.push_back(std::thread([this, &settings, fits] { serve(settings, fits); }));
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return opened_ == static_cast<int>(members_.size()); });
+    }
+    ~Crew() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (auto& t : members_) t.join();
+    }
+    int ready() const { return ready_; }
+
+    // Runs `work` on every thread and on the caller's player, until each returns.
+    void runAll(const Work& work, Player& own) {
+        {
+            std::lock_guard lock(mutex_);
+            work_ = &work;
+            busy_ = static_cast<int>(members_.size());
+            round_++;
+        }
+        changed_.notify_all();
+        work(own);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return busy_ == 0; });
+        work_ = nullptr;
+    }
+
+  private:
+    void serve(const SearchSettings& settings, const std::function<bool(Player&)>& fits) {
+        std::shared_ptr<Engine> engine;
+        std::unique_ptr<Player> player;
+        bool usable = false;
+        try {
+            engine = settings.makeEngine();
+            player = std::make_unique<Player>(*engine, settings);
+            std::string error;
+            usable = player->open(error) && fits(*player);
+        } catch (const std::exception&) {
+            usable = false;
+        }
+        long seen = 0;
+        {
+            std::lock_guard lock(mutex_);
+            opened_++;
+            if (usable) ready_++;
+        }
+        changed_.notify_all();
+        for (;;) {
+            const Work* work;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stopping_ || round_ != seen; });
+                if (stopping_) break;
+                seen = round_;
+                work = work_;
+            }
+            if (usable) (*work)(*player);
+            {
+                std::lock_guard lock(mutex_);
+                busy_--;
+            }
+            changed_.notify_all();
+        }
+        if (engine && settings.engineLogged) settings.engineLogged(engine->errors());
+        // The engine ends on the thread it was made on, where it is current.
+        player.reset();
+        engine.reset();
+    }
+
+    std::vector<std::thread> members_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int opened_ = 0, ready_ = 0, busy_ = 0;
+    long round_ = 0;
+    bool stopping_ = false;
+    const Work* work_ = nullptr;
+};
+
+// The search proper: states numbered in the order a breadth-first walk meets them, their
+// moves entered one state after another. The moves of a batch of states are played on every
+// thread at once beforehand, each against the tables as they stood when the batch began;
+// one whose tables have changed since (an aside another state of the batch made first) is
+// played again, so the graph is the one a single engine makes.
+class Search {
+  public:
+    Search(Engine& engine, const SearchSettings& settings, Graph& graph)
+        : settings_(settings), graph_(graph), main_(engine, settings) {}
+
+    bool run(std::string& error) {
+        auto started = std::chrono::steady_clock::now();
+        graph_.scene = settings_.scene;
+        graph_.stateLimit = settings_.stateLimit;
+        if (!main_.open(error)) return false;
+        long openingFrames = main_.engine().frameCount();
+        main_.describe(graph_, [this](const std::string& kind) { return macroIndex(kind); });
+        Arrival first = main_.arrivalNow();
+        node(first, -1, 0);
+        std::unique_ptr<Crew> crew = startCrew(first);
+        graph_.threads = 1 + (crew ? crew->ready() : 0);
+        size_t batch = graph_.threads > 1 ? kBatch : 1;
+        for (size_t id = 0; id < graph_.states.size() && !graph_.truncated;) {
+            size_t count = std::min(batch, graph_.states.size() - id);
+            playBatch(id, count, crew.get());
+            for (size_t k = 0; k < count; k++, id++) {
+                if (static_cast<long>(graph_.states.size()) >= settings_.stateLimit) {
+                    graph_.truncated = true;
+                    break;
+                }
+                int state = static_cast<int>(id);
+                if (!results_[k].done || !fits(state, results_[k]))
+                    results_[k] = expansion(main_, state);
+                enter(state, results_[k]);
+            }
+        }
+        crew.reset();
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        graph_.seconds = took.count();
+        graph_.played = played_;
+        graph_.frames = openingFrames + frames_;
+        graph_.taps = taps_;
+        return true;
+    }
+
+  private:
+    static constexpr size_t kBatch = 2048;
+
+    struct Played {
+        Arrival arrival;
+        uint32_t label;
+        uint8_t macro;
+    };
+
+    // A state with the room strip put aside. No handler reads where the strip stands, so
+    // the moves of the controls off the strip are the same over every view: they are played
+    // once, here, and each either leaves the strip where it is (the view stays) or shows a
+    // view of its own. A close-up that hides the whole view has no other moves.
+    struct Aside {
+        StateKey key;  // view kAside
+        engine::SceneStates::State scene;
+        bool played = false;
+        std::vector<Spot> spots;
+        std::vector<Played> moves;
+    };
+
+    std::unique_ptr<Crew> startCrew(const Arrival& first) {
+        int threads = settings_.threads > 0 ? settings_.threads : usableCores();
+        if (threads <= 1 || !settings_.makeEngine) return nullptr;
+        int rooms = main_.roomsIndex();
+        auto fits = [first, rooms](Player& p) {
+            Arrival a = p.arrivalNow();
+            return p.roomsIndex() == rooms && a.key == first.key && a.scene == first.scene;
+        };
+        return std::make_unique<Crew>(threads - 1, settings_, fits);
+    }
+
+    void playBatch(size_t first, size_t count, Crew* crew) {
+        results_.assign(count, Expansion{});
+        std::atomic<size_t> next{0};
+        Crew::Work work = [&](Player& player) {
+            for (size_t k = next++; k < count; k = next++) {
+                try {
+                    results_[k] = expansion(player, static_cast<int>(first + k));
+                } catch (const std::exception&) {
+                    results_[k] = Expansion{};  // played again on the first engine
+                }
+            }
+        };
+        if (crew)
+            crew->runAll(work, main_);
+        else
+            work(main_);
+    }
+
+    engine::SceneStates::State asideScene(const engine::SceneStates::State& scene) const {
+        engine::SceneStates::State placed = scene;
+        main_.table().place(placed, main_.roomsIndex(), views::roomViewPosition(kAside));
+        return placed;
+    }
+
+    static StateKey asideKey(StateKey key) {
+        key.view = kAside;
+        return key;
+    }
+
+    // A state's moves: those of the controls on the room strip, played from the state
+    // itself, and those of every other control (the bar, an open close-up), played once
+    // with the strip put aside for all the views the state can have, as long as the view
+    // does not change which of those controls can be tapped. Reads the tables, never
+    // changes them.
+    Expansion expansion(Player& player, int id) const {
+        Expansion e;
+        e.done = true;
+        const StateKey& key = graph_.states[id].key;
+        if (int a = asideOf_[id]; a >= 0) {  // a close-up hides the view: nothing on the strip
+            if (!asides_[a].played) e.aside = player.playAside(asides_[a].key, asides_[a].scene);
+            return e;
+        }
+        const engine::SceneStates::State& scene = graph_.states[id].scene;
+        std::vector<Engine::TapSpot> spots, onStrip;
+        std::vector<Spot> offStrip;
+        player.spotsOf(key, scene, spots, onStrip, offStrip);
+        auto known = asideIndex_.find(asideKey(key));
+        if (known != asideIndex_.end() && asides_[known->second].played) {
+            e.asideSpots = asides_[known->second].spots;
+        } else {
+            e.asideScene =
+                known != asideIndex_.end() ? asides_[known->second].scene : asideScene(scene);
+            e.aside = player.playAside(asideKey(key), e.asideScene);
+            e.asideSpots = e.aside->spots;
+        }
+        e.shared = offStrip == e.asideSpots;
+        e.own = player.playOwn(key, scene, e.shared ? onStrip : spots);
+        return e;
+    }
+
+    // Whether moves played against the tables of the batch's start are the ones the tables
+    // of now would have played.
+    bool fits(int id, const Expansion& e) const {
+        if (int a = asideOf_[id]; a >= 0) return asides_[a].played || e.aside.has_value();
+        auto known = asideIndex_.find(asideKey(graph_.states[id].key));
+        if (known != asideIndex_.end() && asides_[known->second].played)
+            return e.asideSpots == asides_[known->second].spots;
+        if (!e.aside) return false;
+        const engine::SceneStates::State& scene = known != asideIndex_.end()
+                                                      ? asides_[known->second].scene
+                                                      : asideScene(graph_.states[id].scene);
+        return e.asideScene == scene;
+    }
+
+    // Enters a state's moves into the graph, in the order a single engine plays them. The
+    // arrivals are moved out of the expansion.
+    void enter(int id, Expansion& e) {
+        const StateKey key = graph_.states[id].key;
+        if (int aside = asideOf_[id]; aside >= 0) {
+            if (!asides_[aside].played) enterAside(aside, *e.aside, id);
+            attachAside(id, aside, key.view);
+            return;
+        }
+        const engine::SceneStates::State scene = graph_.states[id].scene;
+        played_++;
+        int aside = asideFor(Arrival{-1, key, scene, false});
+        if (!asides_[aside].played) enterAside(aside, *e.aside, id);
+        std::vector<Played> own = entered(e.own, id);
+        for (const Played& p : own) attach(id, p, key.view);
+        if (e.shared) attachAside(id, aside, key.view);
+    }
+
+    void enterAside(int aside, PlayRecord& record, int id) {
+        played_++;
+        asides_[aside].spots = record.spots;
+        asides_[aside].moves = entered(record, id);
+        asides_[aside].played = true;
+    }
+
+    // The moves of a record that change something, with what they showed on the way.
+    std::vector<Played> entered(PlayRecord& record, int id) {
+        graph_.viewsSeen.insert(record.viewsSeen.begin(), record.viewsSeen.end());
+        graph_.controlsSeen.insert(record.controlsSeen.begin(), record.controlsSeen.end());
+        taps_ += record.taps;
+        frames_ += record.frames;
+        std::vector<Played> out;
+        for (MoveRecord& m : record.moves)
+            if (auto p = playedOf(m, id)) out.push_back(std::move(*p));
+        return out;
+    }
+
+    std::optional<Played> playedOf(MoveRecord& m, int id) {
+        if (!m.labelled) return std::nullopt;
+        uint8_t macro = m.macro.empty() ? 0 : macroIndex(m.macro);
+        Played p{{}, labelIndex(m.label), macro};
+        switch (m.kind) {
+            case MoveRecord::Kind::Unchanged:
                 return std::nullopt;
-            case Outcome::Kind::Left: {
-                int exit = graph_.exitIndex(o.detail);
+            case MoveRecord::Kind::Failed:
+                if (problemCount_[m.detail]++ == 0)
+                    (m.fault ? graph_.problems : graph_.notes)
+                        .push_back(m.detail + " (" + m.label + ", state " + std::to_string(id) +
+                                   ")");
+                return std::nullopt;
+            case MoveRecord::Kind::Left: {
+                int exit = graph_.exitIndex(m.exit);
                 if (exit < 0) {
                     exit = static_cast<int>(graph_.exits.size());
-                    graph_.exits.push_back(o.detail);
+                    graph_.exits.push_back(m.exit);
                 }
                 p.arrival.exit = exit;
                 return p;
             }
-            case Outcome::Kind::Reached:
-                if (keyNow() == fromKey) return std::nullopt;
-                p.arrival = arrivalNow();
+            case MoveRecord::Kind::Reached:
+                p.arrival = std::move(m.arrival);
                 return p;
         }
         return std::nullopt;
+    }
+
+    int asideFor(const Arrival& a) {
+        auto [it, fresh] =
+            asideIndex_.try_emplace(asideKey(a.key), static_cast<int>(asides_.size()));
+        if (fresh) {
+            Aside c;
+            c.key = asideKey(a.key);
+            c.scene = asideScene(a.scene);
+            asides_.push_back(std::move(c));
+        }
+        return it->second;
+    }
+
+    // The state an arrival names, made when it is new.
+    int node(const Arrival& a, int parent, uint32_t label) {
+        auto [it, fresh] = index_.try_emplace(a.key, static_cast<int>(graph_.states.size()));
+        if (!fresh) return it->second;
+        State s;
+        s.key = a.key;
+        s.parent = parent;
+        s.parentLabel = label;
+        int aside = a.covered ? asideFor(a) : -1;
+        if (aside < 0) s.scene = a.scene;
+        graph_.states.push_back(std::move(s));
+        asideOf_.push_back(aside);
+        if (a.key.cell == kClosed)
+            graph_.viewsSeen.insert(a.key.view);
+        else
+            graph_.cellsSeen.insert(a.key.cell);
+        return it->second;
+    }
+
+    void attachAside(int id, int aside, int16_t view) {
+        for (size_t i = 0; i < asides_[aside].moves.size(); i++) {
+            Played p = asides_[aside].moves[i];
+            attach(id, p, view);
+        }
+    }
+
+    // The edge of a move from state `from`, whose room view (hidden under a close-up, perhaps)
+    // is `view`.
+    void attach(int from, const Played& p, int16_t view) {
+        if (p.arrival.exit >= 0) {
+            addEdge(from, -1 - p.arrival.exit, p.label, p.macro);
+            return;
+        }
+        const Arrival* a = &p.arrival;
+        Arrival overView;
+        if (a->key.view == kAside) {
+            overView = *a;
+            overView.key.view = view;
+            main_.table().place(overView.scene, main_.roomsIndex(), views::roomViewPosition(view));
+            a = &overView;
+        }
+        if (a->key == graph_.states[from].key) return;
+        addEdge(from, node(*a, from, p.label), p.label, p.macro);
     }
 
     void addEdge(int from, int to, uint32_t label, uint8_t macro) {
@@ -677,27 +1036,19 @@ class Search {
         return static_cast<uint8_t>(graph_.macros.size() - 1);
     }
 
-    Engine& engine_;
     const SearchSettings& settings_;
     Graph& graph_;
-    std::unique_ptr<engine::SceneStates> table_;
+    Player main_;
+    std::vector<Expansion> results_;
     std::unordered_map<StateKey, int, StateKeyHash> index_;
     std::vector<int> asideOf_;  // per state hidden under a close-up: its aside, else -1
     std::vector<Aside> asides_;
     std::unordered_map<StateKey, int, StateKeyHash> asideIndex_;
-    int roomsIndex_ = -1;
     long played_ = 0;
     long taps_ = 0;
+    long frames_ = 0;
     std::unordered_map<std::string, uint32_t> labels_;
     std::map<std::string, int> problemCount_;
-    Moves* moves_ = nullptr;
-    Object* rooms_ = nullptr;
-    Object* items_ = nullptr;
-    ItemWaku* waku_ = nullptr;
-    Ponpu* pump_ = nullptr;
-    std::vector<Box> boxes_;
-    std::vector<Component*> removable_;
-    std::set<std::string> puzzleKinds_;
 };
 
 }  // namespace

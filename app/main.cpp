@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         if (options->check) {
             registerGameKinds();
             return runRoomCheck(options->contentDir, options->scene, options->maxStates, std::cout,
-                                std::cerr);
+                                std::cerr, static_cast<int>(options->threads));
         }
         if (options->headless) return runHeadless(*options);
 #ifdef ESCAPE_HAS_WINDOW

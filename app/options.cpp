@@ -27,7 +27,8 @@ void usage() {
                  "              [--data-dir DIR] [--content DIR]\n"
                  "              [--platform android|desktop] [--lang ja|ko|en] [--offline]\n"
                  "              [--simulated-ads]\n"
-                 "       escape --check [--content DIR] [--scene NAME] [--max-states N]\n";
+                 "       escape --check [--content DIR] [--scene NAME] [--max-states N]\n"
+                 "                      [--threads N]\n";
 }
 }  // namespace
 
@@ -54,6 +55,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             ok = value(o.scene);
         else if (arg == "--max-states")
             ok = value(number) && parseCount(number, o.maxStates);
+        else if (arg == "--threads")
+            ok = value(number) && parseCount(number, o.threads);
         else if (arg == "--script")
             ok = value(o.script);
         else if (arg == "--data-dir")

@@ -19,6 +19,7 @@ struct Options {
     bool check = false;           // prove the room winnable instead of playing
     std::string scene = "room1";  // the room --check plays
     long maxStates = 3000000;     // --check stops there and fails
+    long threads = 0;             // --check plays on that many threads; 0: one per core
 };
 
 // Returns the options, or nullopt after printing why to stderr.

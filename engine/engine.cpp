@@ -19,21 +19,34 @@ using platform::Vec2;
 
 namespace {
 // Engines in the order they were made; the last one alive is current. An engine may end
-// before a later one (a test replacing its engine), so this is not a plain chain.
+// before a later one (a test replacing its engine), so this is not a plain chain. Each
+// thread has engines of its own (the room check plays on one per core). The list lives
+// while an engine does: one kept in a static (a test's) may end after the thread's own
+// variables are gone.
+thread_local std::vector<Engine*>* alive = nullptr;
 std::vector<Engine*>& engines() {
-    static std::vector<Engine*> alive;
-    return alive;
+    if (!alive) alive = new std::vector<Engine*>();
+    return *alive;
+}
+void forget(Engine* engine) {
+    std::erase(engines(), engine);
+    if (alive->empty()) {
+        delete alive;
+        alive = nullptr;
+    }
 }
 
-long treeGrowth = 0;
-long treeShrink = 0;
+thread_local long treeGrowth = 0;
+thread_local long treeShrink = 0;
 }  // namespace
 
 void noteTreeGrew() {
     treeGrowth++;
+    platform::noteLayoutChanged();
 }
 void noteTreeShrank() {
     treeShrink++;
+    platform::noteLayoutChanged();
 }
 
 // A call into game code under way. The store commits once, when the outermost step ends, so
@@ -89,16 +102,16 @@ Engine::~Engine() {
     // reach its services (a playing audio source stops its sound).
     sceneRoot_.reset();
     keptRoot_.reset();
-    std::erase(engines(), this);
+    forget(this);
 }
 
 Engine& Engine::current() {
-    if (engines().empty()) throw std::logic_error("no engine is running");
-    return *engines().back();
+    if (!alive || alive->empty()) throw std::logic_error("no engine is running");
+    return *alive->back();
 }
 
 bool Engine::hasCurrent() {
-    return !engines().empty();
+    return alive && !alive->empty();
 }
 
 template <class Call>
@@ -273,6 +286,7 @@ void Engine::frame(float dt) {
     dt_ = dt;
     now_ += dt;
     frames_++;
+    wakes_.erase(wakes_.begin(), wakes_.upper_bound(now_ + 1e-9));
     guiDraws_.clear();
     backend_.pollEvents(*this);
     startPending();
@@ -293,6 +307,22 @@ void Engine::frame(float dt) {
             loadSceneNow(next);
     }
     purge();
+}
+
+std::optional<double> Engine::secondsToNextWork() const {
+    if (!routines_.empty() || !tweens_.empty() || requestedScene_) return 0.0;
+    std::optional<double> next;
+    auto consider = [&](double due) {
+        double in = std::max(0.0, due - now_);
+        if (!next || in < *next) next = in;
+    };
+    for (const Timer& t : timers_) consider(t.due);
+    if (!wakes_.empty()) consider(*wakes_.begin());
+    return next;
+}
+
+void Engine::wakeAt(double time) {
+    if (time > now_) wakes_.insert(time);
 }
 
 void Engine::startPending() {
@@ -401,6 +431,7 @@ void Engine::dropScheduled() {
     timers_.clear();
     routines_.clear();
     tweens_.clear();
+    wakes_.clear();
     requestedScene_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,14 @@ class Engine {
     // way between frames, whose delayed calls are pending, and a way to forget all of it when
     // the scene is put back into an earlier state.
     bool busy() const { return !timers_.empty() || !routines_.empty() || !tweens_.empty(); }
+    // Seconds of the game's clock until the next frame that has work to do whatever the
+    // input: 0 while a routine, a slide or a scene load is under way, the time to the next
+    // delayed call or requested wake-up otherwise, nothing when none is pending. A loop
+    // whose screen is still may sleep that long.
+    std::optional<double> secondsToNextWork() const;
+    // Something that changes at a known time of the game's clock (a blink, a fetch that
+    // arrives) asks for a frame then; requests that have passed are forgotten.
+    void wakeAt(double time);
     // Brings back a component that removed itself (or was removed) since a state was taken,
     // on its own object, alive and started as it was.
     void revive(const std::shared_ptr<platform::Component>& component);
@@ -143,6 +152,10 @@ class Engine {
     void setAdServices(std::shared_ptr<platform::AdServices> ads) { ads_ = std::move(ads); }
     platform::AdServices* adServices() const { return ads_.get(); }
     float deltaTime() const { return dt_; }
+    // The frame time that calls between frames read (a tap, a routine's first step) until
+    // the next frame: a search that puts a state back sets it, so that a move does not
+    // depend on how long the frame before it was.
+    void setDeltaTime(float dt) { dt_ = dt; }
     double now() const { return now_; }
     void logError(const std::string& line);
     void logInfo(const std::string& line);
@@ -195,6 +208,7 @@ class Engine {
     std::vector<Timer> timers_;
     std::vector<Routine> routines_;
     std::vector<Tween> tweens_;
+    std::set<double> wakes_;
     std::vector<FrameSystem> systems_;
     std::vector<std::function<void()>> overlays_;
     std::vector<std::function<bool(platform::Vec2)>> tapLayers_;

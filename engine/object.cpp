@@ -7,6 +7,17 @@
 
 namespace platform {
 
+namespace {
+thread_local long layoutChanges = 0;
+}
+
+long layoutVersion() {
+    return layoutChanges;
+}
+void noteLayoutChanged() {
+    layoutChanges++;
+}
+
 Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() = default;
 

@@ -29,15 +29,18 @@ class SceneStates {
     struct Change {
         uint32_t object;
         ObjectState state;
+        bool operator==(const Change&) const = default;
     };
     struct Velocity {
         uint32_t body;
         platform::Vec2 velocity;
+        bool operator==(const Velocity&) const = default;
     };
     struct State {
         std::vector<Change> changes;
         std::vector<uint32_t> removedComponents;
         std::vector<Velocity> velocities;
+        bool operator==(const State&) const = default;
     };
 
     // The base: every live object and component of the loaded scene and the kept objects.

@@ -20,6 +20,10 @@ float timeSinceStart() {
     return static_cast<float>(Engine::current().now());
 }
 
+void wakeAt(float time) {
+    Engine::current().wakeAt(time);
+}
+
 void loadScene(const std::string& name) {
     Engine::current().requestScene(name);
 }

@@ -59,7 +59,7 @@ void Dropdown::pick(int position) {
 namespace {
 // Audio sources are told apart by the device through a number of their own.
 int nextSourceId() {
-    static int next = 1;
+    thread_local int next = 1;
     return next++;
 }
 engine::AudioDevice& device() {

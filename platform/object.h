@@ -15,6 +15,12 @@ namespace platform {
 
 class Component;
 
+// Counts the changes to where objects stand, how big they are, whether they are shown or
+// clip, and to the trees themselves, on this thread: what is worked out from the trees'
+// layout (the window's list of what can be seen) is kept until it moves on.
+long layoutVersion();
+void noteLayoutChanged();
+
 // A node of the scene tree. Objects are owned by their parent (or by the scene for roots);
 // everything else holds them through ObjectRef, which reads empty once they are destroyed.
 class Object : public std::enable_shared_from_this<Object> {
@@ -28,18 +34,30 @@ class Object : public std::enable_shared_from_this<Object> {
     std::string path() const;
 
     bool shown() const { return shown_; }
-    void setShown(bool shown) { shown_ = shown; }
+    void setShown(bool shown) {
+        if (shown_ != shown) noteLayoutChanged();
+        shown_ = shown;
+    }
     bool shownInHierarchy() const;
 
     Vec2 localPosition() const { return position_; }
-    void setLocalPosition(Vec2 p) { position_ = p; }
+    void setLocalPosition(Vec2 p) {
+        if (!(position_ == p)) noteLayoutChanged();
+        position_ = p;
+    }
     Vec2 worldPosition() const;
 
     // UI rectangles have a size; a clipping rectangle hides what lies outside it.
     Vec2 size() const { return size_; }
-    void setSize(Vec2 s) { size_ = s; }
+    void setSize(Vec2 s) {
+        if (!(size_ == s)) noteLayoutChanged();
+        size_ = s;
+    }
     bool clipsChildren() const { return clips_; }
-    void setClipsChildren(bool clips) { clips_ = clips; }
+    void setClipsChildren(bool clips) {
+        if (clips_ != clips) noteLayoutChanged();
+        clips_ = clips;
+    }
     Rect worldRect() const { return {worldPosition(), size_}; }
 
     // Absolute rotation about the screen normal, degrees, counter-clockwise.

@@ -12,7 +12,10 @@ void nowload::start() {
 
 void nowload::update() {
     time += platform::deltaTime();
-    if (Del_time < time) platform::setShown(loadingImg, false);
+    if (Del_time < time)
+        platform::setShown(loadingImg, false);
+    else  // a still screen sleeps between frames: ask for the one that hides the picture
+        platform::wakeAt(platform::timeSinceStart() + (Del_time - time));
 }
 
 void load_icon::update() {

@@ -10,7 +10,9 @@ void NowNetwork::start() {
 }
 
 void NowNetwork::update() {
-    if (!(platform::timeSinceStart() > nextTime) || !gameFlag(flag::kNoNetwork)) return;
+    if (!gameFlag(flag::kNoNetwork)) return;
+    // A still screen sleeps between frames: the next switch asks for the frame it needs.
+    if (!(platform::timeSinceStart() > nextTime)) return platform::wakeAt(nextTime);
     if (platform::Object* blinking = platform::findObject("on1"))
         if (auto* picture = blinking->get<platform::Image>()) picture->drawn = !picture->drawn;
     nextTime += interval;

@@ -11,6 +11,7 @@ template <class T>
 class SingletonComponent : public platform::Component {
   public:
     static T* Instance() {
+        platform::ComponentRef<T>& instance = cached();
         if (!instance.get()) {
             instance = platform::findComponent<T>();
             if (!instance.get()) platform::logError(platform::kindNameOf<T>() + "is nothing");
@@ -19,7 +20,11 @@ class SingletonComponent : public platform::Component {
     }
 
   private:
-    static inline platform::ComponentRef<T> instance;
+    // One per thread: the room check plays the room on several engines at once.
+    static platform::ComponentRef<T>& cached() {
+        thread_local platform::ComponentRef<T> instance;
+        return instance;
+    }
 };
 
 // What a later copy of a service that outlives its scene takes with it when it goes.

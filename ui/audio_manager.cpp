@@ -5,7 +5,7 @@
 #include "platform/log.h"
 
 std::vector<int>& AudioManager::journal() {
-    static std::vector<int> played;
+    thread_local std::vector<int> played;
     return played;
 }
 

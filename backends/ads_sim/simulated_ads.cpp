@@ -131,6 +131,8 @@ void SimulatedAds::beginFetch(AdFetch& fetch, AdRecord::Service service, const s
         return;
     }
     fetch.begin(now(), loadDelay_, fill(service));
+    // Its arrival may change the screen: a still one sleeps no longer than that.
+    engine_.wakeAt(fetch.due);
 }
 
 std::vector<SimulatedAds::BannerOnScreen> SimulatedAds::bannersOnScreen() const {

@@ -1,6 +1,9 @@
 #include "backends/sdl/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 #include "backends/sdl/dropdown_popup.h"
 #include "backends/sdl/scene_walk.h"
@@ -102,22 +105,100 @@ void addPopup(engine::Engine& engine, std::vector<DrawItem>& out) {
             text(textRect, intersection(clip, row.rect).value_or(row.rect), label, *control));
     }
 }
+
+void addObject(const Object& o, const Rect& clip, std::vector<DrawItem>& out) {
+    // A label without a size still shows its text, centred on its position.
+    auto* label = o.get<platform::Label>();
+    if (label && !label->text.empty() && o.size().x == 0 && clip.contains(o.worldPosition()))
+        out.push_back(text(o.worldRect(), clip, *label, o));
+    if (!intersection(clip, o.worldRect())) return;
+    addImage(o, clip, out);
+    if (label && !label->text.empty()) out.push_back(text(o.worldRect(), clip, *label, o));
+    addSlider(o, clip, out);
+}
+
+// What of an item can reach the screen, as a rectangle: a turned one may reach as far as its
+// diagonal.
+std::optional<Rect> reach(const DrawItem& item) {
+    Rect r = item.rect;
+    if (item.rotation != 0) {
+        float d = std::hypot(r.size.x, r.size.y);
+        r.size = {d, d};
+    }
+    return intersection(r, item.clip);
+}
+
+bool covers(const DrawItem& item, const OpacityTest& opaque) {
+    if (item.rotation != 0 || item.tint.a < 1) return false;
+    if (item.kind == Kind::Fill) return true;
+    return item.kind == Kind::Picture && opaque && opaque(item.picture);
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
+           inner.bottom() >= outer.bottom() && inner.top() <= outer.top();
+}
 }  // namespace
 
-std::vector<DrawItem> buildDrawList(engine::Engine& engine) {
+void dropCovered(std::vector<DrawItem>& items, const OpacityTest& opaque) {
+    std::vector<Rect> covering;  // of the items drawn later
+    std::vector<bool> hidden(items.size(), false);
+    for (size_t i = items.size(); i-- > 0;) {
+        std::optional<Rect> r = reach(items[i]);
+        hidden[i] = !r || std::any_of(covering.begin(), covering.end(),
+                                      [&](const Rect& c) { return inside(*r, c); });
+        if (!hidden[i] && covers(items[i], opaque)) covering.push_back(*r);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); i++) {
+        if (hidden[i]) continue;
+        if (kept != i) items[kept] = std::move(items[i]);
+        kept++;
+    }
+    items.resize(kept);
+}
+
+// Only what can be inside its frames is kept: the children of a frame with nothing of it
+// left in sight are not visited.
+void DrawList::findSeen(engine::Engine& engine) {
+    seen_.clear();
+    walks_++;
+    std::function<void(const Object&, const Rect&)> walk = [&](const Object& o, const Rect& clip) {
+        if (o.destroyed() || !o.shown()) return;
+        // Only an object whose rectangle (or, without a size, whose centre) lies in its
+        // frames can be drawn: the rest of a strip is not looked at again until it moves.
+        if (intersection(clip, o.worldRect()) ||
+            (o.size().x == 0 && clip.contains(o.worldPosition())))
+            seen_.push_back({&o, clip});
+        Rect inner = clip;
+        if (o.clipsChildren()) {
+            auto cut = intersection(clip, o.worldRect());
+            if (!cut) return;
+            inner = *cut;
+        }
+        for (auto& child : o.children()) walk(*child, inner);
+    };
+    walk(engine.sceneRoot(), canvasRect());
+    walk(engine.keptRoot(), canvasRect());
+}
+
+std::vector<DrawItem> DrawList::build(engine::Engine& engine) {
+    const void* roots[2] = {&engine.sceneRoot(), &engine.keptRoot()};
+    if (version_ != platform::layoutVersion() || roots[0] != roots_[0] || roots[1] != roots_[1]) {
+        findSeen(engine);
+        version_ = platform::layoutVersion();
+        roots_[0] = roots[0];
+        roots_[1] = roots[1];
+    }
     std::vector<DrawItem> out;
-    walkShown(engine, [&](const Object& o, const Rect& clip) {
-        // A label without a size still shows its text, centred on its position.
-        auto* label = o.get<platform::Label>();
-        if (label && !label->text.empty() && o.size().x == 0 && clip.contains(o.worldPosition()))
-            out.push_back(text(o.worldRect(), clip, *label, o));
-        if (!intersection(clip, o.worldRect())) return;
-        addImage(o, clip, out);
-        if (label && !label->text.empty()) out.push_back(text(o.worldRect(), clip, *label, o));
-        addSlider(o, clip, out);
-    });
+    for (const Seen& s : seen_) addObject(*s.object, s.clip, out);
+    dropCovered(out, opaque_);
     addPopup(engine, out);
     return out;
+}
+
+std::vector<DrawItem> buildDrawList(engine::Engine& engine) {
+    return DrawList().build(engine);
 }
 
 }  // namespace sdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,41 @@ struct DrawItem {
     const platform::Object* owner = nullptr;  // Text: the label's object, named in font errors
 };
 
+// Whether a picture covers every pixel of its rectangle (no transparent pixel).
+using OpacityTest = std::function<bool(const std::string& picture)>;
+
 // The scene in drawing order: images (a picture, or a plain rectangle of their colour when
 // they have none), labels, plain sliders' knobs, then the list of an open drop-down on top.
-// Anything wholly outside its clipping frames is left out.
+// Anything wholly outside its clipping frames is left out, and so is anything wholly under
+// an opaque picture or plain rectangle drawn after it (a close-up over the room, a window).
+//
+// Which objects lie inside their clipping frames is worked out by a walk of the trees only
+// when their layout changed (platform::layoutVersion); each frame reads the pictures, texts
+// and colours of those objects alone.
+class DrawList {
+  public:
+    explicit DrawList(OpacityTest opaque = {}) : opaque_(std::move(opaque)) {}
+    std::vector<DrawItem> build(engine::Engine& engine);
+    // How many times the trees were walked (a frame on a still layout walks none).
+    long walks() const { return walks_; }
+
+  private:
+    struct Seen {
+        const platform::Object* object;
+        platform::Rect clip;
+    };
+    void findSeen(engine::Engine& engine);
+
+    OpacityTest opaque_;
+    std::vector<Seen> seen_;
+    long version_ = -1;
+    const void* roots_[2] = {nullptr, nullptr};
+    long walks_ = 0;
+};
+
 std::vector<DrawItem> buildDrawList(engine::Engine& engine);
+
+// Leaves out the items wholly under an opaque one drawn after them.
+void dropCovered(std::vector<DrawItem>& items, const OpacityTest& opaque);
 
 }  // namespace sdl

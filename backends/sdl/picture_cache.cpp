@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "backends/sdl/opacity.h"
 #include "engine/picture_header.h"
 
 namespace sdl {
@@ -50,7 +51,11 @@ void PictureCache::release(const std::string& name) {
 }
 
 SDL_Texture* PictureCache::texture(const std::string& name) {
-    return textures_.get(name, [this](const std::string& n) { return decode(n); });
+    return textures_.get(name, [this](const std::string& n) {
+        SDL_Texture* texture = decode(n);
+        if (texture && lastOpaque_) opaque_.insert(n);
+        return texture;
+    });
 }
 
 // "" when the copy's header states half the full picture's size, within a pixel on each
@@ -108,6 +113,7 @@ SDL_Texture* PictureCache::decodeFile(const std::filesystem::path& path) {
         log_("cannot decode picture file " + path.string() + ": " + IMG_GetError());
         return nullptr;
     }
+    lastOpaque_ = wholeOpaque(*surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {

@@ -41,6 +41,9 @@ class PictureCache {
     void keepOnly(const std::set<std::string>& keep);
     void clear();
 
+    // Whether a picture decoded so far has no pixel that lets what is under it show; false
+    // for one not decoded yet.
+    bool opaque(const std::string& name) const { return opaque_.count(name) > 0; }
     bool resident(const std::string& name) const { return textures_.made.count(name) > 0; }
     size_t residentCount() const { return textures_.made.size(); }
     long decodeCount() const { return decodes_; }
@@ -61,6 +64,8 @@ class PictureCache {
     bool halfSize_ = false;
     std::set<std::string> fromHalf_;
     std::set<std::string> badHalf_;  // pictures whose copy was refused, said once
+    std::set<std::string> opaque_;   // kept when released: a picture stays what it is
+    bool lastOpaque_ = false;
     long decodes_ = 0;
 };
 

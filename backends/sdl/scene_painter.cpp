@@ -27,15 +27,16 @@ void tint(SDL_Texture* texture, platform::Color c) {
 ScenePainter::ScenePainter(SDL_Renderer* renderer, const engine::Content& content, LogSink log)
     : renderer_(renderer),
       pictures_(renderer, content, log),
+      list_([this](const std::string& name) { return pictures_.opaque(name); }),
       texts_(renderer, findFontFiles(content, log, standardFontFolders()), log),
       gui_(renderer) {}
 
 void ScenePainter::paint(engine::Engine& engine, const Letterbox& box, float guiScale) {
-    paintList(buildDrawList(engine), engine, box, guiScale);
+    paintList(list_.build(engine), engine, box, guiScale);
 }
 
 bool ScenePainter::paintIfChanged(engine::Engine& engine, const Letterbox& box) {
-    FrameLook look = lookOf(buildDrawList(engine), engine, box);
+    FrameLook look = lookOf(list_.build(engine), engine, box);
     if (painted_ && sameLook(*painted_, look)) return false;
     paintList(look.items, engine, box, 1);
     painted_ = std::move(look);

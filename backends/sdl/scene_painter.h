@@ -48,6 +48,7 @@ class ScenePainter {
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
+    DrawList list_;
     TextCache texts_;
     GuiTextures gui_;
     std::optional<FrameLook> painted_;

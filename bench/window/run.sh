@@ -64,8 +64,15 @@ awk -v a="$(kb "$tour")" -v b="$(kb "$one")" \
 echo "== window: drawing =="
 x "$bin/window_frame_bench" "$fixtures" "$work" 600
 
+echo "== window: a room frame and the loading mark, against their yardsticks =="
+x "$bin/window_room_frame_bench" "$game" "$work/frames" 200
+
 echo "== window: still screen =="
 # The room as a returning player sees it, at rest.
 printf 'scene room1\nset flag 147 1\nset flag 148 1\nscene room1\nwait 2\n' >"$work/still.script"
 x "$bin/window_still_bench" 10 -- "$build/escape" --content "$game" --data-dir "$work/still" \
   --script "$work/still.script"
+echo "the title, after its loading cover:"
+printf 'scene titel\ndt 0.5\nwait 10\n' >"$work/title.script"
+x "$bin/window_still_bench" 10 -- "$build/escape" --content "$game" --data-dir "$work/still" \
+  --script "$work/title.script"

@@ -44,6 +44,17 @@ double cpuSeconds(pid_t pid) {
     return static_cast<double>(utime + stime) / sysconf(_SC_CLK_TCK);
 }
 
+// How often the main thread has gone to sleep and woken so far (its voluntary context
+// switches); -1 when the process is gone.
+long wakesOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(24));
+    return -1;
+}
+
+double wakesPerSecond = 0;  // of the last run of coreShare
+
 // Share of one core over `seconds`, or -1 when the program ended early.
 double coreShare(std::vector<std::string> command, double seconds, bool redrawAlways) {
     if (redrawAlways)
@@ -57,10 +68,13 @@ double coreShare(std::vector<std::string> command, double seconds, bool redrawAl
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
     double before = cpuSeconds(pid);
+    long wakesBefore = wakesOf(pid);
     auto start = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     double after = cpuSeconds(pid);
+    long wakesAfter = wakesOf(pid);
     double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    wakesPerSecond = (wakesAfter - wakesBefore) / wall;
     kill(pid, SIGTERM);
     int status;
     waitpid(pid, &status, 0);
@@ -78,14 +92,15 @@ int main(int argc, char** argv) {
     double seconds = std::max(1.0, std::atof(argv[1]));
     std::vector<std::string> command(argv + 3, argv + argc);
     double still = coreShare(command, seconds, false);
+    double stillWakes = wakesPerSecond;
     double always = coreShare(command, seconds, true);
     if (still < 0 || always < 0) {
         std::fprintf(stderr, "the game ended before the measurement did\n");
         return 1;
     }
     std::printf(
-        "still screen over %.0f s: %.1f %% of a core (target <= 5 %%); drawing every "
-        "frame: %.1f %%; ratio %.3f\n",
-        seconds, 100 * still, 100 * always, still / always);
+        "still screen over %.0f s: %.2f %% of a core (target <= 0.5 %%), %.1f wakes a second "
+        "(target <= 10); drawing every frame: %.1f %%; ratio %.3f\n",
+        seconds, 100 * still, stillWakes, 100 * always, still / always);
     return 0;
 }

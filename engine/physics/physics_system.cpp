@@ -1,5 +1,6 @@
 #include "engine/physics/physics_system.h"
 
+#include <algorithm>
 #include <map>
 #include <numbers>
 
@@ -15,9 +16,12 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// Per thread, like the engines; it lives while a system does (one may end after the
+// thread's own variables, with an engine kept in a static).
+thread_local std::map<const engine::Engine*, PhysicsSystem*>* systems = nullptr;
 std::map<const engine::Engine*, PhysicsSystem*>& installed() {
-    static std::map<const engine::Engine*, PhysicsSystem*> systems;
-    return systems;
+    if (!systems) systems = new std::map<const engine::Engine*, PhysicsSystem*>();
+    return *systems;
 }
 
 float radians(float degrees) {
@@ -55,9 +59,14 @@ PhysicsSystem::~PhysicsSystem() {
     for (auto& t : tracked_)
         if (t.rigid && !t.owner.expired()) t.rigid->unbind();
     installed().erase(&engine_);
+    if (systems->empty()) {
+        delete systems;
+        systems = nullptr;
+    }
 }
 
 PhysicsSystem* PhysicsSystem::of(const engine::Engine& engine) {
+    if (!systems) return nullptr;
     auto it = installed().find(&engine);
     return it == installed().end() ? nullptr : it->second;
 }
@@ -69,12 +78,13 @@ void PhysicsSystem::announce(Component& component) {
 }
 
 void PhysicsSystem::frame(float dt) {
+    frames_++;
     resetSettingsIfGone();
     adoptAnnounced();
     dropDead();
     followMovedObjects();
     for (int n = clock_.advance(dt); n > 0; n--) {
-        world_.Step(static_cast<float>(clock_.step()), kVelocityIterations, kPositionIterations);
+        world_->Step(static_cast<float>(clock_.step()), kVelocityIterations, kPositionIterations);
         steps_++;
     }
     writeBack();
@@ -112,7 +122,7 @@ void PhysicsSystem::resetSettingsIfGone() {
 void PhysicsSystem::applySettings(const PhysicsWorld& settings) {
     unitsPerMeter_ = settings.unitsPerMeter;
     clock_ = FixedStep(settings.fixedStep);
-    world_.SetGravity(
+    world_->SetGravity(
         b2Vec2(settings.gravity[0] / unitsPerMeter_, settings.gravity[1] / unitsPerMeter_));
 }
 
@@ -126,7 +136,7 @@ void PhysicsSystem::adoptBody(RigidBody& rigid) {
     def.linearDamping = rigid.linearDamping;
     def.angularDamping = rigid.angularDamping;
     def.fixedRotation = rigid.fixedRotation;
-    b2Body* body = world_.CreateBody(&def);
+    b2Body* body = world_->CreateBody(&def);
     for (Collider* collider : o.getAll<Collider>()) {
         if (collider->attached) continue;
         collider->attached = true;
@@ -144,7 +154,7 @@ void PhysicsSystem::adoptWall(Collider& collider) {
     def.type = b2_staticBody;
     def.position = toSolver(o.worldPosition());
     def.angle = radians(o.rotation());
-    b2Body* body = world_.CreateBody(&def);
+    b2Body* body = world_->CreateBody(&def);
     collider.attached = true;
     if (!collider.shape(*body, unitsPerMeter_))
         engine_.logError(o.path() + ": " + collider.kindName() + " has no size");
@@ -161,7 +171,7 @@ void PhysicsSystem::dropDead() {
         auto owner = t.owner.lock();
         if (owner && !owner->destroyed()) return false;
         if (owner && t.rigid) t.rigid->unbind();
-        world_.DestroyBody(t.body);
+        world_->DestroyBody(t.body);
         return true;
     });
 }
@@ -189,6 +199,76 @@ void PhysicsSystem::writeBack() {
     }
 }
 
+namespace {
+// A body like `old`, standing at `position` and `angle`, moving at its speed without turning.
+b2Body* copyBody(b2Body& old, b2Vec2 position, float angle, b2World& world) {
+    b2BodyDef def;
+    def.type = old.GetType();
+    def.position = position;
+    def.angle = angle;
+    def.linearVelocity = old.GetLinearVelocity();
+    def.linearDamping = old.GetLinearDamping();
+    def.angularDamping = old.GetAngularDamping();
+    def.gravityScale = old.GetGravityScale();
+    def.fixedRotation = old.IsFixedRotation();
+    def.bullet = old.IsBullet();
+    def.enabled = old.IsEnabled();
+    def.userData = old.GetUserData();
+    b2Body* body = world.CreateBody(&def);
+    // The list runs newest first: made again oldest first, it keeps its order.
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = old.GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+    for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) {
+        b2Fixture& f = **it;
+        b2FixtureDef fd;
+        fd.shape = f.GetShape();
+        fd.friction = f.GetFriction();
+        fd.restitution = f.GetRestitution();
+        fd.restitutionThreshold = f.GetRestitutionThreshold();
+        fd.density = f.GetDensity();
+        fd.isSensor = f.IsSensor();
+        fd.filter = f.GetFilterData();
+        fd.userData = f.GetUserData();
+        body->CreateFixture(&fd);
+    }
+    if (def.type == b2_dynamicBody) {
+        b2MassData mass;
+        old.GetMassData(&mass);
+        body->SetMassData(&mass);
+    }
+    return body;
+}
+}  // namespace
+
+void PhysicsSystem::startAfresh() {
+    clock_ = FixedStep(clock_.step());
+    // Nothing ran since the last fresh start and nothing was moved: the world is still as
+    // fresh as a new one would be.
+    bool untouched = frames_ == freshAtFrame_ &&
+                     std::all_of(tracked_.begin(), tracked_.end(), [](const Tracked& t) {
+                         const Object& o = t.owner.lock()->object();
+                         return o.localPosition() == t.lastLocal && o.rotation() == t.lastRotation;
+                     });
+    if (untouched) return;
+    freshAtFrame_ = frames_;
+    auto fresh = std::make_unique<b2World>(world_->GetGravity());
+    for (auto& t : tracked_) {
+        // Where the object stands, not where the body last stood: the two differ by the
+        // rounding of the way back, which would carry the past along.
+        Object& o = t.owner.lock()->object();
+        b2Body* body =
+            copyBody(*t.body, toSolver(o.worldPosition()), radians(o.rotation()), *fresh);
+        t.lastLocal = o.localPosition();
+        t.lastRotation = o.rotation();
+        if (t.rigid) {
+            t.rigid->unbind();
+            t.rigid->bind(body, unitsPerMeter_);
+        }
+        t.body = body;
+    }
+    world_ = std::move(fresh);
+}
+
 Vec2 PhysicsSystem::origin() const {
     PhysicsWorld* settings = settings_.get();
     return settings ? settings->object().worldPosition() : Vec2{};
@@ -204,7 +284,10 @@ Vec2 PhysicsSystem::toScene(b2Vec2 solverPoint) const {
 }
 
 void install(engine::Engine& engine) {
-    registerPhysicsKinds();
+    // Once per process: engines made on other threads (the room check's) read the kinds
+    // while later ones are installed.
+    static const bool registered = (registerPhysicsKinds(), true);
+    (void)registered;
     if (PhysicsSystem::of(engine)) return;
     auto system = std::make_shared<PhysicsSystem>(engine);
     engine.addFrameSystem([system](float dt) { system->frame(dt); });

@@ -33,7 +33,12 @@ class PhysicsSystem {
 
     void frame(float dt);
     long stepsTaken() const { return steps_; }
-    int bodyCount() const { return world_.GetBodyCount(); }
+    int bodyCount() const { return world_->GetBodyCount(); }
+    // Starts the solver afresh from where the bodies stand and how fast they move: nothing
+    // of what came before (contacts and their warm starts, sleep timers, the step clock's
+    // carried time) is left to change what follows. A search that puts a scene back into
+    // a state and plays it gets the same play whatever it played before.
+    void startAfresh();
 
   private:
     struct Tracked {
@@ -60,7 +65,9 @@ class PhysicsSystem {
     platform::Vec2 origin() const;
 
     engine::Engine& engine_;
-    b2World world_{b2Vec2(0, -9.8f)};
+    long frames_ = 0;
+    long freshAtFrame_ = -1;
+    std::unique_ptr<b2World> world_ = std::make_unique<b2World>(b2Vec2(0, -9.8f));
     FixedStep clock_{1.0 / 60};
     float unitsPerMeter_ = 100;
     platform::ComponentRef<PhysicsWorld> settings_;

@@ -1,0 +1,113 @@
+// The window's draw list: only what can reach the screen, worked out again from the trees
+// only when their layout changed.
+#include "backends/sdl/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/widgets.h"
+#include "window_support.h"
+
+namespace window_test {
+namespace {
+
+using sdl::DrawItem;
+using Kind = DrawItem::Kind;
+
+DrawItem item(Kind kind, platform::Rect rect, float alpha = 1, const char* picture = "") {
+    DrawItem d;
+    d.kind = kind;
+    d.rect = rect;
+    d.clip = {{0, 0}, {1080, 1920}};
+    d.tint = {1, 1, 1, alpha};
+    d.picture = picture;
+    return d;
+}
+
+const platform::Rect kSmall{{100, 100}, {100, 100}};
+const platform::Rect kWide{{0, 0}, {1080, 1160}};
+
+struct CoverCase {
+    const char* what;
+    DrawItem over;
+    bool underKept;
+};
+
+TEST(DropCovered, LeavesOutOnlyWhatAnOpaqueItemDrawnLaterHidesWholly) {
+    const CoverCase cases[] = {
+        {"an opaque plain rectangle over it", item(Kind::Fill, kWide), false},
+        {"an opaque picture over it", item(Kind::Picture, kWide, 1, "opaque.png"), false},
+        {"a picture with see-through pixels", item(Kind::Picture, kWide, 1, "holes.png"), true},
+        {"a picture not decoded yet", item(Kind::Picture, kWide, 1, "unknown.png"), true},
+        {"a half-transparent rectangle", item(Kind::Fill, kWide, 0.5f), true},
+        {"an opaque rectangle over part of it", item(Kind::Fill, {{150, 100}, {100, 100}}), true},
+        {"text over it", item(Kind::Text, kWide), true},
+    };
+    auto opaque = [](const std::string& name) { return name == "opaque.png"; };
+    for (const CoverCase& c : cases) {
+        std::vector<DrawItem> items = {item(Kind::Picture, kSmall, 1, "under.png"), c.over};
+        sdl::dropCovered(items, opaque);
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.back().picture, c.over.picture) << c.what << ": the cover stays";
+        EXPECT_EQ(items.size() == 2, c.underKept) << c.what;
+    }
+}
+
+TEST(DropCovered, ATurnedCoverHidesNothingAndWhatItsClipCutsAwayCounts) {
+    DrawItem turned = item(Kind::Fill, kWide);
+    turned.rotation = 10;
+    std::vector<DrawItem> items = {item(Kind::Fill, kSmall), turned};
+    sdl::dropCovered(items, {});
+    EXPECT_EQ(items.size(), 2u) << "a turned rectangle does not cover its unturned box";
+    // The cover is cut by its frame to the left half: an item on the right half shows.
+    DrawItem cut = item(Kind::Fill, kWide);
+    cut.clip = {{-270, 0}, {540, 1920}};
+    items = {item(Kind::Fill, {{-300, 0}, {100, 100}}), item(Kind::Fill, {{300, 0}, {100, 100}}),
+             cut};
+    sdl::dropCovered(items, {});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].rect.center.x, 300);
+}
+
+class DrawListTest : public SceneTest {};
+
+TEST_F(DrawListTest, WalksTheTreesOnlyAfterTheirLayoutChanged) {
+    load("window_controls");
+    sdl::DrawList list;
+    std::vector<DrawItem> first = list.build(*engine);
+    EXPECT_EQ(list.walks(), 1);
+    list.build(*engine);
+    EXPECT_EQ(list.walks(), 1) << "nothing moved";
+    // A text or a picture changed: read from the objects already found, no walk.
+    object("Canvas/Country/Caption").get<platform::Label>()->text = "changed";
+    std::vector<DrawItem> relabelled = list.build(*engine);
+    EXPECT_EQ(list.walks(), 1);
+    EXPECT_TRUE(std::any_of(relabelled.begin(), relabelled.end(),
+                            [](const DrawItem& d) { return d.text == "changed"; }));
+    object("Canvas/Lower").setShown(false);
+    std::vector<DrawItem> hidden = list.build(*engine);
+    EXPECT_EQ(list.walks(), 2);
+    EXPECT_EQ(hidden.size() + 1, relabelled.size()) << "the object hidden is not drawn";
+    object("Canvas/Upper").setLocalPosition({0, 50});
+    list.build(*engine);
+    EXPECT_EQ(list.walks(), 3);
+    EXPECT_EQ(sdl::buildDrawList(*engine).size(), list.build(*engine).size())
+        << "the kept list is the one a fresh walk finds";
+}
+
+TEST_F(DrawListTest, FramesOfAStillRoomWalkNothing) {
+    load("testroom");
+    for (int i = 0; i < 30; i++) engine->frame(1.0f / 60);  // settled
+    sdl::DrawList list;
+    list.build(*engine);
+    for (int i = 0; i < 30; i++) {
+        engine->frame(1.0f / 60);
+        list.build(*engine);
+    }
+    EXPECT_EQ(list.walks(), 1);
+}
+
+}  // namespace
+}  // namespace window_test
