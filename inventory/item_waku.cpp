@@ -19,8 +19,8 @@ const platform::ObjectRef& ItemWaku::frame(int item) const {
 void ItemWaku::start() {
     FlagManager* store = FlagManager::Instance();
     for (int n = 1; n <= flag::kItemCount; n++) {
-        bool selected = store && store->flags[flag::selected(n)] &&
-                        store->flags[flag::taken(n)] && !store->flags[flag::usedUp(n)];
+        bool selected = store && store->flags[flag::selected(n)] && store->flags[flag::taken(n)] &&
+                        !store->flags[flag::usedUp(n)];
         platform::setShown(frame(n), selected);
     }
 }
