@@ -80,8 +80,8 @@ TEST(Glossary, NamesOnlyKindsThatAreRegistered) {
     registerGameKinds();
     const platform::Registry& registry = platform::Registry::instance();
     for (const std::string& kind : glossaryKinds())
-        EXPECT_NE(registry.find(kind), nullptr) << "docs/glossary.md names kind " << kind
-                                                << ", which is not registered";
+        EXPECT_NE(registry.find(kind), nullptr)
+            << "docs/glossary.md names kind " << kind << ", which is not registered";
 }
 
 TEST(Glossary, EveryLineSaysWhereItsCodeIs) {
