@@ -206,8 +206,10 @@ def add_services(room):
 
 # ---- room views ----------------------------------------------------------------------------
 def is_use(binding):
-    """An item-use handler: the tap answers through the room's remark when it changes nothing."""
-    return re.fullmatch(r"(Moves\.)?Item\d+use\d+qz", binding) is not None
+    """An item-use handler, or a star-panel control that may refuse: the tap answers through
+    the room's remark when it changes nothing."""
+    return re.fullmatch(r"(Moves\.)?(Item\d+use\d+qz|Idou1[78]qz|StarBotton\dqz)",
+                        binding) is not None
 
 
 def remark_line(text):
@@ -424,7 +426,8 @@ def add_inventory(room):
 AFTER_USE = "RoomRemark.AfterUse"
 REMARK_POS, REMARK_SIZE = [0, 575], [1000, 110]
 SOFT_FAILURE_SOUND = 12
-REFUSAL_SOUNDS = [16]  # a key that does not fit: the handler's own "no"
+# The handlers' own "no": a key that does not fit, a star pressed while it sleeps.
+REFUSAL_SOUNDS = [16, SOFT_FAILURE_SOUND]
 
 
 def triple(text):

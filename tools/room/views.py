@@ -822,13 +822,15 @@ view(98, "atrium", p.backdrop(ATRIUM_WALL), [
     Control("Panel", M("Idou19qz"), (180, 110, 720, 840),
             p.star_panel(190, 120, 700, 820, star1="dark", star2="dark", glow=True)),
     back(stage(82))], role="landing", overlays=panel_states(PANEL_ZOOM))
+# A star pressed before it wakes and a door tapped while it is shut say so.
 view(81, "atrium", panel_zoom(star1="dark", star2="dark"), [
-    Control("Star1", M("StarBotton1qz"), STAR1),
-    Control("Door1", M("Idou17qz"), DOOR1), back(stage(82))], role="panel",
-    overlays=panel_states(PANEL_ZOOM))
+    Control("Star1", M("StarBotton1qz"), STAR1, remark=texts.STAR_ASLEEP),
+    Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT), back(stage(82))],
+    role="panel", overlays=panel_states(PANEL_ZOOM))
 view(89, "atrium", panel_zoom(star1="dark", star2="dark"), [
-    Control("Star2", M("StarBotton2qz"), STAR2),
-    Control("Door1", M("Idou17qz"), DOOR1), Control("Door2", M("Idou18qz"), DOOR2),
+    Control("Star2", M("StarBotton2qz"), STAR2, remark=texts.STAR_ASLEEP),
+    Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT),
+    Control("Door2", M("Idou18qz"), DOOR2, remark=texts.COMPARTMENT_SHUT),
     back(stage(82))], role="panel", overlays=panel_states(PANEL_ZOOM))
 
 
