@@ -525,8 +525,8 @@ TUBE_TOP, TUBE_BOTTOM = svg_to_scene((0, room_views.TUBE_TOP, 0, 0))[0][1], \
     svg_to_scene((0, room_views.TUBE_TOP + room_views.TUBE_H, 0, 0))[0][1]
 BALL_SIZE = 80
 OK_HEIGHT = svg_to_scene((0, room_views.PUMP_LINE_Y, 0, 0))[0][1]
-PUMP_GRAVITY = 540
-FLAP_VELOCITY = 742  # sqrt(2 g h) for h = 85 % of the float's travel
+PUMP_GRAVITY = 300  # gentle: a lifted float stays over the line long enough to lift the other
+FLAP_VELOCITY = 553  # sqrt(2 g h) for h = 85 % of the float's travel
 PUMP = {"maxHeight": 200, "okHeight": OK_HEIGHT, "flapVelocity": FLAP_VELOCITY}
 PUMP_WORLD = {"gravity": [0, -PUMP_GRAVITY], "unitsPerMeter": 100}
 BALLS = [("Ball1", 0), ("Ball2", 1)]  # name, tube
