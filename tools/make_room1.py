@@ -206,8 +206,10 @@ def add_services(room):
 
 # ---- room views ----------------------------------------------------------------------------
 def is_use(binding):
-    """An item-use handler: the tap answers through the room's remark when it changes nothing."""
-    return re.fullmatch(r"(Moves\.)?Item\d+use\d+qz", binding) is not None
+    """An item-use handler, or a star-panel control that may refuse: the tap answers through
+    the room's remark when it changes nothing."""
+    return re.fullmatch(r"(Moves\.)?(Item\d+use\d+qz|Idou1[78]qz|StarBotton\dqz)",
+                        binding) is not None
 
 
 def remark_line(text):
@@ -424,7 +426,8 @@ def add_inventory(room):
 AFTER_USE = "RoomRemark.AfterUse"
 REMARK_POS, REMARK_SIZE = [0, 575], [1000, 110]
 SOFT_FAILURE_SOUND = 12
-REFUSAL_SOUNDS = [16]  # a key that does not fit: the handler's own "no"
+# The handlers' own "no": a key that does not fit, a star pressed while it sleeps.
+REFUSAL_SOUNDS = [16, SOFT_FAILURE_SOUND]
 
 
 def triple(text):
@@ -522,8 +525,8 @@ TUBE_TOP, TUBE_BOTTOM = svg_to_scene((0, room_views.TUBE_TOP, 0, 0))[0][1], \
     svg_to_scene((0, room_views.TUBE_TOP + room_views.TUBE_H, 0, 0))[0][1]
 BALL_SIZE = 80
 OK_HEIGHT = svg_to_scene((0, room_views.PUMP_LINE_Y, 0, 0))[0][1]
-PUMP_GRAVITY = 540
-FLAP_VELOCITY = 742  # sqrt(2 g h) for h = 85 % of the float's travel
+PUMP_GRAVITY = 300  # gentle: a lifted float stays over the line long enough to lift the other
+FLAP_VELOCITY = 553  # sqrt(2 g h) for h = 85 % of the float's travel
 PUMP = {"maxHeight": 200, "okHeight": OK_HEIGHT, "flapVelocity": FLAP_VELOCITY}
 PUMP_WORLD = {"gravity": [0, -PUMP_GRAVITY], "unitsPerMeter": 100}
 BALLS = [("Ball1", 0), ("Ball2", 1)]  # name, tube

@@ -51,6 +51,7 @@ FOLLOWS = {
     117: ("the tree bears fruit, star 2 is awake", {80} | PANEL_VIEWS),
     80: ("compartment 1 has been emptied", PANEL_VIEWS - {87, 88}),
     95: ("compartment 2 has been emptied", PANEL_VIEWS - {95, 96}),
+    122: ("the valve switch feeds tube 2 (else tube 1)", {111}),
 }
 # The pictures the changed-spots component hides, and the flag that hides each.
 KESI = {"Kesi1": 108, "Kesi2": 118, "Kesi3": 119, "Kesi4": 119}

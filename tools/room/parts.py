@@ -631,8 +631,10 @@ def switch_lever(cx, cy, towards):
     def at(u, v):
         return (cx + u * ux + v * vx, cy + u * uy + v * vy)
 
+    # An arrow, shaft and head: a lone triangle reads as pointing along its base.
     return [circle(cx, cy, 64, STEEL_DARK),
-            poly([at(-20, -26), at(56, 0), at(-20, 26)], GOLD, OUTLINE, 5)]
+            poly([at(-30, -8), at(28, -8), at(28, -22), at(58, 0), at(28, 22), at(28, 8),
+                  at(-30, 8)], GOLD, OUTLINE, 4)]
 
 
 def motif(name, cx, cy, r, colour="#FFFFFF", width=8):

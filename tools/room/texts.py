@@ -166,6 +166,10 @@ LOCKED_BRASS = remark("Locked. A brass keyhole.", "鍵がかかっている。�
                       "잠겨 있다. 황동 열쇠 구멍이다.")
 DARK_CRACK = remark("Too dark to see inside.", "暗くて中が見えない。", "너무 어두워 안이 안 보인다.")
 FROZEN_CLASP = remark("The clasp is frozen solid.", "留め金が凍りついている。", "걸쇠가 꽁꽁 얼었다.")
+STAR_ASLEEP = remark("The star is asleep. Nothing happens.", "星は眠っている。何も起きない。",
+                     "별이 잠들어 있다. 아무 일도 없다.")
+COMPARTMENT_SHUT = remark("Shut fast. The star above it opens it.", "固く閉じている。上の星が開けるようだ。",
+                          "굳게 닫혀 있다. 위의 별이 여는 것 같다.")
 EMPTY_HOLDER = remark("An empty round holder.", "空の丸い受け皿だ。", "비어 있는 둥근 받침이다.")
 EMPTY_COMPARTMENT = remark("An empty battery compartment.", "空の電池入れだ。", "빈 배터리 칸이다.")
 DRY_SOIL = remark("Dry soil.", "乾いた土だ。", "마른 흙이다.")

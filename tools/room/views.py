@@ -662,13 +662,34 @@ view(110, "basement", pump_view(True, False), [
     Control("Socket", M("Item4use1qz"), (160, 790, 200, 140)), back(M("Idou24qz"))],
     role="before")
 SWITCH_BOX = (760, 780, 180, 160)
+PUMP_ON_TUBE_2 = 122
+
+
+def red_line_plate():
+    return rect(440, PUMP_LINE_Y - 70, 200, 54, CREAM, OUTLINE, 4, r=8)
+
+
+def tube_chosen(n):
+    """The tube the valve switch feeds, ringed in gold with its number lit, so that which float
+    the lever lifts does not hang on reading the knob."""
+    x = TUBE_X[n - 1]
+    label_x = x - 110 if n == 1 else x + 110
+    art = [rect(x - 72, TUBE_TOP - 12, 144, TUBE_H + 24, None, GOLD, 12, r=72),
+           circle(label_x, TUBE_TOP + 80, 44, GOLD, OUTLINE, 5)]
+    art += centred_glyphs(str(n), label_x, TUBE_TOP + 80, 50, INK, 7)
+    art += [red_line_plate()]  # the plate over the tubes stays on top of the ring
+    box = (min(x - 80, label_x - 50), TUBE_TOP - 20, abs(label_x - x) + 130, TUBE_H + 40)
+    if n == 1:
+        return follows("Tube1Chosen", box, art, [], [PUMP_ON_TUBE_2])
+    return follows("Tube2Chosen", box, art, [PUMP_ON_TUBE_2])
 view(111, "basement", pump_view(True, True) + [
     rect(TUBE_X[0] - 100, PUMP_LINE_Y - 5, TUBE_X[1] - TUBE_X[0] + 200, 10, RED, None),
-    rect(440, PUMP_LINE_Y - 70, 200, 54, CREAM, OUTLINE, 4, r=8)] + p.switch_marks(850, 860), [
+    red_line_plate()] + p.switch_marks(850, 860), [
     Control("PumpLever", "Ponpu.BallUp", (180, 640, 260, 300), lever_art()),
     Control("PumpSwitch", "ImageDel.Del4", SWITCH_BOX, p.switch_lever(850, 860, 2)),
     back(M("Idou24qz"))], overlays=[Overlay("Kesi5", (780, 790, 140, 140),
-                                            p.switch_lever(850, 860, 1))],
+                                            p.switch_lever(850, 860, 1)),
+                                    *[tube_chosen(n) for n in (1, 2)]],
     texts=[Lines("Plate", (440, PUMP_LINE_Y - 70, 200, 54), texts.RED_LINE_PLATE)])
 view(112, "basement", pump_view(True, True, dome_open=True, balls_drawn=True) + lever_art(),
      [back(M("Idou24qz"))], role="after")
@@ -822,13 +843,15 @@ view(98, "atrium", p.backdrop(ATRIUM_WALL), [
     Control("Panel", M("Idou19qz"), (180, 110, 720, 840),
             p.star_panel(190, 120, 700, 820, star1="dark", star2="dark", glow=True)),
     back(stage(82))], role="landing", overlays=panel_states(PANEL_ZOOM))
+# A star pressed before it wakes and a door tapped while it is shut say so.
 view(81, "atrium", panel_zoom(star1="dark", star2="dark"), [
-    Control("Star1", M("StarBotton1qz"), STAR1),
-    Control("Door1", M("Idou17qz"), DOOR1), back(stage(82))], role="panel",
-    overlays=panel_states(PANEL_ZOOM))
+    Control("Star1", M("StarBotton1qz"), STAR1, remark=texts.STAR_ASLEEP),
+    Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT), back(stage(82))],
+    role="panel", overlays=panel_states(PANEL_ZOOM))
 view(89, "atrium", panel_zoom(star1="dark", star2="dark"), [
-    Control("Star2", M("StarBotton2qz"), STAR2),
-    Control("Door1", M("Idou17qz"), DOOR1), Control("Door2", M("Idou18qz"), DOOR2),
+    Control("Star2", M("StarBotton2qz"), STAR2, remark=texts.STAR_ASLEEP),
+    Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT),
+    Control("Door2", M("Idou18qz"), DOOR2, remark=texts.COMPARTMENT_SHUT),
     back(stage(82))], role="panel", overlays=panel_states(PANEL_ZOOM))
 
 
