@@ -1,24 +1,18 @@
 #include "backends/android_device/network.h"
 
-namespace android_device {
+#include "backends/android_device/jni_exception.h"
 
-namespace {
-bool cleared(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionClear();
-    return true;
-}
-}  // namespace
+namespace android_device {
 
 bool networkReachable(JNIEnv* env) {
     if (!env) return false;
     jclass device = env->FindClass("org/escape/game/DeviceBridge");
-    if (cleared(env) || !device) return false;
+    if (exceptionCleared(env) || !device) return false;
     bool online = false;
     jmethodID isOnline = env->GetStaticMethodID(device, "isOnline", "()Z");
-    if (!cleared(env) && isOnline) {
+    if (!exceptionCleared(env) && isOnline) {
         jboolean answer = env->CallStaticBooleanMethodA(device, isOnline, nullptr);
-        online = !cleared(env) && answer == JNI_TRUE;
+        online = !exceptionCleared(env) && answer == JNI_TRUE;
     }
     env->DeleteLocalRef(device);
     return online;

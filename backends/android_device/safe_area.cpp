@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "backends/android_device/jni_exception.h"
+
 namespace android_device {
 
 namespace {
-bool cleared(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionClear();
-    return true;
-}
 
 // The sides in DeviceBridge's order.
 enum Side : jint { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3 };
@@ -20,7 +17,7 @@ bool ask(JNIEnv* env, jclass device, jmethodID safeInset, SafeInsets& out) {
         jvalue arg;
         arg.i = side;
         jint pixels = env->CallStaticIntMethodA(device, safeInset, &arg);
-        if (cleared(env)) return false;
+        if (exceptionCleared(env)) return false;
         *sides[side] = std::max<jint>(0, pixels);
     }
     return true;
@@ -30,10 +27,10 @@ bool ask(JNIEnv* env, jclass device, jmethodID safeInset, SafeInsets& out) {
 SafeInsets safeInsets(JNIEnv* env) {
     if (!env) return {};
     jclass device = env->FindClass("org/escape/game/DeviceBridge");
-    if (cleared(env) || !device) return {};
+    if (exceptionCleared(env) || !device) return {};
     SafeInsets insets;
     jmethodID safeInset = env->GetStaticMethodID(device, "safeInset", "(I)I");
-    if (cleared(env) || !safeInset || !ask(env, device, safeInset, insets)) insets = {};
+    if (exceptionCleared(env) || !safeInset || !ask(env, device, safeInset, insets)) insets = {};
     env->DeleteLocalRef(device);
     return insets;
 }

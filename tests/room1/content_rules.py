@@ -7,11 +7,12 @@ purpose in the way the rule forbids, and must report it.
 
 Usage: content_rules.py [SCENE.json]   (default: content/scenes/room1.json)
 """
-import copy
 import json
 import os
 import re
 import sys
+
+import rule_checks
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENE = os.path.join(HERE, "..", "..", "content", "scenes", "room1.json")
@@ -155,17 +156,7 @@ def main(argv):
     path = argv[0] if argv else SCENE
     with open(path, encoding="utf-8") as f:
         scene = json.load(f)
-    failed = False
-    for rule in RULES:
-        for problem in rule(scene):
-            print("%s: %s" % (rule.__name__, problem), file=sys.stderr)
-            failed = True
-        for i, breaking in enumerate(BROKEN[rule]):
-            broken = copy.deepcopy(scene)
-            breaking(broken)
-            if not rule(broken):
-                print("%s does not see broken copy %d" % (rule.__name__, i + 1), file=sys.stderr)
-                failed = True
+    failed = not rule_checks.run_rules(scene, RULES, BROKEN)
     print("%d content rules checked" % len(RULES))
     return 1 if failed else 0
 

@@ -11,11 +11,12 @@ the table) broken on purpose, and must report them.
 
 Usage: views_follow_flags.py [SCENE.json]   (default: content/scenes/room1.json)
 """
-import copy
 import json
 import os
 import re
 import sys
+
+import rule_checks
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -200,17 +201,7 @@ GROWN_TABLE = {**FOLLOWS, 110: (FOLLOWS[110][0], FOLLOWS[110][1] | {39})}
 def main(argv):
     with open(argv[1] if len(argv) > 1 else SCENE) as f:
         scene = json.load(f)
-    failed = False
-    for rule in RULES:
-        for problem in rule(scene):
-            print("%s: %s" % (rule.__name__, problem), file=sys.stderr)
-            failed = True
-        for i, breaking in enumerate(BROKEN[rule]):
-            broken = copy.deepcopy(scene)
-            breaking(broken)
-            if not rule(broken):
-                print("%s does not see broken copy %d" % (rule.__name__, i + 1), file=sys.stderr)
-                failed = True
+    failed = not rule_checks.run_rules(scene, RULES, BROKEN)
     if not every_view_follows_its_flags(scene, GROWN_TABLE):
         print("every_view_follows_its_flags does not see a view the table adds", file=sys.stderr)
         failed = True
