@@ -206,10 +206,10 @@ def add_services(room):
 
 # ---- room views ----------------------------------------------------------------------------
 def is_use(binding):
-    """An item-use handler, or a star-panel control that may refuse: the tap answers through
-    the room's remark when it changes nothing."""
-    return re.fullmatch(r"(Moves\.)?(Item\d+use\d+qz|Idou1[78]qz|StarBotton\dqz)",
-                        binding) is not None
+    """An item-use handler, or a star-panel control or a box's check that may refuse: the tap
+    answers through the room's remark when it changes nothing."""
+    return re.fullmatch(r"(Moves\.)?(Item\d+use\d+qz|Idou1[78]qz|StarBotton\dqz)"
+                        r"|\w+\.AnswerButton", binding) is not None
 
 
 def remark_line(text):

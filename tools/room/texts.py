@@ -166,6 +166,7 @@ LOCKED_BRASS = remark("Locked. A brass keyhole.", "鍵がかかっている。�
                       "잠겨 있다. 황동 열쇠 구멍이다.")
 DARK_CRACK = remark("Too dark to see inside.", "暗くて中が見えない。", "너무 어두워 안이 안 보인다.")
 FROZEN_CLASP = remark("The clasp is frozen solid.", "留め金が凍りついている。", "걸쇠가 꽁꽁 얼었다.")
+BOX_SHUT = remark("It stays shut.", "開かない。", "열리지 않는다.")
 STAR_ASLEEP = remark("The star is asleep. Nothing happens.", "星は眠っている。何も起きない。",
                      "별이 잠들어 있다. 아무 일도 없다.")
 COMPARTMENT_SHUT = remark("Shut fast. The star above it opens it.", "固く閉じている。上の星が開けるようだ。",
