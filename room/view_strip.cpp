@@ -1,6 +1,7 @@
 #include "room/view_strip.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/numbered.h"
 
@@ -13,6 +14,9 @@ constexpr std::array<int, kGroupCount + 1> kCellsPerGroup{0, 3, 3, 3, 3, 3, 3, 3
 // Written as 1 - view so that view 1 stands at 0, not at -0.
 platform::Vec2 roomViewPosition(int view) {
     return {kStride * (1 - view), 0};
+}
+int roomViewAt(platform::Vec2 position) {
+    return 1 - static_cast<int>(std::lround(position.x / kStride));
 }
 platform::Vec2 cellPosition(int cell) {
     return {kStride * cell, 0};

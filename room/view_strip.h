@@ -16,6 +16,8 @@ inline constexpr int kGroupCount = 10;
 
 // Room view n (1..120): PanelRooms at (-1500 (n - 1), 0).
 platform::Vec2 roomViewPosition(int view);
+// The room view that PanelRooms at `position` shows (the nearest one; may lie outside 1..120).
+int roomViewAt(platform::Vec2 position);
 // Close-up cell k (0..35): PanelItems at (1500 k, 0). Closed: (-1500, 0).
 platform::Vec2 cellPosition(int cell);
 platform::Vec2 closedCellPosition();

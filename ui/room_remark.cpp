@@ -1,7 +1,6 @@
 #include "ui/room_remark.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "platform/clock.h"
@@ -136,7 +135,7 @@ void RoomRemark::watchArrival() {
 int RoomRemark::currentView() const {
     platform::Object* rooms = PanelRooms.get();
     if (!rooms) return 0;
-    return 1 - static_cast<int>(std::lround(rooms->localPosition().x / views::kStride));
+    return views::roomViewAt(rooms->localPosition());
 }
 
 const std::string& RoomRemark::pick(const std::vector<std::string>& lines, size_t at) const {
