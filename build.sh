@@ -23,7 +23,7 @@ BENCH_LIBS=(libbenchmark-dev)
 DISPLAY_TOOLS=(xvfb xauth)  # the window tests and benchmarks run under xvfb-run
 # Remaking and checking the content: rasterised drawings, reduced palettes, pixel comparison,
 # the country list, the font subset.
-CONTENT_TOOLS=(librsvg2-bin pngquant netpbm iso-codes python3-fonttools)
+CONTENT_TOOLS=(librsvg2-bin pngquant iso-codes python3-fonttools)
 PACKAGE_TOOLS=(dpkg-dev desktop-file-utils appstream)  # the .deb and its checked files
 # Debian's sources (apt-get source needs dpkg-dev), sqlite's configure (tcl), the compiler.
 WEB_TOOLS=(dpkg-dev emscripten tcl ninja-build nodejs)

@@ -21,51 +21,47 @@ and the two ending scenes they leave for, and the hint lists and chains of the t
 
 Usage: make_check_fixtures.py [CONTENT_DIR]
 """
-import json
 import os
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from roomkit.scene import (ITEMS, ROOMS, hidden, icon_path, image, obj,  # noqa: E402
+                           picture as image_object, sound_components, store_objects, strip_cell,
+                           strip_view, tap, waku_path, write_json)
+
 STRIDE = 1500
 VIEW = [1080, 1160]
-ROOMS = "Canvas/Frame/PanelRooms"
-ITEMS = "Canvas/Frame/PanelItems"
-BAR = "Canvas/Bar"
 CELLS = {"ITEM5_1": 12, "ITEM5_2": 13}  # cell name: index on the close-up strip
 ANSWER = [2, 0, 4, 8, 1, 5]
 
 
 def button(name, pos, binding, size=(160, 160)):
-    return {"name": name, "pos": pos, "size": list(size),
-            "components": [{"kind": "Image", "picture": "arrow.png"},
-                           {"kind": "Button", "onTap": binding}]}
+    return obj(name, pos, list(size), [image("arrow.png"), tap(binding)])
 
 
 def picture(name, pos, size, pic="frame.png", shown=True):
-    o = {"name": name, "pos": pos, "size": list(size),
-         "components": [{"kind": "Image", "picture": pic, "blocksTaps": False}]}
-    if not shown:
-        o["shown"] = False
-    return o
+    o = image_object(name, pos, list(size), pic)
+    return o if shown else hidden(o)
 
 
 def view(n, controls):
-    return {"name": "View%03d" % n, "pos": [STRIDE * (n - 1), 0], "size": VIEW,
-            "components": [{"kind": "Image", "picture": "view_blue.png", "blocksTaps": False}],
-            "children": controls}
+    v = strip_view(n, STRIDE, VIEW, [image("view_blue.png", blocks_taps=False)])
+    v["children"] = controls  # even none: a view with no way out
+    return v
 
 
 def cell(name, index):
     # An opaque cell takes every tap meant for the room view under it.
-    return {"name": name, "pos": [-STRIDE * index, 0], "size": VIEW,
-            "components": [{"kind": "Image", "picture": "closeup.png"}],
-            "children": [button("Close", [0, -450], "MoveAboutItems.ITEM_CLOSE")]}
+    return strip_cell(name, index, STRIDE, VIEW, [image("closeup.png")],
+                      [button("Close", [0, -450], "MoveAboutItems.ITEM_CLOSE")])
 
 
 def box_controls():
     buttons = [button("Button%d" % k, [-375 + 150 * (k - 1), 0], "KitchenBox2Answer.PushBotton%d" % k,
                       (130, 130)) for k in range(1, 7)]
-    return [{"name": "KitchenBox2Answer", "pos": [0, 100], "size": [1000, 400],
-             "children": buttons + [button("Check", [0, -170], "KitchenBox2Answer.AnswerButton")]}]
+    return [obj("KitchenBox2Answer", [0, 100], [1000, 400],
+                children=buttons + [button("Check", [0, -170], "KitchenBox2Answer.AnswerButton")])]
 
 
 def rooms(variant):
@@ -105,27 +101,23 @@ def slot(n, x, overlay=True):
                         if overlay else []) + [
         picture("Waku%d" % n, [0, 0], [100, 100]),
         button("Look%d" % n, [0, -95], "MoveAboutItems.OpenItem%d" % n, (100, 70))]
-    return {"name": "Slot%d" % n, "pos": [x, 20], "size": [100, 100],
-            "components": [{"kind": "Image", "picture": "closeup.png"},
-                           {"kind": "Button", "onTap": "ItemWaku.ITEM%02dwaku" % n}],
-            "children": [icon]}
+    return obj("Slot%d" % n, [x, 20], [100, 100],
+               [image("closeup.png"), tap("ItemWaku.ITEM%02dwaku" % n)], [icon])
 
 
 def bar(items=(5,)):
-    return {"name": "Bar", "pos": [0, -640], "size": [1080, 220],
-            "children": [slot(n, -120 * i) for i, n in enumerate(items)]}
+    return obj("Bar", [0, -640], [1080, 220],
+               children=[slot(n, -120 * i) for i, n in enumerate(items)])
 
 
 def scene(variant, hints="check_winnable"):
-    waku = {"Waku5": BAR + "/Slot5/Item5/Waku5"}
-    managers = [
-        {"kind": "AudioSource"},
-        {"kind": "AudioManager", "SeSource": "Managers", "clip": ["se%02d.wav" % n for n in range(36)]},
+    waku = {"Waku5": waku_path(5)}
+    managers = sound_components("Managers") + [
         {"kind": "Moves", "PanelRooms": ROOMS, "PanelItems": ITEMS},
         dict({"kind": "MoveAboutItems", "PanelItems": ITEMS}, **waku),
         dict({"kind": "ItemWaku"}, **waku),
-        {"kind": "IconShowDel", "Item5": BAR + "/Slot5/Item5"},
-        {"kind": "ItemIcon", "Icon5_1": BAR + "/Slot5/Item5/Icon5_1"},
+        {"kind": "IconShowDel", "Item5": icon_path(5)},
+        {"kind": "ItemIcon", "Icon5_1": icon_path(5) + "/Icon5_1"},
         {"kind": "KitchenBox2Answer", "PanelRooms": ROOMS,
          "boxButton": [ROOMS + "/View066/KitchenBox2Answer/Button%d" % k for k in range(1, 7)],
          "boxPicture": ["arrow.png"] * 10, "answer": ANSWER},
@@ -137,25 +129,25 @@ def scene(variant, hints="check_winnable"):
                          "RemarkText": "Canvas/Remark/Text", "PanelRooms": ROOMS,
                          "PanelItems": ITEMS, "nothingSpecial": ["Nothing special.", "", ""],
                          "doesNotFit": ["It doesn't fit.", "", ""]})
-        remark = [{"name": "Remark", "pos": [0, 575], "size": [1000, 110], "shown": False,
-                   "children": [{"name": "Text", "size": [1000, 110], "components": [
-                       {"kind": "Label", "text": "", "fontSize": 40}]}]}]
-    frame = {"name": "Frame", "pos": [0, 60], "size": VIEW, "clip": True, "children": [
-        {"name": "PanelRooms", "size": VIEW, "children": rooms(variant)},
-        {"name": "PanelItems", "pos": [-STRIDE, 0], "size": VIEW,
-         "children": [cell(name, index) for name, index in CELLS.items()]},
-    ]}
+        remark = [obj("Remark", [0, 575], [1000, 110], shown=False, children=[
+            obj("Text", None, [1000, 110], [{"kind": "Label", "text": "", "fontSize": 40}])])]
+    hint_label = obj("Hint", [0, 800], [1000, 100], [{"kind": "Label", "text": "", "fontSize": 40}])
+    return room_scene("the room check (%s)" % variant, managers, rooms(variant), CELLS,
+                      [bar(), hint_label] + remark)
+
+
+def room_scene(what, managers, views, cells, layers):
+    """A test room: the stores, its managers, and the canvas with the frame over the strips
+    of `views` and `cells` (name: index) and the `layers` over them."""
+    frame = obj("Frame", [0, 60], VIEW, clip=True, children=[
+        obj("PanelRooms", None, VIEW, children=views),
+        obj("PanelItems", [-STRIDE, 0], VIEW,
+            children=[cell(name, index) for name, index in cells.items()])])
     return {"comment": "Generated by tools/make_check_fixtures.py: a small room for the tests of "
-                       "the room check (%s)." % variant,
-            "objects": [
-                {"name": "Flags", "components": [{"kind": "FlagManager"}]},
-                {"name": "Fade", "components": [{"kind": "FadeManager"}]},
-                {"name": "Managers", "components": managers},
-                {"name": "Canvas", "size": [1080, 1920], "children": [
-                    frame, bar(),
-                    {"name": "Hint", "pos": [0, 800], "size": [1000, 100],
-                     "components": [{"kind": "Label", "text": "", "fontSize": 40}]}] + remark},
-            ]}
+                       "%s." % what,
+            "objects": store_objects() + [
+                obj("Managers", components=managers),
+                obj("Canvas", None, [1080, 1920], children=[frame] + layers)]}
 
 
 # The pump and a tree animation: ending 1 behind the tree's star, ending 2 behind the tree and
@@ -169,13 +161,12 @@ PUMP_CELLS = {"ITEM2_1": 3, "ITEM2_2": 4, "ITEM6_1": 15}
 def pump_view():
     walls = [("Floor", [0, -460], [1000, 40]), ("Lid", [0, 540], [1000, 40]),
              ("WallLeft", [-480, 40], [40, 1000]), ("WallRight", [480, 40], [40, 1000])]
-    kids = [{"name": name, "pos": pos, "size": size, "components": [{"kind": "BoxCollider"}]}
-            for name, pos, size in walls]
+    kids = [obj(name, pos, size, [{"kind": "BoxCollider"}]) for name, pos, size in walls]
     for name, x, mass in [("Ball1", -200, 1), ("Ball2", 200, 3)]:
-        kids.append({"name": name, "pos": [x, -400], "size": [80, 80], "components": [
-            {"kind": "Image", "picture": "frame.png", "blocksTaps": False},
+        kids.append(obj(name, [x, -400], [80, 80], [
+            image("frame.png", blocks_taps=False),
             {"kind": "RigidBody", "mass": mass, "fixedRotation": True},
-            {"kind": "CircleCollider", "friction": 0}]})
+            {"kind": "CircleCollider", "friction": 0}]))
     kids += [button("Lever", [-330, -500], "Ponpu.BallUp", (200, 100)),
              button("Switch", [330, -500], "ImageDel.Del4", (200, 100)),
              picture("Kesi5", [180, -500], [70, 70]),
@@ -195,7 +186,7 @@ def puzzle_scene():
         2: [button("ToLeft", [-440, 0], "Moves.STAGE01"), button("Barrel", [-250, -250], "Moves.Item2use1qz"),
             button("Soil", [0, -250], "Moves.Item2use2qz")],
         49: [back(2)],
-        102: [{"name": "Tree", "pos": [0, 150], "size": [1000, 200], "children": leaves}],
+        102: [obj("Tree", [0, 150], [1000, 200], children=leaves)],
         98: [button("Star", [0, 250], "Moves.StarBotton1qz"),
              button("Machine", [250, -250], "Moves.STAGE111"), back(2)],
         81: [back(2)],
@@ -204,33 +195,20 @@ def puzzle_scene():
         114: [button("Exit2", [0, 250], "Moves.GameEnding2")],
     }
     rooms = [view(n, controls) for n, controls in sorted(views.items())] + [pump_view()]
-    wakus = {"Waku%d" % n: BAR + "/Slot%d/Item%d/Waku%d" % (n, n, n) for n in (2, 6)}
-    managers = [
-        {"kind": "AudioSource"},
-        {"kind": "AudioManager", "SeSource": "Managers", "clip": ["se%02d.wav" % n for n in range(36)]},
+    wakus = {"Waku%d" % n: waku_path(n) for n in (2, 6)}
+    managers = sound_components("Managers") + [
         {"kind": "Moves", "PanelRooms": ROOMS, "PanelItems": ITEMS},
         dict({"kind": "MoveAboutItems", "PanelItems": ITEMS}, **wakus),
         dict({"kind": "ItemWaku"}, **wakus),
-        {"kind": "IconShowDel", "Item2": BAR + "/Slot2/Item2", "Item6": BAR + "/Slot6/Item6"},
+        {"kind": "IconShowDel", "Item2": icon_path(2), "Item6": icon_path(6)},
         {"kind": "ImageDel", "Kesi5": ROOMS + "/View111/Kesi5"},
         dict({"kind": "Ponpu", "BALL1": ROOMS + "/View111/Ball1", "BALL2": ROOMS + "/View111/Ball2",
               "PanelRooms": ROOMS}, **PUMP),
         dict({"kind": "TreeAmime1", "PanelRooms": ROOMS},
              **{"mo%d" % i: ROOMS + "/View102/Tree/Leaf%d" % i for i in range(1, 8)}),
     ]
-    frame = {"name": "Frame", "pos": [0, 60], "size": VIEW, "clip": True, "children": [
-        {"name": "PanelRooms", "size": VIEW, "children": rooms},
-        {"name": "PanelItems", "pos": [-STRIDE, 0], "size": VIEW,
-         "children": [cell(name, index) for name, index in PUMP_CELLS.items()]},
-    ]}
-    return {"comment": "Generated by tools/make_check_fixtures.py: a small room for the tests of "
-                       "the room check (the pump and a tree animation).",
-            "objects": [
-                {"name": "Flags", "components": [{"kind": "FlagManager"}]},
-                {"name": "Fade", "components": [{"kind": "FadeManager"}]},
-                {"name": "Managers", "components": managers},
-                {"name": "Canvas", "size": [1080, 1920], "children": [frame, bar((2, 6))]},
-            ]}
+    return room_scene("the room check (the pump and a tree animation)", managers, rooms,
+                      PUMP_CELLS, [bar((2, 6))])
 
 
 def hint(name, flags, en, ending=None):
@@ -287,11 +265,7 @@ def write_hints(content, name, comment, milestones):
                         ("checks", {"comment": "Ending 1 leaves by the lit timer and solves no "
                                                "puzzle; ending 2 needs the digit box.",
                                     "chains": {"ending1": [], "ending2": ["KitchenBox2Answer"]}})):
-        path = os.path.join(content, folder, name + ".json")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as out:
-            json.dump(doc, out, indent=1, ensure_ascii=False)
-            out.write("\n")
+        write_json(os.path.join(content, folder, name + ".json"), doc)
 
 
 def box_without_buttons():
@@ -315,21 +289,15 @@ def bad_rule_rooms():
 
 
 def write(content, name, scene):
-    path = os.path.join(content, "scenes", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(scene, out, indent=1)
-        out.write("\n")
+    write_json(os.path.join(content, "scenes", name + ".json"), scene)
 
 
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     content = argv[0] if argv else os.path.join(here, "..", "tests", "check", "content")
     for ending in ["ending1", "ending2"]:
-        with open(os.path.join(content, "scenes", ending + ".json"), "w") as out:
-            json.dump({"comment": "Generated by tools/make_check_fixtures.py: where the test rooms "
-                                  "are left for.", "objects": []}, out, indent=1)
-            out.write("\n")
+        write(content, ending, {"comment": "Generated by tools/make_check_fixtures.py: where the "
+                                           "test rooms are left for.", "objects": []})
     for variant in ["winnable", "deadend", "skipbox", "losesexit", "badhints", "remarks"]:
         write(content, "check_" + variant, scene(variant))
     write(content, "check_puzzles", puzzle_scene())

@@ -28,7 +28,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from png_pixels import pixels  # noqa: E402
+from roomkit.png_pixels import pixels  # noqa: E402
 from sound.install import ensure_packages  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))

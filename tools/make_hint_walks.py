@@ -8,11 +8,14 @@ window says while it is open, then the title's continue and the rest of the chai
 Needs a built ./build/escape. Usage: make_hint_walks.py
 """
 import os
-import subprocess
 import sys
-import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from roomkit.runner import play  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
 E1 = open(ROOT + "/tests/scripts/room1_ending1.script").read().splitlines()
 E2 = open(ROOT + "/tests/scripts/room1_ending2.script").read().splitlines()
 
@@ -60,12 +63,7 @@ def candidates(lines, first):
     return out, marks
 
 def run(lines):
-    # A first run: a data folder of its own, as the scenario tests give each script.
-    with tempfile.TemporaryDirectory() as data:
-        r = subprocess.run([ROOT + "/build/escape", "--headless", "--script", "/dev/stdin",
-                            "--data-dir", data, "--content", ROOT + "/content"],
-                           input="\n".join(lines) + "\n", capture_output=True, text=True)
-    return r.stdout, r.stderr, r.returncode
+    return play(lines, ROOT + "/build/escape", ROOT + "/content")
 
 def make(lines, first, header, name):
     """The room is on screen from line `first`: a `print hint` there and after each move, run,

@@ -28,8 +28,8 @@ import tempfile
 sys.dont_write_bytecode = True  # no caches beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from items import cells, clues, icons, symbols  # noqa: E402
-from png_pixels import picture_fault, read_rgba  # noqa: E402
-import raster  # noqa: E402
+from roomkit import raster  # noqa: E402
+from roomkit.png_pixels import picture_fault, read_rgba  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)

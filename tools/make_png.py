@@ -1,31 +1,13 @@
 #!/usr/bin/env python3
 """Writes a plain one-colour PNG: make_png.py FILE WIDTH HEIGHT RRGGBB."""
-import struct
+import os
 import sys
-import zlib
 
-
-RGB, RGBA = 2, 6  # PNG colour types
-
-
-def encode(width, height, raw, colour_type):
-    """A PNG file of 8-bit rows; raw holds each row's filter byte and pixels."""
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def png(width, height, rgb):
-    row = b"\x00" + bytes(rgb) * width
-    return encode(width, height, row * height, RGB)
-
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from roomkit.png_write import png, rgb  # noqa: E402
 
 if __name__ == "__main__":
     path, w, h, colour = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-    rgb = [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
     with open(path, "wb") as f:
-        f.write(png(w, h, rgb))
+        f.write(png(w, h, rgb(colour)))

@@ -34,7 +34,7 @@ if [ -n "$check" ]; then
     python3 - "$pictures" "$out" "${made[@]}" <<'PY'
 import os, sys
 sys.path.insert(0, "tools")
-from png_pixels import differing_pixels, pixels
+from roomkit.png_pixels import differing_pixels, pixels
 committed, fresh, names = sys.argv[1], sys.argv[2], sys.argv[3:]
 faults = []
 for name in names:

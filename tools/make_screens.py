@@ -24,8 +24,8 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 
 from art_shapes import FLOOR, GLASS, GOLD, NIGHT, OUTLINE, fmt  # noqa: E402
-from png_pixels import picture_fault  # noqa: E402
-import raster  # noqa: E402
+from roomkit import raster  # noqa: E402
+from roomkit.png_pixels import picture_fault  # noqa: E402
 
 W, H = 1080, 1920
 LINE = 6

@@ -11,7 +11,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import make_items  # noqa: E402
 from items import cells, clues  # noqa: E402
-from make_png import RGBA, encode  # noqa: E402
+from roomkit.png_write import RGBA, encode  # noqa: E402
 
 
 def table_with(**changes):

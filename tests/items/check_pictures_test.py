@@ -12,8 +12,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 TOOLS = os.path.join(ROOT, "tools")
 sys.dont_write_bytecode = True
 sys.path.insert(0, TOOLS)
-from make_png import RGBA, encode  # noqa: E402
-from png_pixels import read_rgba  # noqa: E402
+from roomkit.png_pixels import read_rgba  # noqa: E402
+from roomkit.png_write import RGBA, encode  # noqa: E402
 
 PICTURE = "icon5_1.png"
 CELL, CELL_COPY = "cell_ITEM1_1.png", "cell_ITEM1_1.half.png"

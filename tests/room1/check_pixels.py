@@ -11,7 +11,8 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from make_png import png  # noqa: E402
+from roomkit.png_pixels import read_rgba  # noqa: E402
+from roomkit.png_write import RGBA, encode, png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -28,15 +29,17 @@ def copy_content(into):
 
 
 def rewrite(path, change_a_pixel):
-    pam = subprocess.run(["pngtopam", "-alphapam", path], check=True,
-                         stdout=subprocess.PIPE).stdout
+    """Writes the picture again as RGBA without a palette (other bytes, the same pixels); with
+    its first pixel's red inverted and made opaque when `change_a_pixel`."""
+    width, height, rgba = read_rgba(path)
+    pixels = bytearray(rgba)
     if change_a_pixel:
-        header_end = pam.index(b"ENDHDR\n") + len(b"ENDHDR\n")
-        pam = pam[:header_end] + bytes([pam[header_end] ^ 0xFF]) + pam[header_end + 1:]
-    png = subprocess.run(["pamtopng"], input=pam, check=True,
-                         stdout=subprocess.PIPE).stdout
+        pixels[0] ^= 0xFF
+        pixels[3] = 0xFF
+    stride = width * 4
+    raw = b"".join(b"\x00" + pixels[y * stride:(y + 1) * stride] for y in range(height))
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(encode(width, height, raw, RGBA))
 
 
 def check(content):

@@ -2,7 +2,7 @@
 """The four boxes' answers in the room scene agree with the clues the room shows.
 
 The answers are read from content/scenes/room1.json (what the boxes check); the clues from
-tools/room/clues.py, the table the pictures are drawn from (the timer's display, the hot
+tools/rooms/room1/clues.py, the table the pictures are drawn from (the timer's display, the hot
 mugs, the tag and the legend, the magnifier's engraving). Also checks that the pictures of
 the clue views were drawn from that table: the mugs' colours and signs in view 16.
 """
@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "room"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "rooms", "room1"))
 import clues  # noqa: E402
 
 

@@ -24,7 +24,7 @@ SCENE = os.path.join(ROOT, "content", "scenes", "room1.json")
 PICTURES = os.path.join(ROOT, "content", "pictures")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.dont_write_bytecode = True
-import png_pixels  # noqa: E402
+from roomkit import png_pixels  # noqa: E402
 
 # The views that draw the star panel: the hub, the landing view, both panel states and the
 # views of its open compartments (each draws its own door open).

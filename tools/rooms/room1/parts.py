@@ -5,7 +5,7 @@ fragments, so that one piece of furniture looks the same in its hub and in its z
 """
 import math
 
-from svg import (BRASS, CREAM, FLOOR, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER,
+from roomkit.svg import (BRASS, CREAM, FLOOR, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER,
                  RED, GREEN_LAMP, SHADOW, SILVER, SOIL, STEEL, STEEL_DARK, WALL, WALL_LIGHT, WATER,
                  WOOD, WOOD_LIGHT, centred_glyphs, circle, ellipse, group, line, path, poly,
                  polyline, rect)

@@ -5,7 +5,7 @@ from the item pictures' own tables, which draw them."""
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import art_shapes  # noqa: E402
 from items import clues as item_clues, symbols as item_symbols, things as item_things  # noqa
 

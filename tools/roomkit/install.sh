@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian tools that tools/make_room1.py draws the room's pictures with.
+# Installs the Debian tools that the rooms' tools (tools/make_room1.py) draw pictures with.
 set -euo pipefail
 need=()
-for p in librsvg2-bin pngquant netpbm; do
+for p in librsvg2-bin pngquant; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

@@ -1,5 +1,6 @@
-"""Reads the pixels of a PNG file (8-bit grey, grey+alpha, RGB, RGBA or palette, not
-interlaced), so that two pictures can be compared by what they show rather than by their bytes."""
+"""Reads the pixels of a PNG file (8-bit grey, grey+alpha, RGB or RGBA, palette or grey of 1, 2,
+4 or 8 bits, not interlaced), so that two pictures can be compared by what they show rather than
+by their bytes: pngquant writes a picture of few colours with fewer bits a pixel."""
 import os
 import struct
 import zlib
@@ -72,15 +73,30 @@ def read_rgba(path):
     if header is None:
         raise PngError("no IHDR chunk")
     width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in CHANNELS or interlace:
-        raise PngError("only 8-bit, non-interlaced pictures are read (depth %d, colour type %d)"
-                       % (depth, colour))
+    if colour not in CHANNELS or interlace or depth not in _depths(colour):
+        raise PngError("only non-interlaced pictures of 8 bits a sample (1, 2 or 4 for palette "
+                       "and grey) are read (depth %d, colour type %d)" % (depth, colour))
     channels = CHANNELS[colour]
-    rows = _unfilter(zlib.decompress(b"".join(idat)), height, width * channels, channels)
+    stride = (width * channels * depth + 7) // 8
+    rows = _unfilter(zlib.decompress(b"".join(idat)), height, stride, max(1, channels * depth // 8))
+    if depth < 8:
+        rows = [_unpack(row, width, depth, colour) for row in rows]
     if colour == 6:
         return width, height, b"".join(rows)
     table = _expansion(colour, palette, alpha)
     return width, height, b"".join(_expand(row, channels, table) for row in rows)
+
+
+def _depths(colour):
+    return (1, 2, 4, 8) if colour in (0, 3) else (8,)
+
+
+def _unpack(row, width, depth, colour):
+    """A row of samples packed several to a byte as one byte a sample (grey scaled to 0..255)."""
+    per_byte, mask = 8 // depth, (1 << depth) - 1
+    scale = 1 if colour == 3 else 255 // mask
+    return bytes(((row[i // per_byte] >> (8 - depth * (i % per_byte + 1))) & mask) * scale
+                 for i in range(width))
 
 
 def _expansion(colour, palette, alpha):

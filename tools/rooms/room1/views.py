@@ -9,7 +9,7 @@ from dataclasses import dataclass, field
 import clues
 import parts as p
 import texts
-from svg import (BRASS, CREAM, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER, RED,
+from roomkit.svg import (BRASS, CREAM, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER, RED,
                  SHADOW, SILVER, SOIL, STEEL, STEEL_DARK, WALL, WATER, WOOD, WOOD_LIGHT,
                  GREEN_LAMP, centred_glyphs, circle, ellipse, group, line, path, poly, rect)
 

@@ -2,19 +2,18 @@
 
 Every picture the room scene names is one entry of `pictures()`: a name below
 content/pictures/, its SVG source (kept below art/room so an author can see and diff it) and
-its size in pixels. `rasterise` turns a source into the committed PNG with rsvg-convert and
-pngquant; `pixels` decodes a PNG with pngtopam so that a check compares what is drawn, not
-how the file happens to be compressed.
+its size in pixels. The toolkit's picture pipeline (roomkit.pictures) turns each source into
+the committed PNG and checks it by its pixels.
 """
 import os
-import subprocess
+
+from roomkit.pictures import Picture
+from roomkit.svg import (BRASS, CREAM, GOLD, INK, OUTLINE, SHADOW, STEEL, STEEL_DARK, WOOD,
+                         WOOD_LIGHT, centred_glyphs, circle, document, line, path, poly, rect)
 
 import clues
-import raster
 import parts as p
 import views
-from svg import (BRASS, CREAM, GOLD, INK, OUTLINE, SHADOW, STEEL, STEEL_DARK, WOOD, WOOD_LIGHT,
-                 centred_glyphs, circle, document, line, path, poly, rect)
 
 VIEW_W, VIEW_H = 1080, 1160
 ITEMS_DIR = "items"  # below content/pictures: the item icons, cells and box symbols
@@ -125,11 +124,6 @@ def stand_in_symbol(symbols, i):
 
 
 # ---- the table of every picture -------------------------------------------------------------
-class Picture:
-    def __init__(self, name, svg, size, source):
-        self.name, self.svg, self.size, self.source = name, svg, size, source
-
-
 def room_pictures():
     out = []
     for n, v in sorted(views.VIEWS.items()):
@@ -169,22 +163,5 @@ def stand_in_name(name):
     return "room/standin/" + os.path.basename(name)
 
 
-# ---- rasterising ---------------------------------------------------------------------------
-COLOURS = 64  # flat art needs few; a palette keeps the files small
-
-
-def rasterise(svg_path, png_path, size):
-    raster.rasterise(svg_path, png_path, size[0], size[1], COLOURS)
-
-
-def pngs_of(pic):
-    """(name, size) of the PNGs drawn from a picture's SVG: the picture itself and, for a big
-    one, its half-size copy."""
-    return [(name, (w, h)) for name, w, h in raster.pictures_of(pic.name, *pic.size)]
-
-
-def pixels(png_path):
-    """The decoded pixels (RGBA, row by row) of a PNG file."""
-    result = subprocess.run(["pngtopam", "-alphapam", png_path], check=True,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    return result.stdout
+# Flat art needs few colours; a palette keeps the files small.
+COLOURS = 64

@@ -1,128 +1,18 @@
-"""The walkthrough of docs/room.md as two click-only scenario scripts.
-
-Each step names a control by the view or cell that holds it; the generator turns it into a
-`click X Y` at the centre of that control on the canvas, so that the scripts go through the
-same hit-testing as a player's finger. What a step should lead to (the view, the open cell, a
-flag, an icon in the bar) is written beside it from the design, and becomes a `print` line of
-the script and the line it must print.
+"""The walkthrough of docs/room.md as two click-only scenario scripts: the steps, each naming
+the control it taps and what it should lead to (the toolkit's walkthrough writer turns them
+into clicks and the lines they must print).
 """
+from roomkit.scene import cell_names
+from roomkit.walkthrough import Script, Strip, enter_code, walk
 
+import layout
 import texts
 
-STRIDE = 1500
-FRAME_Y = 60
-CELLS = ["ITEM%d_%d" % (g, j) for g, c in enumerate([3, 3, 3, 3, 3, 3, 3, 3, 5, 7], 1)
-         for j in range(1, c + 1)]
 
-
-def find(objects, path):
-    head, _, rest = path.partition("/")
-    for o in objects:
-        if o["name"] == head:
-            return o if not rest else find(o.get("children", []), rest)
-    raise KeyError(path)
-
-
-def pos(o):
-    return o.get("pos", [0, 0])
-
-
-def fmt(v):
-    return ("%d" % v) if v == int(v) else ("%g" % v)
-
-
-class Script:
-    def __init__(self, scene, slot_pos, bar_y, badge_dx, other):
-        self.scene, self.slot_pos, self.bar_y, self.badge_dx = scene, slot_pos, bar_y, badge_dx
-        self.other = other
-        self.lines, self.expected = [], []
-
-    # ---- inputs -------------------------------------------------------------------------
-    def click(self, x, y, note=""):
-        self.lines.append("click %s %s%s" % (fmt(x), fmt(y), ("   # " + note) if note else ""))
-
-    def tap(self, where, name, times=1):
-        """A control of a room view (a number) or of a close-up cell (a name)."""
-        if isinstance(where, int):
-            o = find(self.scene["objects"], "Canvas/Frame/PanelRooms/View%03d/%s" % (where, name))
-        else:
-            o = find(self.scene["objects"], "Canvas/Frame/PanelItems/%s/%s" % (where, name))
-        x, y = pos(o)
-        for _ in range(times):
-            self.click(x, y + FRAME_Y, "%s %s" % (where, name))
-
-    def window(self, path, scene=None):
-        """A control of the room's layers, or of another scene's file."""
-        objects = self.scene["objects"] if scene is None else self.other(scene)["objects"]
-        o = find(objects, path)
-        x, y = pos(o)
-        self.click(x, y, path.split("/")[-1])
-
-    def slot(self, n):
-        x, y = self.slot_pos(n)
-        self.click(x, self.bar_y + y, "slot %d" % n)
-
-    def badge(self, n):
-        x, y = self.slot_pos(n)
-        self.click(x + self.badge_dx, self.bar_y + y, "look at item %d" % n)
-
+class RoomScript(Script):
     def close(self):
         # The close control sits at the same place in every cell.
         self.tap("ITEM1_1", "Close")
-
-    def raw(self, line):
-        self.lines.append(line)
-
-    def wait(self, seconds):
-        self.lines.append("wait %g" % seconds)
-
-    # ---- what a step should lead to -----------------------------------------------------
-    def at(self, view):
-        self.lines.append("print pos PanelRooms")
-        self.expected.append("pos PanelRooms %s 0" % fmt(-STRIDE * (view - 1)))
-
-    def cell(self, name):
-        self.lines.append("print pos PanelItems")
-        k = CELLS.index(name) if name else -1
-        self.expected.append("pos PanelItems %s 0" % fmt(STRIDE * k))
-
-    def flag(self, n, value=1):
-        self.lines.append("print flag %d" % n)
-        self.expected.append("flag %d %d" % (n, value))
-
-    def held(self, item, value=1):
-        path = "Canvas/Bar/Slot%d/Item%d" % (item, item)
-        self.lines.append("frames 1")  # the bar follows the flags from the next frame
-        self.lines.append("print shown %s" % path)
-        self.expected.append("shown %s %d" % (path, value))
-
-    def remark(self, text=None, settle=False):
-        """The line the room's remark shows (in English), or none; `settle` lets a frame pass
-        first, for a line that follows what a tap changed."""
-        if settle:
-            self.lines.append("frames 1")
-        self.lines.append("print remark")
-        self.expected.append("remark " + (text.en if text else "none"))
-
-    def scene_is(self, name):
-        self.lines.append("print scene")
-        self.expected.append("scene " + name)
-
-    def text(self):
-        return "\n".join(self.lines) + "\n", "\n".join(self.expected) + "\n"
-
-
-def walk(s, path):
-    """Taps a path of arrows and doorways: [(view, control), ...]."""
-    for view, control in path:
-        s.tap(view, control)
-
-
-def enter_code(s, view, code):
-    """Sets a box's buttons to `code` (each tapped as often as its symbol's index) and checks."""
-    for k, times in enumerate(code, 1):
-        s.tap(view, "Button%d" % k, times)
-    s.tap(view, "Check")
 
 
 def first_run(s):
@@ -478,9 +368,11 @@ def ending_2(s):
 
 def scripts(scene, slot_pos, bar_y, badge_dx, other):
     """`other(name)` reads another scene (the consent screen, the title)."""
+    strip = Strip(layout.STRIDE, layout.FRAME_POS[1], cell_names(layout.CELLS_PER_GROUP), slot_pos,
+                  bar_y, badge_dx)
     out = {}
     for name, ending in (("room1_ending1", ending_1), ("room1_ending2", ending_2)):
-        s = Script(scene, slot_pos, bar_y, badge_dx, other)
+        s = RoomScript(scene, strip, other)
         first_run(s)
         to_the_gold_key(s)
         ending(s)
