@@ -53,7 +53,7 @@ TEST_F(SdlWindowTest, AClickAfterAResizeInTheSameBatchLandsWhereItWasMade) {
     SDL_GetWindowSize(backend->window(), &w, &h);
     SDL_SetWindowSize(backend->window(), w * 2, h * 2);
     clickCanvas({150, 0});
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(backend->screenWidth(), w * 2);
     EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
 }
@@ -64,11 +64,11 @@ TEST_F(SdlWindowTest, TheCanvasFollowsTheOutputEvenWithoutASizeEvent) {
     SDL_GetWindowSize(backend->window(), &w, &h);
     SDL_SetWindowSize(backend->window(), w + 101, h + 37);
     SDL_FlushEvent(SDL_WINDOWEVENT);
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(backend->screenWidth(), w + 101);
     EXPECT_EQ(backend->screenHeight(), h + 37);
     clickCanvas({150, 0});
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(SdlWindowTest, PicturesAreMadeAgainAfterTheRendererLosesItsDevice) {
     SDL_Event reset{};
     reset.type = SDL_RENDER_DEVICE_RESET;
     SDL_PushEvent(&reset);
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(backend->pictures().residentCount(), 0u);
     backend->present(*engine);
     EXPECT_EQ(backend->pictures().decodeCount(), decoded * 2);
@@ -100,7 +100,7 @@ TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
     removed.type = SDL_AUDIODEVICEREMOVED;
     removed.adevice.which = 1;
     SDL_PushEvent(&removed);
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(audio.sounding(1));
     audio.play(2, {"music.wav"}, true, 1);
