@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +56,8 @@ const char* kScene = R"({"objects": [
     {"name": "List", "pos": [0, 600], "size": [400, 100],
      "components": [{"kind": "Dropdown", "onChange": "RouterProbe.picked"}]}]})";
 
-enum class Before { Nothing, ListOpen, AdUp };
+// What lies over the scene before a case runs, or after it.
+enum class Over { Nothing, ListOpen, AdUp };
 
 struct Step {
     InputEvent::Kind kind;
@@ -82,11 +83,11 @@ class PointerRouting : public ::testing::Test {
     ads_sim::SimulatedAds& ads() {
         return *dynamic_cast<ads_sim::SimulatedAds*>(game.engine.adServices());
     }
-    void prepare(Before before) {
-        if (before == Before::ListOpen) {
+    void prepare(Over before) {
+        if (before == Over::ListOpen) {
             game.engine.tapControl({0, 600});
             ASSERT_TRUE(list().open);
-        } else if (before == Before::AdUp) {
+        } else if (before == Over::AdUp) {
             interstitial = platform::bannerAds().createInterstitial("router-test");
             interstitial->loadAd({});
             game.frames(70);
@@ -98,9 +99,9 @@ class PointerRouting : public ::testing::Test {
     }
     Vec2 at(const std::string& where) {
         static const std::map<std::string, Vec2> fixed = {
-            {"Left", {-300, 0}},   {"LeftCorner", {-380, -80}}, {"Small", {-250, 50}},
-            {"Right", {300, 0}},   {"Empty", {0, -700}},        {"List", {0, 600}},
-            {"Row1", {0, 400}},    {"Row2", {0, 300}},
+            {"Left", {-300, 0}}, {"LeftCorner", {-380, -80}}, {"Small", {-250, 50}},
+            {"Right", {300, 0}}, {"Empty", {0, -700}},        {"List", {0, 600}},
+            {"Row1", {0, 400}},  {"Row2", {0, 300}},
         };
         if (where == "Close") return ads().closeControl().value_or(Vec2{});
         return fixed.at(where);
@@ -121,11 +122,10 @@ constexpr auto kRelease = InputEvent::Kind::Release;
 
 struct RouteCase {
     const char* what;
-    Before before;
+    Over before;
     std::vector<Step> steps;
     std::map<std::string, int> fired;
-    bool listOpenAfter;
-    bool adUpAfter;
+    Over after;
 };
 
 TEST_F(PointerRouting, TheReleaseActsOnWhatThePressFound) {
@@ -135,47 +135,56 @@ TEST_F(PointerRouting, TheReleaseActsOnWhatThePressFound) {
     ASSERT_FLOAT_EQ(rows[1].rect.center.y, at("Row1").y);
     ASSERT_FLOAT_EQ(rows[2].rect.center.y, at("Row2").y);
 
+    // clang-format off
     const RouteCase cases[] = {
         {"a tap on a control fires it",
-         Before::Nothing, {{kPress, "Left"}, {kRelease, "Left"}}, {{"Left", 1}}, false, false},
+         Over::Nothing, {{kPress, "Left"}, {kRelease, "Left"}},
+         {{"Left", 1}}, Over::Nothing},
         {"pressed on one control and released on another, neither fires",
-         Before::Nothing, {{kPress, "Left"}, {kMove, "Right"}, {kRelease, "Right"}}, {}, false,
-         false},
+         Over::Nothing, {{kPress, "Left"}, {kMove, "Right"}, {kRelease, "Right"}},
+         {}, Over::Nothing},
         {"slid off and back before the release, the control fires",
-         Before::Nothing,
-         {{kPress, "Left"}, {kMove, "Right"}, {kMove, "Left"}, {kRelease, "Left"}},
-         {{"Left", 1}}, false, false},
+         Over::Nothing, {{kPress, "Left"}, {kMove, "Right"}, {kMove, "Left"}, {kRelease, "Left"}},
+         {{"Left", 1}}, Over::Nothing},
         {"released where a control drawn above the pressed one lies, nothing fires",
-         Before::Nothing, {{kPress, "LeftCorner"}, {kRelease, "Small"}}, {}, false, false},
+         Over::Nothing, {{kPress, "LeftCorner"}, {kRelease, "Small"}},
+         {}, Over::Nothing},
         {"pressed on nothing and released on a control, nothing fires",
-         Before::Nothing, {{kPress, "Empty"}, {kRelease, "Left"}}, {}, false, false},
+         Over::Nothing, {{kPress, "Empty"}, {kRelease, "Left"}},
+         {}, Over::Nothing},
         {"a release with no press before it does nothing",
-         Before::Nothing, {{kRelease, "Left"}}, {}, false, false},
+         Over::Nothing, {{kRelease, "Left"}},
+         {}, Over::Nothing},
         {"a row of the open list tapped is picked and the list closes",
-         Before::ListOpen, {{kPress, "Row1"}, {kRelease, "Row1"}}, {{"Picked1", 1}}, false,
-         false},
+         Over::ListOpen, {{kPress, "Row1"}, {kRelease, "Row1"}},
+         {{"Picked1", 1}}, Over::Nothing},
         {"a row pressed and the list dragged picks nothing and the list stays",
-         Before::ListOpen, {{kPress, "Row1"}, {kMove, "Row2"}, {kRelease, "Row2"}}, {}, true,
-         false},
+         Over::ListOpen, {{kPress, "Row1"}, {kMove, "Row2"}, {kRelease, "Row2"}},
+         {}, Over::ListOpen},
         {"a press off the open list closes it and reaches nothing below",
-         Before::ListOpen, {{kPress, "Left"}, {kRelease, "Left"}}, {}, false, false},
+         Over::ListOpen, {{kPress, "Left"}, {kRelease, "Left"}},
+         {}, Over::Nothing},
         {"a tap on the drop-down itself closes its list",
-         Before::ListOpen, {{kPress, "List"}, {kRelease, "List"}}, {}, false, false},
+         Over::ListOpen, {{kPress, "List"}, {kRelease, "List"}},
+         {}, Over::Nothing},
         {"under a full-screen ad a tap on a control reaches nothing",
-         Before::AdUp, {{kPress, "Left"}, {kRelease, "Left"}}, {}, false, true},
+         Over::AdUp, {{kPress, "Left"}, {kRelease, "Left"}},
+         {}, Over::AdUp},
         {"a tap on the ad's close control closes it",
-         Before::AdUp, {{kPress, "Close"}, {kRelease, "Close"}}, {}, false, false},
+         Over::AdUp, {{kPress, "Close"}, {kRelease, "Close"}},
+         {}, Over::Nothing},
         {"pressed on the close control and slid away, the ad stays",
-         Before::AdUp, {{kPress, "Close"}, {kMove, "Empty"}, {kRelease, "Empty"}}, {}, false,
-         true},
+         Over::AdUp, {{kPress, "Close"}, {kMove, "Empty"}, {kRelease, "Empty"}},
+         {}, Over::AdUp},
     };
+    // clang-format on
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(prepare(c.before));
         run(c.steps);
         EXPECT_EQ(calls(), c.fired);
-        EXPECT_EQ(list().open, c.listOpenAfter);
-        EXPECT_EQ(ads().fullScreen() != ads_sim::FullScreenAd::None, c.adUpAfter);
+        EXPECT_EQ(list().open, c.after == Over::ListOpen);
+        EXPECT_EQ(ads().fullScreen() != ads_sim::FullScreenAd::None, c.after == Over::AdUp);
         list().open = false;
         if (interstitial) interstitial->destroy();
         interstitial.reset();
@@ -186,23 +195,23 @@ TEST_F(PointerRouting, TheReleaseActsOnWhatThePressFound) {
 // The runner's `click` fails only where a finger's tap reaches nothing.
 TEST_F(PointerRouting, AFingersTapSaysWhatItReached) {
     const struct {
-        Before before;
+        Over before;
         const char* where;
         TapOutcome outcome;
     } cases[] = {
-        {Before::Nothing, "Left", TapOutcome::Control},
-        {Before::Nothing, "Empty", TapOutcome::Nothing},
-        {Before::ListOpen, "Row1", TapOutcome::List},
-        {Before::ListOpen, "Empty", TapOutcome::List},
-        {Before::ListOpen, "List", TapOutcome::Control},
-        {Before::AdUp, "Left", TapOutcome::FullScreen},
-        {Before::AdUp, "Empty", TapOutcome::FullScreen},
+        {Over::Nothing, "Left", TapOutcome::Control},
+        {Over::Nothing, "Empty", TapOutcome::Nothing},
+        {Over::ListOpen, "Row1", TapOutcome::List},
+        {Over::ListOpen, "Empty", TapOutcome::List},
+        {Over::ListOpen, "List", TapOutcome::Control},
+        {Over::AdUp, "Left", TapOutcome::FullScreen},
+        {Over::AdUp, "Empty", TapOutcome::FullScreen},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.where) + " with " +
-                     (c.before == Before::ListOpen ? "the list open"
-                      : c.before == Before::AdUp   ? "an ad up"
-                                                   : "nothing over the scene"));
+                     (c.before == Over::ListOpen ? "the list open"
+                      : c.before == Over::AdUp   ? "an ad up"
+                                                 : "nothing over the scene"));
         ASSERT_NO_FATAL_FAILURE(prepare(c.before));
         EXPECT_EQ(game.engine.tapLikeAFinger(at(c.where)), c.outcome);
         list().open = false;
