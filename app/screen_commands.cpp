@@ -6,7 +6,6 @@
 
 #include "app/runner.h"
 #include "engine/engine.h"
-#include "engine/finger_tap.h"
 #include "engine/numbers.h"
 #include "platform/widgets.h"
 #include "screens/fade_manager.h"
@@ -48,7 +47,7 @@ void addInputCommands(ScenarioRunner& runner) {
         float x, y;
         if (a.size() != 2 || !readNumber(a[0], x) || !readNumber(a[1], y))
             return "usage: click X Y (logical canvas units, origin at the centre, y up)";
-        if (engine::tapLikeAFinger(e, {x, y}) == engine::TapOutcome::Nothing)
+        if (e.tapLikeAFinger({x, y}) == engine::TapOutcome::Nothing)
             return "nothing to tap at " + a[0] + " " + a[1];
         return "";
     });
@@ -57,7 +56,7 @@ void addInputCommands(ScenarioRunner& runner) {
         float x, y;
         if (a.size() != 2 || !readNumber(a[0], x) || !readNumber(a[1], y))
             return "usage: touch X Y (logical canvas units, origin at the centre, y up)";
-        engine::tapLikeAFinger(e, {x, y});
+        e.tapLikeAFinger({x, y});
         return "";
     });
     runner.addCommand("choose", [&e](const Args& a) -> std::string {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/input_event.h"
 #include "platform/geometry.h"
 #include "platform/kinds.h"
 
@@ -24,8 +26,9 @@ class AudioDevice {
 class Backend {
   public:
     virtual ~Backend() = default;
-    // Reads input and window events, feeding taps and app pauses to the engine.
-    virtual void pollEvents(Engine& /*engine*/) {}
+    // Reads input and window events; what the player and the system did comes back for the
+    // engine to act on, in order, with pointer positions on the canvas.
+    virtual std::vector<InputEvent> pollEvents() { return {}; }
     // Draws the scene and the frame's GUI pass.
     virtual void present(Engine& /*engine*/) {}
     virtual AudioDevice& audio() = 0;

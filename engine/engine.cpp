@@ -288,7 +288,7 @@ void Engine::frame(float dt) {
     frames_++;
     wakes_.erase(wakes_.begin(), wakes_.upper_bound(now_ + 1e-9));
     guiDraws_.clear();
-    backend_.pollEvents(*this);
+    takeInput();
     startPending();
     for (auto& system : systems_) guarded([&] { system(dt); });
     updateStarted();
@@ -573,11 +573,17 @@ Object* Engine::tap(Vec2 point) {
     return tapControl(point);
 }
 
+bool Engine::tapLayerUp() const {
+    for (const TapLayer& layer : tapLayers_)
+        if (layer.up()) return true;
+    return false;
+}
+
 bool Engine::tapLayersTake(Vec2 point) {
-    for (auto& layer : tapLayers_) {
-        bool taken = false;
-        dispatch([&] { taken = layer(point); });
-        if (taken) return true;
+    for (TapLayer& layer : tapLayers_) {
+        if (!layer.up()) continue;
+        dispatch([&] { layer.tap(point); });
+        return true;
     }
     return false;
 }

@@ -9,6 +9,8 @@
 
 #include "engine/backend.h"
 #include "engine/content.h"
+#include "engine/input_event.h"
+#include "engine/pointer_router.h"
 #include "engine/sqlite_store.h"
 #include "platform/device.h"
 #include "platform/gui.h"
@@ -102,17 +104,30 @@ class Engine {
     void addFrameSystem(FrameSystem system) { systems_.push_back(std::move(system)); }
     // Drawn in the GUI pass after every component's onGui (platform overlays such as ads).
     void addOverlay(std::function<void()> overlay) { overlays_.push_back(std::move(overlay)); }
-    // Something drawn over the whole scene (a full-screen ad) may take a tap before the scene
-    // sees it: a layer returns true when it took the tap.
-    void addTapLayer(std::function<bool(platform::Vec2)> layer) {
-        tapLayers_.push_back(std::move(layer));
-    }
+    // Something drawn over the whole scene (a full-screen ad) takes every tap while it is up,
+    // before the scene sees it.
+    struct TapLayer {
+        std::function<bool()> up;
+        std::function<void(platform::Vec2)> tap;  // its close control, or anywhere on it
+    };
+    void addTapLayer(TapLayer layer) { tapLayers_.push_back(std::move(layer)); }
 
-    // Input: a tap at a point of the logical canvas (y up, origin at the centre).
+    // Input as the backend reports it (or a test makes it up), acted on at once: pointer
+    // events go through the one PointerRouter, the rest to the device state, the pause and
+    // the quit request. takeInput reads the backend's, as every frame does first.
+    void input(const InputEvent& event);
+    void takeInput();
+    // A finger's press and release at one point of the canvas, routed as every port routes
+    // them: what it reached.
+    TapOutcome tapLikeAFinger(platform::Vec2 point);
+
+    // A tap at a point of the logical canvas (y up, origin at the centre) that no finger
+    // made: a layer above the scene first, then the topmost control; no drop-down list.
     // Returns the control that took it, or nullptr.
     platform::Object* tap(platform::Vec2 point);
-    // The two halves of a tap: whether a layer above the scene (a full-screen ad) takes it,
-    // and the scene's topmost control under the point acting on it.
+    // The two halves of a tap: whether a layer above the scene (a full-screen ad) is up or
+    // takes it, and the scene's topmost control under the point acting on it.
+    bool tapLayerUp() const;
     bool tapLayersTake(platform::Vec2 point);
     platform::Object* tapControl(platform::Vec2 point);
     // The topmost shown tap target under a point, clipped frames respected.
@@ -211,7 +226,8 @@ class Engine {
     std::set<double> wakes_;
     std::vector<FrameSystem> systems_;
     std::vector<std::function<void()>> overlays_;
-    std::vector<std::function<bool(platform::Vec2)>> tapLayers_;
+    std::vector<TapLayer> tapLayers_;
+    PointerRouter pointer_{*this};
     platform::ObjectRef tapped_;
     struct TapWatch {
         std::weak_ptr<platform::Component> owner;

@@ -8,7 +8,6 @@
 #include "app/game_kinds.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
-#include "engine/finger_tap.h"
 #include "engine/sqlite_store.h"
 #include "fuzz/fuzz_support.h"
 
@@ -31,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A tap on a spot that the input's own bytes choose.
         float x = static_cast<float>(data[frame % size]) * 4 - 512;
         float y = static_cast<float>(data[(frame * 7) % size]) * 7 - 900;
-        engine::tapLikeAFinger(engine, {x, y});
+        engine.tapLikeAFinger({x, y});
         if (frame == 4) engine.device().backPressed = true;
         if (frame == 6) engine.setPaused(true);
         if (frame == 8) engine.setPaused(false);

@@ -221,10 +221,13 @@ std::shared_ptr<SimulatedAds> installSimulatedAds(Engine& engine) {
     engine.addOverlay([weak] {
         if (auto a = weak.lock()) a->draw();
     });
-    engine.addTapLayer([weak](platform::Vec2 point) {
-        auto a = weak.lock();
-        return a && a->tap(point);
-    });
+    engine.addTapLayer({[weak] {
+                            auto a = weak.lock();
+                            return a && a->fullScreen() != FullScreenAd::None;
+                        },
+                        [weak](platform::Vec2 point) {
+                            if (auto a = weak.lock()) a->tap(point);
+                        }});
     return ads;
 }
 

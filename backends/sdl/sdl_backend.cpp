@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "backends/sdl/input_events.h"
 #include "engine/engine.h"
 
 namespace sdl {
@@ -31,6 +32,11 @@ constexpr bool kFocusSendsAppAway = true;
 
 std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+engine::InputEvent pauseEvent(bool away) {
+    return engine::InputEvent::of(away ? engine::InputEvent::Kind::Paused
+                                       : engine::InputEvent::Kind::Resumed);
 }
 }  // namespace
 
@@ -137,55 +143,55 @@ float SdlBackend::pointScale() const {
     return static_cast<float>(box_.outputWidth()) / std::max(1, windowW);
 }
 
-void SdlBackend::pollEvents(engine::Engine& engine) {
+std::vector<engine::InputEvent> SdlBackend::pollEvents() {
     // The output can change size with no size event of its own: a move to a screen of another
     // density, or a fullscreen switch the window manager finishes later.
     refreshLetterbox();
+    std::vector<engine::InputEvent> out;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                engine.requestQuit();
-                break;
-            case SDL_WINDOWEVENT:
-                windowEvent(event.window, engine);
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERFOREGROUND:
-                pause(engine, background_.onAppEvent(event.type));
-                break;
-            case SDL_RENDER_DEVICE_RESET:
-                painter_->forgetTextures();
-                break;
-            case SDL_RENDER_TARGETS_RESET:
-                painter_->repaintNext();
-                break;
-            case SDL_AUDIODEVICEREMOVED:
-                if (!event.adevice.iscapture && mixer_) mixer_->deviceRemoved();
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-                    toggleFullscreen();
-                    break;
-                }
-                input_.handle(event, engine, box_, pointScale());
-                break;
-            default:
-                input_.handle(event, engine, box_, pointScale());
-                break;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+            if (!event.key.repeat) toggleFullscreen();
+        } else if (auto input = inputEvent(event, box_, pointScale())) {
+            out.push_back(*input);
+        } else {
+            systemEvent(event, out);
         }
+    }
+    return out;
+}
+
+void SdlBackend::systemEvent(const SDL_Event& event, std::vector<engine::InputEvent>& out) {
+    switch (event.type) {
+        case SDL_QUIT:
+            out.push_back(engine::InputEvent::of(engine::InputEvent::Kind::Quit));
+            break;
+        case SDL_WINDOWEVENT:
+            windowEvent(event.window, out);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (auto away = background_.onAppEvent(event.type)) out.push_back(pauseEvent(*away));
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            painter_->forgetTextures();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            painter_->repaintNext();
+            break;
+        case SDL_AUDIODEVICEREMOVED:
+            if (!event.adevice.iscapture && mixer_) mixer_->deviceRemoved();
+            break;
+        default:
+            break;
     }
 }
 
 // Shown again, uncovered, resized or moved: what the window showed may be gone.
-void SdlBackend::windowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
+void SdlBackend::windowEvent(const SDL_WindowEvent& event, std::vector<engine::InputEvent>& out) {
     refreshLetterbox();
     painter_->repaintNext();
-    pause(engine, background_.onWindowEvent(event.event));
-}
-
-void SdlBackend::pause(engine::Engine& engine, std::optional<bool> paused) {
-    if (paused) engine.setPaused(*paused);
+    if (auto away = background_.onWindowEvent(event.event)) out.push_back(pauseEvent(*away));
 }
 
 // Every way the app leaves reaches here through the engine: the window's own events, a

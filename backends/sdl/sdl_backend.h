@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/background_state.h"
 #include "backends/sdl/deferred_audio.h"
-#include "backends/sdl/input_router.h"
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/mixer_audio.h"
 #include "backends/sdl/scene_painter.h"
@@ -42,7 +42,7 @@ class SdlBackend : public engine::Backend {
     explicit SdlBackend(const WindowConfig& config);
     ~SdlBackend() override;
 
-    void pollEvents(engine::Engine& engine) override;
+    std::vector<engine::InputEvent> pollEvents() override;
     void present(engine::Engine& engine) override;
     engine::AudioDevice& audio() override { return *audio_; }
     void openUrl(const std::string& url) override;
@@ -76,8 +76,8 @@ class SdlBackend : public engine::Backend {
   private:
     void openWindow();
     void openRenderer(bool vsync);
-    void windowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
-    void pause(engine::Engine& engine, std::optional<bool> paused);
+    void windowEvent(const SDL_WindowEvent& event, std::vector<engine::InputEvent>& out);
+    void systemEvent(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     void toggleFullscreen();
     void refreshLetterbox();
     float pointScale() const;
@@ -91,7 +91,6 @@ class SdlBackend : public engine::Backend {
     std::unique_ptr<ScenePainter> painter_;
     MixerAudio* mixer_ = nullptr;  // owned by audio_ once it is open
     std::unique_ptr<DeferredAudio> audio_;
-    InputRouter input_;
     std::function<void()> firstFrame_;
     std::function<Insets()> safeArea_;
     BackgroundState background_;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "backends/ads_sim/simulated_ads.h"
-#include "backends/sdl/input_router.h"
 #include "tests/engine/scratch.h"
 #include "tests/harden/content_copy.h"
 #include "window_support.h"
@@ -35,9 +34,8 @@ TEST(AdTaps, FingerOnTheCloseControlClosesTheAdWhateverLiesBeneath) {
     auto close = ads.closeControl();
     ASSERT_TRUE(close.has_value());
     ASSERT_EQ(game.engine.hitTest(*close), nullptr);
-    sdl::InputRouter router;
-    router.press(game.engine, *close);
-    router.release(game.engine, *close);
+    game.engine.input(engine::InputEvent::press(*close));
+    game.engine.input(engine::InputEvent::release(*close));
     game.frames(1);
     EXPECT_EQ(ads.fullScreen(), ads_sim::FullScreenAd::None);
 }

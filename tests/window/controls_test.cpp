@@ -1,6 +1,5 @@
 // The slider and the drop-down list as a player works them with the pointer.
 #include "backends/sdl/dropdown_popup.h"
-#include "backends/sdl/input_router.h"
 #include "platform/widgets.h"
 #include "window_support.h"
 
@@ -20,8 +19,8 @@ class ControlsTest : public SceneTest {
         dropdown->addOptions(options);
     }
     void tapAt(Vec2 p) {
-        router.press(*engine, p);
-        router.release(*engine, p);
+        engine->input(engine::InputEvent::press(p));
+        engine->input(engine::InputEvent::release(p));
     }
     // The centre of the popup row showing `option`.
     Vec2 rowOf(int option) {
@@ -31,20 +30,19 @@ class ControlsTest : public SceneTest {
         return {};
     }
 
-    sdl::InputRouter router;
     platform::Slider* slider = nullptr;
     platform::Dropdown* dropdown = nullptr;
 };
 
 // The slider spans x -300..300 at y -700.
 TEST_F(ControlsTest, SliderFollowsADragClampedToItsEnds) {
-    router.press(*engine, {-300, -700});
+    engine->input(engine::InputEvent::press({-300, -700}));
     EXPECT_FLOAT_EQ(slider->value, 0);
-    router.move(*engine, {150, -690});
+    engine->input(engine::InputEvent::move({150, -690}));
     EXPECT_FLOAT_EQ(slider->value, 0.75f);
-    router.move(*engine, {900, -500});  // far past the end, off the slider
+    engine->input(engine::InputEvent::move({900, -500}));  // far past the end, off the slider
     EXPECT_FLOAT_EQ(slider->value, 1);
-    router.release(*engine, {900, -500});
+    engine->input(engine::InputEvent::release({900, -500}));
     EXPECT_FLOAT_EQ(slider->value, 1);
     EXPECT_EQ(Probe::calls()["SliderMoved"], 3);
 }
@@ -74,15 +72,15 @@ TEST_F(ControlsTest, DropdownOpensAndAPickedRowNotifiesItsPositionAndClosesIt) {
 
 TEST_F(ControlsTest, DropdownListScrollsByWheelAndDragWithinItsOptions) {
     tapAt({0, 700});
-    router.wheel(*engine, 1);
+    engine->input(engine::InputEvent::wheel(1));
     EXPECT_EQ(dropdown->scroll, 1);
-    router.wheel(*engine, 20);
+    engine->input(engine::InputEvent::wheel(20));
     EXPECT_EQ(dropdown->scroll, 4) << "ten options, six rows: the last start is 4";
     // Dragging the list down by two rows brings two earlier rows into view; it picks nothing.
     Vec2 start = rowOf(5);
-    router.press(*engine, start);
-    router.move(*engine, {start.x, start.y - 200});
-    router.release(*engine, {start.x, start.y - 200});
+    engine->input(engine::InputEvent::press(start));
+    engine->input(engine::InputEvent::move({start.x, start.y - 200}));
+    engine->input(engine::InputEvent::release({start.x, start.y - 200}));
     EXPECT_EQ(dropdown->scroll, 2);
     EXPECT_TRUE(dropdown->open);
     EXPECT_EQ(Probe::calls()["Picked"], 0);
@@ -95,7 +93,7 @@ TEST_F(ControlsTest, TheListOpensAtThePickedOptionAndScrollsOnFromThere) {
     tapAt({0, 700});
     auto layout = sdl::layoutPopup(object("Canvas/Country"), *dropdown);
     EXPECT_EQ(layout.rows.front().option, 4) << "ten options, six rows: 8 is shown from 4 on";
-    router.wheel(*engine, -1);
+    engine->input(engine::InputEvent::wheel(-1));
     EXPECT_EQ(dropdown->scroll, 3);
     tapAt({150, 0});
     dropdown->pick(1);

@@ -1,6 +1,6 @@
 // Taps as the window delivers them: pointer presses and releases in window pixels, turned
 // into canvas points and routed to the topmost shown control.
-#include "backends/sdl/input_router.h"
+#include "backends/sdl/input_events.h"
 #include "backends/sdl/letterbox.h"
 #include "platform/widgets.h"
 #include "window_support.h"
@@ -14,12 +14,14 @@ class InputRoutingTest : public SceneTest {
   protected:
     void SetUp() override { load("window_controls"); }
     void tapAt(Vec2 p) {
-        router.press(*engine, p);
-        router.release(*engine, p);
+        engine->input(engine::InputEvent::press(p));
+        engine->input(engine::InputEvent::release(p));
+    }
+    // An SDL event as the window reads it, acted on by the engine.
+    void handle(const SDL_Event& event, const sdl::Letterbox& box, float pointScale = 1) {
+        if (auto input = sdl::inputEvent(event, box, pointScale)) engine->input(*input);
     }
     std::map<std::string, int> calls() const { return Probe::calls(); }
-
-    sdl::InputRouter router;
 };
 
 struct TapCase {
@@ -49,16 +51,16 @@ TEST_F(InputRoutingTest, EachTapReachesOnlyTheTopmostShownUnclippedControl) {
 
 TEST_F(InputRoutingTest, ButtonLooksPressedWhileHeldAndTapsOnlyWhenReleasedOverIt) {
     auto& upper = *object("Canvas/Upper").get<platform::Button>();
-    router.press(*engine, {150, 0});
+    engine->input(engine::InputEvent::press({150, 0}));
     EXPECT_TRUE(upper.pressed);
-    router.move(*engine, {400, 300});  // slid off: no longer pressed
+    engine->input(engine::InputEvent::move({400, 300}));  // slid off: no longer pressed
     EXPECT_FALSE(upper.pressed);
-    router.release(*engine, {400, 300});
+    engine->input(engine::InputEvent::release({400, 300}));
     EXPECT_FALSE(upper.pressed);
     EXPECT_EQ(calls()["Upper"], 0);
 
-    router.press(*engine, {150, 0});
-    router.release(*engine, {160, 10});
+    engine->input(engine::InputEvent::press({150, 0}));
+    engine->input(engine::InputEvent::release({160, 10}));
     EXPECT_EQ(calls()["Upper"], 1);
     EXPECT_FALSE(upper.pressed);
 }
@@ -85,18 +87,18 @@ TEST_F(InputRoutingTest, MouseAndFingerEventsLandOnTheLetterboxedCanvas) {
     // A wide window: the canvas (scale 0.5, 540 x 960) sits centred with bars left and right.
     sdl::Letterbox box(1000, 960);
     // Canvas (150, 0) -> pixel (230 + 345, 480).
-    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575, 480), *engine, box);
-    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 575, 480), *engine, box);
+    handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575, 480), box);
+    handle(mouseButton(SDL_MOUSEBUTTONUP, 575, 480), box);
     EXPECT_EQ(calls()["Upper"], 1);
     // Canvas (-80, 0) -> pixel (230 + 230, 480), as a fraction of the output for fingers.
-    router.handle(finger(SDL_FINGERDOWN, 460 / 1000.f, 0.5f), *engine, box);
-    router.handle(finger(SDL_FINGERUP, 460 / 1000.f, 0.5f), *engine, box);
+    handle(finger(SDL_FINGERDOWN, 460 / 1000.f, 0.5f), box);
+    handle(finger(SDL_FINGERUP, 460 / 1000.f, 0.5f), box);
     EXPECT_EQ(calls()["Lower"], 1);
     // A click in the bar reaches nothing; mouse events made up from touches are ignored.
-    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 480), *engine, box);
-    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 100, 480), *engine, box);
-    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575, 480, SDL_TOUCH_MOUSEID), *engine, box);
-    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 575, 480, SDL_TOUCH_MOUSEID), *engine, box);
+    handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 480), box);
+    handle(mouseButton(SDL_MOUSEBUTTONUP, 100, 480), box);
+    handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575, 480, SDL_TOUCH_MOUSEID), box);
+    handle(mouseButton(SDL_MOUSEBUTTONUP, 575, 480, SDL_TOUCH_MOUSEID), box);
     EXPECT_EQ(calls(), (std::map<std::string, int>{{"Upper", 1}, {"Lower", 1}}));
 }
 
@@ -104,10 +106,10 @@ TEST_F(InputRoutingTest, MouseAndFingerEventsLandOnTheLetterboxedCanvas) {
 // fingers are fractions of the window and need no scale.
 TEST_F(InputRoutingTest, MouseOnAHighDensityScreenIsScaledToOutputPixels) {
     sdl::Letterbox box(1000, 960);  // output pixels; the window is 500 x 480 points
-    router.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575 / 2, 480 / 2), *engine, box, 2);
-    router.handle(mouseButton(SDL_MOUSEBUTTONUP, 575 / 2, 480 / 2), *engine, box, 2);
-    router.handle(finger(SDL_FINGERDOWN, 460 / 1000.f, 0.5f), *engine, box, 2);
-    router.handle(finger(SDL_FINGERUP, 460 / 1000.f, 0.5f), *engine, box, 2);
+    handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575 / 2, 480 / 2), box, 2);
+    handle(mouseButton(SDL_MOUSEBUTTONUP, 575 / 2, 480 / 2), box, 2);
+    handle(finger(SDL_FINGERDOWN, 460 / 1000.f, 0.5f), box, 2);
+    handle(finger(SDL_FINGERUP, 460 / 1000.f, 0.5f), box, 2);
     EXPECT_EQ(calls(), (std::map<std::string, int>{{"Upper", 1}, {"Lower", 1}}));
 }
 
@@ -140,11 +142,11 @@ SDL_Event key(SDL_Keycode sym) {
 
 TEST_F(InputRoutingTest, BackKeyCountsForOneFrameAndOnlyOnAndroid) {
     sdl::Letterbox box(1080, 1920);
-    router.handle(key(SDLK_AC_BACK), *engine, box);
+    handle(key(SDLK_AC_BACK), box);
     EXPECT_FALSE(engine->device().backPressed) << "the desktop platform has no back key";
 
     engine->device().platform = platform::RunningPlatform::Android;
-    router.handle(key(SDLK_AC_BACK), *engine, box);
+    handle(key(SDLK_AC_BACK), box);
     EXPECT_TRUE(engine->device().backPressed);
     engine->frame(1.0f / 60);
     EXPECT_FALSE(engine->device().backPressed);

@@ -110,7 +110,7 @@ class SafeAreaWindowTest : public ::testing::Test {
 
     // The frame as the window shows it, one RGBA pixel per output pixel.
     std::vector<Uint32> drawnFrame(int& w, int& h) {
-        backend->pollEvents(*engine);
+        engine->takeInput();
         backend->redrawNext();
         backend->present(*engine);
         SDL_Renderer* renderer = SDL_GetRenderer(backend->window());
@@ -134,7 +134,7 @@ class SafeAreaWindowTest : public ::testing::Test {
             e.button.y = y;
             SDL_PushEvent(&e);
         }
-        backend->pollEvents(*engine);
+        engine->takeInput();
     }
 
     scratch::Content content{scratch::Scenes{{"edges", kEdgeControls}}};
@@ -183,7 +183,7 @@ TEST_F(SafeAreaWindowTest, InsetsThatChangeMoveTheCanvasAtTheNextFrame) {
     int w = 0, h = 0;
     drawnFrame(w, h);
     insets = {0, 40, 0, 0};
-    backend->pollEvents(*engine);
+    engine->takeInput();
     backend->present(*engine);
     EXPECT_TRUE(backend->presentedLastFrame()) << "the same scene, drawn anew for the insets";
     std::vector<Uint32> pixels(static_cast<size_t>(w) * h);

@@ -53,9 +53,41 @@ TEST_F(SdlWindowTest, AClickAfterAResizeInTheSameBatchLandsWhereItWasMade) {
     SDL_GetWindowSize(backend->window(), &w, &h);
     SDL_SetWindowSize(backend->window(), w * 2, h * 2);
     clickCanvas({150, 0});
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(backend->screenWidth(), w * 2);
     EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
+}
+
+// The window only reports what it read; the engine hears of the click, the focus lost and the
+// quit when it takes them, in the order they came.
+TEST_F(SdlWindowTest, TheWindowHandsOverWhatItReadInOrderAndCallsNothingItself) {
+    using Kind = engine::InputEvent::Kind;
+    clickCanvas({150, 0});
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    focus.window.windowID = SDL_GetWindowID(backend->window());
+    SDL_PushEvent(&focus);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    std::vector<engine::InputEvent> read = backend->pollEvents();
+    EXPECT_TRUE(Probe::calls().empty());
+    EXPECT_FALSE(engine->quitRequested());
+    std::vector<Kind> kinds;
+    for (const auto& e : read) kinds.push_back(e.kind);
+    ASSERT_EQ(kinds, (std::vector<Kind>{Kind::Press, Kind::Release, Kind::Paused, Kind::Quit}));
+    // On the canvas, within the one window pixel the click was rounded to.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    float pixel = 1 / sdl::Letterbox(w, h).scale();
+    EXPECT_NEAR(read[0].point.x, 150, pixel);
+    EXPECT_NEAR(read[0].point.y, 0, pixel);
+
+    for (const auto& e : read) engine->input(e);
+    EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
+    EXPECT_TRUE(engine->quitRequested());
 }
 
 // A move to a screen of another density changes the output's pixels without a size event.
@@ -64,11 +96,11 @@ TEST_F(SdlWindowTest, TheCanvasFollowsTheOutputEvenWithoutASizeEvent) {
     SDL_GetWindowSize(backend->window(), &w, &h);
     SDL_SetWindowSize(backend->window(), w + 101, h + 37);
     SDL_FlushEvent(SDL_WINDOWEVENT);
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(backend->screenWidth(), w + 101);
     EXPECT_EQ(backend->screenHeight(), h + 37);
     clickCanvas({150, 0});
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(Probe::calls(), (std::map<std::string, int>{{"Upper", 1}}));
 }
 
@@ -82,7 +114,7 @@ TEST_F(SdlWindowTest, PicturesAreMadeAgainAfterTheRendererLosesItsDevice) {
     SDL_Event reset{};
     reset.type = SDL_RENDER_DEVICE_RESET;
     SDL_PushEvent(&reset);
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(backend->pictures().residentCount(), 0u);
     backend->present(*engine);
     EXPECT_EQ(backend->pictures().decodeCount(), decoded * 2);
@@ -100,7 +132,7 @@ TEST_F(SdlWindowTest, SoundStartsAfreshWhenTheOutputDeviceIsRemoved) {
     removed.type = SDL_AUDIODEVICEREMOVED;
     removed.adevice.which = 1;
     SDL_PushEvent(&removed);
-    backend->pollEvents(*engine);
+    engine->takeInput();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(audio.sounding(1));
     audio.play(2, {"music.wav"}, true, 1);
