@@ -616,7 +616,8 @@ TOOLBAR_CONTROLS = [  # name, x, handler, text, group
     ("MenuButton", -210, MENU + "MenuOP", Text("menu", "メニュー", "메뉴"), "windows"),
     ("MusicButton", 210, "BgmManager.OpenBgmWindow", Text("music", "音楽", "음악"), "music"),
     # Every button of the bar at the bar's one size: the texts are kept short enough for it.
-    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("watch ad", "広告視聴", "광고 보기"), "ads"),
+    # Watching grants nothing: the label says it is an ad that supports the game, not a hint.
+    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("support: ad", "応援: 広告", "응원: 광고"), "ads"),
 ]
 CONTROL_SIZE = [300, 120]
 
@@ -738,7 +739,11 @@ def add_ads(room):
     # from the background and bring the resume interstitial straight after it.
     room.manager("Ads", *banners,
                  {"kind": "AdsBG", "Load1": "Canvas/ResumeCover"},
-                 {"kind": "AdsVideo"})
+                 {"kind": "AdsVideo", "NoVideoNotice": "Canvas/NoVideoNotice"})
+    room.layers.append(obj("NoVideoNotice", REMARK_POS, REMARK_SIZE,
+                           [image("room/remark.png", blocks_taps=False)],
+                           [obj("Text", None, REMARK_SIZE, label(texts.NO_VIDEO, WHITE))],
+                           shown=False))
     # Shown by the resume interstitial just before it comes up; drawn under the loading cover.
     room.covers.insert(0, obj("ResumeCover", None, CANVAS, [image("room/cover.png")], shown=False))
 

@@ -138,6 +138,7 @@ HINT_HEADER = lines(["A nudge for the step at hand:"], ["いまの一歩への�
 # ---- the room's remarks: its answer to a tap that changed nothing, and what it points out ----
 REMARK_SIZE = 40
 NOTHING_SPECIAL = Text("Nothing special.", "特に何もない。", "별다른 건 없다.", REMARK_SIZE)
+NO_VIDEO = Text("No video right now.", "今は動画がありません。", "지금은 동영상이 없습니다.", REMARK_SIZE)
 DOES_NOT_FIT = Text("It doesn't fit.", "ここでは使えない。", "여기엔 맞지 않는다.", REMARK_SIZE)
 
 
