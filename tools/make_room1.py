@@ -212,10 +212,13 @@ def is_use(binding):
                         r"|\w+\.AnswerButton", binding) is not None
 
 
-def remark_line(text):
+def remark_line(text, with_item=None):
     """The data of a line that the room's remark shows (RoomRemark reads it)."""
-    return {"kind": "RemarkLine", "text": text.en, "JapaneseText": text.ja,
-            "koreanText": text.ko}
+    line = {"kind": "RemarkLine", "text": text.en, "JapaneseText": text.ja, "koreanText": text.ko}
+    if with_item is not None:
+        line.update(withItemText=with_item.en, withItemJapaneseText=with_item.ja,
+                    withItemKoreanText=with_item.ko)
+    return line
 
 
 def hot_spot(room, c):
@@ -228,7 +231,7 @@ def hot_spot(room, c):
         button["thenTap"] = AFTER_USE
     components = [button]
     if c.remark is not None and room.on("remarks"):
-        components.append(remark_line(c.remark))
+        components.append(remark_line(c.remark, c.item_remark))
     return obj(c.name, pos, size, components)
 
 

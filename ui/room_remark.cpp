@@ -59,7 +59,8 @@ void RoomRemark::AfterUse() {
     if (changedSince(before_)) return;
     const RemarkLine* own = lineOn(platform::tappedControl());
     if (anySelected(before_))
-        say(pick(doesNotFit), true);
+        say(own && !own->withItemText.empty() ? own->withItemInDeviceLanguage() : pick(doesNotFit),
+            true);
     else
         say(own ? own->inDeviceLanguage() : pick(nothingSpecial), true);
 }

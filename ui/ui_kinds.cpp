@@ -94,7 +94,10 @@ void registerRoomRemark() {
     platform::registerKind(Kind<RemarkLine>("RemarkLine")
                                .field("text", &RemarkLine::text)
                                .field("JapaneseText", &RemarkLine::JapaneseText)
-                               .field("koreanText", &RemarkLine::koreanText));
+                               .field("koreanText", &RemarkLine::koreanText)
+                               .field("withItemText", &RemarkLine::withItemText)
+                               .field("withItemJapaneseText", &RemarkLine::withItemJapaneseText)
+                               .field("withItemKoreanText", &RemarkLine::withItemKoreanText));
 }
 }  // namespace
 

@@ -112,6 +112,9 @@ TEST(RoomRemark, UseSpotsSpeakOnlyWhenTheTapChangedNothing) {
         {99, "Crack", 2, "It doesn't fit.", 1},
         {72, "Lock", 3, "It doesn't fit.", 1},
         {35, "Lock", 0, "Locked. The keyhole is a star.", 0},
+        // The soil looks like the place for the light: it says where the crack is.
+        {97, "Soil", 3, "Only soil here, for water. The crack is in the root on the right.", 1},
+        {97, "Soil", 0, "Dry soil. The dark crack is in the root on the right.", 1},
         {99, "Crack", 3, "", 0},  // the lit magnifier finds the key: something happened
         {72, "Lock", 1, "", 0},   // the brass key goes into its lock
     };

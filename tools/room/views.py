@@ -25,6 +25,7 @@ class Control:
     art: list = field(default_factory=list)
     then: str = ""  # a second handler the same tap calls after the first
     remark: object = None  # the Text the room says when this tap changes nothing
+    item_remark: object = None  # said instead of "does not fit" when a selected item did nothing
 
 
 @dataclass
@@ -752,12 +753,15 @@ def tree_changed(fruit):
 hub(80, "atrium", atrium() + p.tree(*TREE, buds="#C8E0A0"), (84, 82), [
     Control("TreeFoot", stage(97), (400, 620, 280, 200),
             [ellipse(540, 760, 130, 40, SOIL)]),
+    # The crack reads from here: a dark split in the root that runs off to the right.
     Control("Roots", stage(99), (720, 650, 200, 160),
-            [path("M700 740 q80 20 180 60", None, WOOD, 26)]),
+            [path("M690 738 q90 20 200 66", None, WOOD, 60),
+             path("M740 748 q44 0 100 26 q-44 18 -100 -8 Z", "#000000", OUTLINE, 3)]),
 ], overlays=[tree_changed(False), tree_changed(True)])
 view(97, "atrium", p.backdrop(ATRIUM_WALL), [
-    Control("Soil", M("Item2use2qz"), (140, 420, 800, 440),
-            [ellipse(540, 640, 380, 190, SOIL), ellipse(540, 640, 300, 140, "#4A3020", None),
+    Control("Soil", M("Item2use2qz"), (140, 420, 800, 440), remark=texts.SOIL,
+            item_remark=texts.SOIL_WITH_ITEM,
+            art=[ellipse(540, 640, 380, 190, SOIL), ellipse(540, 640, 300, 140, "#4A3020", None),
              poly([(450, 640), (480, 120), (600, 120), (630, 640)], WOOD),
              path("M470 620 q-90 10 -170 70", None, WOOD, 28),
              path("M610 620 q90 10 170 70", None, WOOD, 28),
