@@ -486,12 +486,13 @@ def cupboard_round_the_corner(side):
             rect(x, 520, w, 240, WOOD), rect(inner, 532, w - 12, 216, WOOD_LIGHT, OUTLINE, 4)]
 
 
-hub(60, "kitchen", kitchen() + [rect(300, 330, 160, 120, PAPER, OUTLINE, 4)]
+# The note is big enough to read from the room: it is the clue that the can wants rain.
+hub(60, "kitchen", kitchen() + [rect(185, 300, 290, 140, PAPER, OUTLINE, 4)]
     + cupboard_round_the_corner("right"), (59, 61), [
     Control("Faucet", M("Item7use2qz"), (170, 440, 440, 320), p.sink(180, 500, 420, 260)),
     Control("Fridge", stage(69), (650, 190, 260, 570), p.fridge(660, 200, 240, 560)),
-], texts=[Lines("Note", (305, 350, 150, 80), [texts.Text(t.en, t.ja, t.ko, 14)
-                                              for t in texts.SINK_NOTE])])
+], texts=[Lines("Note", (192, 312, 276, 116), [texts.Text(t.en, t.ja, t.ko, 27)
+                                               for t in texts.SINK_NOTE])])
 view(73, "kitchen", p.backdrop(KITCHEN_WALL) + p.tiles(100, 100, 880, 400)
      + [rect(130, 120, 560, 220, PAPER, OUTLINE, 4)], [
     Control("Faucet", M("Item7use2qz"), (140, 380, 800, 560), p.sink(150, 520, 780, 400,
