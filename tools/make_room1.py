@@ -589,6 +589,10 @@ class Window:
 
 MENU = "MovesWindow."
 CLOSE = Text("close", "閉じる", "닫기")
+# The windows opened from the menu close back onto it: their close says so, and the menu's own
+# close says where it leads.
+BACK_TO_MENU = Text("to the menu", "メニューへ", "메뉴로")
+BACK_TO_ROOM = Text("to the room", "部屋へ戻る", "방으로")
 STORY = texts.STORY
 HOW_TO = texts.HOW_TO
 HINTS = texts.HINT_HEADER
@@ -603,16 +607,16 @@ WINDOWS = [
            [("SaveButton", MENU + "Save", Text("save", "セーブ", "저장")),
             ("SnsButton", MENU + "SNSOpen", Text("follow", "フォロー", "팔로우")),
             ("HintButton", MENU + "HINTOpen", Text("hints", "ヒント", "힌트")),
-            ("MenuClose", MENU + "MenuCL", CLOSE)]),
+            ("MenuClose", MENU + "MenuCL", BACK_TO_ROOM)]),
     Window("SNSwindow", [-6000, 0], Text("Follow us", "フォロー", "팔로우", 64),
            [("Forum", MENU + "OnBBSgoto", Text("forum", "掲示板", "게시판")),
             ("Twitter", MENU + "FollowTwitter", Text("twitter", "ツイッター", "트위터")),
             ("Facebook", MENU + "FollowFacebook", Text("facebook", "フェイスブック", "페이스북")),
             ("Games", MENU + "GamesApp", Text("more games", "他のゲーム", "다른 게임")),
-            ("SnsClose", MENU + "SNSClose", CLOSE)]),
+            ("SnsClose", MENU + "SNSClose", BACK_TO_MENU)]),
     Window("HINTwindow", [-9000, 0], Text("Hints", "ヒント", "힌트", 64),
            [("HintVideo", MENU + "HintYoutube", Text("hint video", "ヒント動画", "힌트 동영상")),
-            ("HintClose", MENU + "HINTClose", CLOSE)], HINTS),
+            ("HintClose", MENU + "HINTClose", BACK_TO_MENU)], HINTS),
 ]
 TOOLBAR_CONTROLS = [  # name, x, handler, text, group
     ("HowToButton", -420, MENU + "HowToOP", Text("how to", "遊び方", "도움말"), "windows"),
