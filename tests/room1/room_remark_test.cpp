@@ -165,6 +165,17 @@ TEST(RoomRemark, AViewWithAThingToTakeSaysSoWhenItOpensAndLeavingItTakesTheLineA
     EXPECT_EQ(room.line(), "");
 }
 
+// The tree's animations end on the panel seen from afar, where a first tap only goes closer.
+TEST(RoomRemark, ThePanelAStarWokeOnSaysWhereToPressIt) {
+    RoomWithRemark room;
+    room.show(98);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "A star woke. Tap the panel, then press the star.");
+    room.tap(view(98) + "Panel");
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "");
+}
+
 TEST(ExamineBadge, CoversAtMostAQuarterOfTheIconAndATapBesideItPutsTheItemAway) {
     RoomWithRemark room({9, 93});
     for (int item = 1; item <= 10; item++) {

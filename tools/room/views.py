@@ -1122,3 +1122,6 @@ ARRIVALS = {11: texts.ON_THE_SHELF, 24: texts.IN_THE_DRAWER, 33: texts.ON_THE_SI
 for _n, _line in ARRIVALS.items():
     assert VIEWS[_n].role == "before", _n
     VIEWS[_n].arrival = _line
+# The tree's animations end on the panel from afar: its first tap only goes closer, so the view
+# says that the star is pressed there.
+VIEWS[98].arrival = texts.STAR_WOKE
