@@ -382,6 +382,15 @@ def icon_picture(n, k):
     return "%s/icon%d_%d.png" % (art.ITEMS_DIR, n, k)
 
 
+def slot_button(room, n):
+    """The slot's tap selects its item; with the remarks on, a tap that only moved the selection
+    from another item hears once where items are combined."""
+    button = {"kind": "Button", "onTap": "ItemWaku.ITEM%02dwaku" % n}
+    if room.on("remarks") and room.on("closeups"):
+        button["thenTap"] = "RoomRemark.AfterSlot"
+    return button
+
+
 def slot(room, n):
     # The icon's own picture is the item's last variant; each overlay an earlier one, drawn
     # over it until the item moves on.
@@ -399,8 +408,7 @@ def slot(room, n):
     icon = obj("Item%d" % n, ICON_POS, ICON_SIZE,
                [image(icon_picture(n, VARIANTS[n - 1]), False)], ovl + [frame])
     return obj("Slot%d" % n, slot_pos(n), SLOT_SIZE,
-               [image("room/slot.png"), {"kind": "Button", "onTap": "ItemWaku.ITEM%02dwaku" % n}],
-               [icon])
+               [image("room/slot.png"), slot_button(room, n)], [icon])
 
 
 def kesi():
@@ -443,6 +451,7 @@ def add_remarks(room):
         "PanelRooms": ROOMS, "PanelItems": ITEMS, "showFor": 2,
         "failSound": SOFT_FAILURE_SOUND, "refusalSounds": REFUSAL_SOUNDS,
         "nothingSpecial": triple(texts.NOTHING_SPECIAL), "doesNotFit": triple(texts.DOES_NOT_FIT),
+        "combineInCloseUp": triple(texts.COMBINE_IN_CLOSE_UP),
         "variantFlags": sorted(texts.VARIANT_LINES),
         "variantLines": [line for flag in sorted(texts.VARIANT_LINES)
                          for line in triple(texts.VARIANT_LINES[flag])]})

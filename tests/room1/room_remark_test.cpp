@@ -165,6 +165,26 @@ TEST(RoomRemark, AViewWithAThingToTakeSaysSoWhenItOpensAndLeavingItTakesTheLineA
     EXPECT_EQ(room.line(), "");
 }
 
+// The bar only moves the selection; combining is the close-up's, and the room says so the
+// first time a tap moves the selection from one item to another, not when it selects from
+// empty hands.
+TEST(RoomRemark, MovingTheSelectionBetweenItemsSaysOnceWhereItemsCombine) {
+    const std::string combine = "To combine, tap the lens badge and use the other item there.";
+    RoomWithRemark room({2, 81, 3, 83, 107, 84});  // the can and the lit magnifier
+    room.show(1);
+    room.select(2);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "") << "selecting from empty hands";
+    room.select(3);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), combine);
+    EXPECT_TRUE(room.flags()[13]) << "the selection still moves";
+    room.s.seconds(3);
+    room.select(2);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "") << "said once a visit";
+}
+
 // The tree's animations end on the panel seen from afar, where a first tap only goes closer.
 TEST(RoomRemark, ThePanelAStarWokeOnSaysWhereToPressIt) {
     RoomWithRemark room;

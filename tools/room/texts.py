@@ -171,6 +171,9 @@ SOIL_WITH_ITEM = remark("Only soil here, for water. The crack is in the root on 
                         "ここは水をやる土。割れ目は右の根にある。", "여긴 물을 주는 흙. 틈은 오른쪽 뿌리에 있다.")
 STAR_WOKE = remark("A star woke. Tap the panel, then press the star.",
                    "星が目覚めた。パネルをタップして星を押そう。", "별이 깨어났다. 패널을 누른 뒤 별을 눌러요.")
+COMBINE_IN_CLOSE_UP = remark("To combine, tap the lens badge and use the other item there.",
+                             "組み合わせは虫めがねマークから。もう一つをそこで使おう。",
+                             "조합은 돋보기 표시에서. 다른 아이템을 거기서 써요.")
 DARK_CRACK = remark("Too dark to see inside.", "暗くて中が見えない。", "너무 어두워 안이 안 보인다.")
 FROZEN_CLASP = remark("The clasp is frozen solid.", "留め金が凍りついている。", "걸쇠가 꽁꽁 얼었다.")
 BOX_SHUT = remark("It stays shut.", "開かない。", "열리지 않는다.")
