@@ -633,7 +633,7 @@ TOOLBAR_CONTROLS = [  # name, x, handler, text, group
     ("MusicButton", 210, "BgmManager.OpenBgmWindow", Text("music", "音楽", "음악"), "music"),
     # Every button of the bar at the bar's one size: the texts are kept short enough for it.
     # Watching grants nothing: the label says it is an ad that supports the game, not a hint.
-    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("support: ad", "応援: 広告", "응원: 광고"), "ads"),
+    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("support: ad", "応援広告", "응원 광고"), "ads"),
 ]
 CONTROL_SIZE = [300, 120]
 
