@@ -36,5 +36,8 @@ void registerAdsKinds() {
                      .handler("RequestInterstitial2", &AdsBG::RequestInterstitial2)
                      .handler("GdRequestInterstitial2", &AdsBG::GdRequestInterstitial2)
                      .handler("insute", &AdsBG::insute));
-    registerKind(Kind<AdsVideo>("AdsVideo").handler("MoviePlay", &AdsVideo::MoviePlay));
+    registerKind(Kind<AdsVideo>("AdsVideo")
+                     .field("NoVideoNotice", &AdsVideo::NoVideoNotice)
+                     .field("noticeSeconds", &AdsVideo::noticeSeconds)
+                     .handler("MoviePlay", &AdsVideo::MoviePlay));
 }

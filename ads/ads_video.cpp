@@ -3,10 +3,18 @@
 #include "ads/ad_consent.h"
 #include "ads/banners.h"
 #include "platform/ads.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 
 void AdsVideo::start() {
+    platform::setShown(NoVideoNotice, false);
     platform::primaryVideoAds().start(platform::setting(kMediaIdSetting));
+}
+
+void AdsVideo::update() {
+    if (noticeLeft_ <= 0) return;
+    noticeLeft_ -= platform::deltaTime();
+    if (noticeLeft_ <= 0) platform::setShown(NoVideoNotice, false);
 }
 
 void AdsVideo::MoviePlay() {
@@ -18,7 +26,14 @@ void AdsVideo::MoviePlay() {
     } else if (platform::secondVideoAds().isReady()) {
         prepareForVideo();
         platform::secondVideoAds().show();
+    } else {
+        sayNoVideo();
     }
+}
+
+void AdsVideo::sayNoVideo() {
+    platform::setShown(NoVideoNotice, true);
+    noticeLeft_ = noticeSeconds;
 }
 
 void AdsVideo::prepareForVideo() {

@@ -17,12 +17,14 @@ constexpr int kStartSound = 2;
 void MovesTitle::start() {
     platform::setShown(NetworkWindow, false);
     platform::setShown(DamagedNotice, false);
+    platform::setShown(StartingMark, false);
     if (platform::Object* cover = NowLoding1.get()) cover->destroy(kLoadingCoverSeconds);
 }
 
 void MovesTitle::update() {
     checkNetwork(NetworkWindow);
     exit_.update(DamagedNotice);
+    if (!exit_.leaving()) platform::setShown(StartingMark, false);
 }
 
 void MovesTitle::NewScene() {
@@ -49,9 +51,12 @@ void MovesTitle::Load() {
 }
 
 // No second tap on the title starts another transition during the fade; a room that cannot
-// be loaded gives the title its buttons back.
+// be loaded gives the title its buttons back. The fade starts from a bright screen, so the
+// mark tells the player at once that the tap was taken.
 bool MovesTitle::enterRoom(float interval) {
-    return exit_.leave("room1", interval);
+    if (!exit_.leave("room1", interval)) return false;
+    platform::setShown(StartingMark, true);
+    return true;
 }
 
 void MovesTitle::resetFlagsWithSound() {

@@ -11,6 +11,7 @@ class MovesTitle : public platform::Component {
     platform::ObjectRef NetworkWindow;  // the no-network notice
     platform::ObjectRef NowLoding1;     // the loading cover shown as the title opens
     platform::ObjectRef DamagedNotice;  // shown when the room cannot be loaded
+    platform::ObjectRef StartingMark;   // shown from the tap that leaves for the room
 
     void start() override;
     void update() override;

@@ -42,6 +42,7 @@ void registerTitle() {
                      .field("NetworkWindow", &MovesTitle::NetworkWindow)
                      .field("NowLoding1", &MovesTitle::NowLoding1)
                      .field("DamagedNotice", &MovesTitle::DamagedNotice)
+                     .field("StartingMark", &MovesTitle::StartingMark)
                      .handler("NewScene", &MovesTitle::NewScene)
                      .handler("LoadScene", &MovesTitle::LoadScene)
                      .handler("StartScene", &MovesTitle::StartScene)

@@ -127,13 +127,14 @@ COLOURS = [
     ("green", "#4F9A3C"), ("blue", "#3C6FD0"), ("purple", "#8A4FB8"), ("pink", "#F08CB8"),
     ("brown", "#7A4A2A"), ("black", "#2A2A2A"),
 ]
-MOTIFS = ["plain", "triangle", "square", "dot", "cross", "wave", "diamond", "heart", "zigzag",
+MOTIFS = ["ring", "triangle", "square", "dot", "cross", "wave", "diamond", "heart", "zigzag",
           "spiral"]
 
 # Path data of each motif in a unit frame: centre (0, 0), reaching about 1 in every direction.
 # A motif is drawn as a line; "dot" is the one filled shape.
 _MOTIF_PATHS = {
-    "plain": "",
+    # White carries a sign too: a lock square without one reads as empty, not as white.
+    "ring": "M0.6 0 A0.6 0.6 0 1 1 -0.6 0 A0.6 0.6 0 1 1 0.6 0",
     "triangle": "M0 -0.92 L0.86 0.62 L-0.86 0.62 Z",
     "square": "M-0.7 -0.7 H0.7 V0.7 H-0.7 Z",
     "dot": "M0.42 0 A0.42 0.42 0 1 1 -0.42 0 A0.42 0.42 0 1 1 0.42 0 Z",
@@ -151,7 +152,7 @@ _MOTIF_PATHS = {
 
 def motif_svg(index, cx, cy, r, ink=INK_LIGHT, halo=OUTLINE):
     """Motif `index` (0..9) centred on (cx, cy), reaching r: an `ink` line over a darker halo,
-    so that it reads on every colour of the set. Motif 0 (plain) is empty."""
+    so that it reads on every colour of the set."""
     d = _MOTIF_PATHS[MOTIFS[index]]
     if not d:
         return ""

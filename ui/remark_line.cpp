@@ -2,14 +2,25 @@
 
 #include "platform/device.h"
 
-const std::string& RemarkLine::inDeviceLanguage() const {
+namespace {
+const std::string& inLanguage(const std::string& english, const std::string& japanese,
+                              const std::string& korean) {
     switch (platform::deviceLanguage()) {
         case platform::Language::Japanese:
-            return JapaneseText.empty() ? text : JapaneseText;
+            return japanese.empty() ? english : japanese;
         case platform::Language::Korean:
-            return koreanText.empty() ? text : koreanText;
+            return korean.empty() ? english : korean;
         case platform::Language::Other:
             break;
     }
-    return text;
+    return english;
+}
+}  // namespace
+
+const std::string& RemarkLine::inDeviceLanguage() const {
+    return inLanguage(text, JapaneseText, koreanText);
+}
+
+const std::string& RemarkLine::withItemInDeviceLanguage() const {
+    return inLanguage(withItemText, withItemJapaneseText, withItemKoreanText);
 }

@@ -34,6 +34,7 @@ const RemarkLine* lineOn(const platform::Object* o) {
 void RoomRemark::start() {
     hide();
     variantsSeen_.clear();
+    combineSaid_ = false;
     for (int flag : variantFlags) variantsSeen_.push_back(gameFlag(flag));
     view_ = currentView();
     before_ = now();
@@ -59,9 +60,18 @@ void RoomRemark::AfterUse() {
     if (changedSince(before_)) return;
     const RemarkLine* own = lineOn(platform::tappedControl());
     if (anySelected(before_))
-        say(pick(doesNotFit), true);
+        say(own && !own->withItemText.empty() ? own->withItemInDeviceLanguage() : pick(doesNotFit),
+            true);
     else
         say(own ? own->inDeviceLanguage() : pick(nothingSpecial), true);
+}
+
+void RoomRemark::AfterSlot() {
+    if (combineSaid_ || combineInCloseUp.empty()) return;
+    int was = selectedItem(before_), is = selectedItem(now());
+    if (was == 0 || is == 0 || was == is) return;
+    combineSaid_ = true;
+    say(pick(combineInCloseUp), false);
 }
 
 RoomRemark::Snapshot RoomRemark::now() const {
@@ -91,6 +101,13 @@ bool RoomRemark::anySelected(const Snapshot& s) const {
     for (int n = kFirstSelectedFlag; n <= kLastSelectedFlag; n++)
         if (n < static_cast<int>(s.flags.size()) && s.flags[n]) return true;
     return false;
+}
+
+// The item whose selected flag is set (1..10), or 0.
+int RoomRemark::selectedItem(const Snapshot& s) const {
+    for (int n = kFirstSelectedFlag; n <= kLastSelectedFlag; n++)
+        if (n < static_cast<int>(s.flags.size()) && s.flags[n]) return n - kFirstSelectedFlag + 1;
+    return 0;
 }
 
 void RoomRemark::say(const std::string& line, bool withSound) {

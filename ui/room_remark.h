@@ -22,11 +22,12 @@ class RoomRemark : public platform::Component {
     platform::ObjectRef PanelItems;
     float showFor = 2;
     int failSound = 12;
-    std::vector<int> refusalSounds;           // a handler's own "no": the line still comes
-    std::vector<std::string> nothingSpecial;  // en, ja, ko
-    std::vector<std::string> doesNotFit;      // en, ja, ko: an item selected did nothing
-    std::vector<int> variantFlags;            // a later variant that comes unasked...
-    std::vector<std::string> variantLines;    // ...and its line: en, ja, ko for each flag
+    std::vector<int> refusalSounds;             // a handler's own "no": the line still comes
+    std::vector<std::string> nothingSpecial;    // en, ja, ko
+    std::vector<std::string> doesNotFit;        // en, ja, ko: an item selected did nothing
+    std::vector<int> variantFlags;              // a later variant that comes unasked...
+    std::vector<std::string> variantLines;      // ...and its line: en, ja, ko for each flag
+    std::vector<std::string> combineInCloseUp;  // en, ja, ko: where two items are combined
 
     void start() override;
     void update() override;
@@ -35,6 +36,10 @@ class RoomRemark : public platform::Component {
     void Say();
     // The second handler of a use spot: speaks only when the use changed nothing.
     void AfterUse();
+    // The second handler of an inventory slot: a tap that only moved the selection from one
+    // item to another was most likely a try at combining them, which the close-up does; the
+    // room says so once a visit.
+    void AfterSlot();
 
     // The line on show, or nullptr.
     const std::string* showing() const { return left_ > 0 ? &line_ : nullptr; }
@@ -48,6 +53,7 @@ class RoomRemark : public platform::Component {
     Snapshot now() const;
     bool changedSince(const Snapshot& before) const;
     bool anySelected(const Snapshot& s) const;
+    int selectedItem(const Snapshot& s) const;
     void say(const std::string& line, bool withSound);
     void hide();
     void watchVariants();
@@ -60,4 +66,5 @@ class RoomRemark : public platform::Component {
     int view_ = 0;
     std::string line_;
     float left_ = 0;
+    bool combineSaid_ = false;
 };

@@ -78,13 +78,19 @@ void registerRoomRemark() {
             .field("doesNotFit", &RoomRemark::doesNotFit)
             .field("variantFlags", &RoomRemark::variantFlags)
             .field("variantLines", &RoomRemark::variantLines)
+            .field("combineInCloseUp", &RoomRemark::combineInCloseUp)
             .handler("Say", &RoomRemark::Say)
             .handler("AfterUse", &RoomRemark::AfterUse)
+            .handler("AfterSlot", &RoomRemark::AfterSlot)
             .check([](const RoomRemark& r) -> std::string {
                 if (r.showFor <= 0) return "showFor: must be positive";
                 if (auto bad = threeLanguages("nothingSpecial", r.nothingSpecial); !bad.empty())
                     return bad;
                 if (auto bad = threeLanguages("doesNotFit", r.doesNotFit); !bad.empty()) return bad;
+                if (!r.combineInCloseUp.empty())
+                    if (auto bad = threeLanguages("combineInCloseUp", r.combineInCloseUp);
+                        !bad.empty())
+                        return bad;
                 if (r.variantLines.size() != 3 * r.variantFlags.size())
                     return "variantLines: needs 3 lines (en, ja, ko) for each of variantFlags";
                 for (int flag : r.variantFlags)
@@ -94,7 +100,10 @@ void registerRoomRemark() {
     platform::registerKind(Kind<RemarkLine>("RemarkLine")
                                .field("text", &RemarkLine::text)
                                .field("JapaneseText", &RemarkLine::JapaneseText)
-                               .field("koreanText", &RemarkLine::koreanText));
+                               .field("koreanText", &RemarkLine::koreanText)
+                               .field("withItemText", &RemarkLine::withItemText)
+                               .field("withItemJapaneseText", &RemarkLine::withItemJapaneseText)
+                               .field("withItemKoreanText", &RemarkLine::withItemKoreanText));
 }
 }  // namespace
 

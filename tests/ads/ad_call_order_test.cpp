@@ -209,6 +209,28 @@ TEST_P(MoviePlayCallsTest, MoviePlayAsksTheServicesInOrder) {
     EXPECT_EQ(takeCalls(), c.calls);
 }
 
+// A tap that plays nothing says so for the notice's time, and only then.
+TEST_P(MoviePlayCallsTest, NoticeShowsExactlyWhenNoVideoPlays) {
+    const MovieCase& c = GetParam();
+    load("ads_noads");
+    setConsent(c.consent);
+    rec().primaryReady = c.primaryReady;
+    rec().secondReady = c.secondReady;
+    load("ads_room");
+    runFrames(1);
+    platform::Object* notice = engine().findObject("Canvas/NoVideoNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->shown());
+    bool nothingPlays = c.calls.back() == "second isReady";
+    engine().tap(engine().findObject("Canvas/WatchVideo")->worldPosition());
+    runFrames(1);
+    EXPECT_EQ(notice->shown(), nothingPlays);
+    runFor(1.5f);
+    EXPECT_EQ(notice->shown(), nothingPlays);
+    runFor(1);
+    EXPECT_FALSE(notice->shown());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoviePlayCallsTest,
     ::testing::Values(MovieCase{"PrimaryFirst",

@@ -64,8 +64,8 @@ def problems(scene, mugs_svg):
     shown = [c for c in fills if c in [clues.colour_of(m) for m in clues.HOT_MUGS]]
     if shown != [clues.colour_of(m) for m in clues.HOT_MUGS]:
         out.append("view 16 shows the mugs' colours as %s" % shown)
-    if any(clues.motif_of(m) == "plain" for m in clues.HOT_MUGS):
-        out.append("a hot mug carries no sign of its colour")
+    if any(clues.motif_of(m) == clues.motif_of("white") for m in clues.HOT_MUGS):
+        out.append("a hot mug carries the sign of the cold white")
     return out
 
 

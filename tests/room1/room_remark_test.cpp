@@ -112,6 +112,9 @@ TEST(RoomRemark, UseSpotsSpeakOnlyWhenTheTapChangedNothing) {
         {99, "Crack", 2, "It doesn't fit.", 1},
         {72, "Lock", 3, "It doesn't fit.", 1},
         {35, "Lock", 0, "Locked. The keyhole is a star.", 0},
+        // The soil looks like the place for the light: it says where the crack is.
+        {97, "Soil", 3, "Only soil here, for water. The crack is in the root on the right.", 1},
+        {97, "Soil", 0, "Dry soil. The dark crack is in the root on the right.", 1},
         {99, "Crack", 3, "", 0},  // the lit magnifier finds the key: something happened
         {72, "Lock", 1, "", 0},   // the brass key goes into its lock
     };
@@ -158,6 +161,37 @@ TEST(RoomRemark, AViewWithAThingToTakeSaysSoWhenItOpensAndLeavingItTakesTheLineA
     room.s.frames(1);
     EXPECT_EQ(room.line(), "A small box sits between the books.");
     room.tap(view(11) + "Back");
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "");
+}
+
+// The bar only moves the selection; combining is the close-up's, and the room says so the
+// first time a tap moves the selection from one item to another, not when it selects from
+// empty hands.
+TEST(RoomRemark, MovingTheSelectionBetweenItemsSaysOnceWhereItemsCombine) {
+    const std::string combine = "To combine, tap the lens badge and use the other item there.";
+    RoomWithRemark room({2, 81, 3, 83, 107, 84});  // the can and the lit magnifier
+    room.show(1);
+    room.select(2);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "") << "selecting from empty hands";
+    room.select(3);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), combine);
+    EXPECT_TRUE(room.flags()[13]) << "the selection still moves";
+    room.s.seconds(3);
+    room.select(2);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "") << "said once a visit";
+}
+
+// The tree's animations end on the panel seen from afar, where a first tap only goes closer.
+TEST(RoomRemark, ThePanelAStarWokeOnSaysWhereToPressIt) {
+    RoomWithRemark room;
+    room.show(98);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "A star woke. Tap the panel, then press the star.");
+    room.tap(view(98) + "Panel");
     room.s.frames(1);
     EXPECT_EQ(room.line(), "");
 }

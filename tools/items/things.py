@@ -21,7 +21,7 @@ WATER = "#4A90C8"
 TONIC = "#8EE05A"
 GLOW = "#FFF2A8"
 VELVET, VELVET_DARK = "#6A2E7A", "#4E2060"
-MUD, MUD_DARK = "#6B4A2A", "#4E3520"
+MUD, MUD_DARK, MUD_WET = "#54422C", "#33271A", "#9A8566"  # darker and greyer than the wood
 CAN, CAN_DARK, CAN_LIGHT = "#6F9A8E", "#557C71", "#9CC3B6"
 BOX_FRONT, BOX_TOP, BOX_SIDE, BOX_INSIDE = WOOD, WOOD_LIGHT, "#6E4630", "#3A2418"
 
@@ -148,7 +148,7 @@ def magnifier(pen, state, code=None):
     out.append(pen.line([(wood + 6, hy + 5), (hx + hl - 12, hy + 5)], WOOD_LIGHT, pen.ow * 0.6))
     out.append(pen.rect(cx + r - 4, hy - 2, wood - (cx + r) + 4, hh + 4, BRASS[0], r=4))
     # lens
-    glass = "#8A7A5A" if state == "muddy" else GLASS
+    glass = "#6E6250" if state == "muddy" else GLASS
     out.append(pen.circle(cx, cy, r + 9, BRASS[0]))
     out.append(pen.circle(cx, cy, r, glass, opacity=None))
     out.append(pen.circle(cx, cy, r - pen.ow / 2, glass, stroke=None, opacity=0.6))
@@ -169,14 +169,41 @@ def magnifier(pen, state, code=None):
             out.append(pen.line([(x, hy + 12), (x + 9, hy + 12)], "#5E3A24", pen.ow * 0.45))
             out.append(pen.line([(x, hy + 20), (x + 6, hy + 20)], "#5E3A24", pen.ow * 0.45))
     if state == "muddy":
-        for bx, by, br in ((cx - 18, cy - 10, 22), (cx + 20, cy + 18, 18), (cx - 6, cy + 30, 14),
-                           (cx + 24, cy - 26, 12), (hx + 30, hy + 16, 14), (hx + 64, hy + 12, 12),
-                           (hx + 92, hy + 20, 13), (hx + 46, hy + 24, 9),
-                           (hx + 116, hy + 14, 11)):
-            out.append(blob(pen, bx, by, br))
+        out.append(mud(pen, cx, cy, r, hx, hy))
     if state == "lit":
         out.append(clip_lamp(pen, cx, cy, r + 8, LAMP_ANGLE))
     return "".join(out), {"handle": spot}
+
+
+def mud(pen, cx, cy, r, hx, hy):
+    """Caked mud over the rim, lens and handle, dripping and spattered around: it has to read
+    as dirt to be washed off, not as a brown glass."""
+    out = []
+    # the drips hang from the lens, the spatter lies around it
+    for x, top, length in ((cx - 22, cy + r, 30), (cx + 4, cy + r + 6, 20), (cx + 28, cy + r - 6, 24)):
+        out.append(drip(pen, x, top, length))
+    for x, y, dot in ((cx - r - 16, cy - 22, 5), (cx - r - 10, cy + 30, 4), (cx + 8, cy - r - 18, 5),
+                      (cx + r + 14, cy + r + 4, 4), (hx + 40, hy - 12, 4), (hx + 84, hy + 44, 5)):
+        out.append(pen.circle(x, y, dot, MUD, stroke=MUD_DARK, width=pen.ow * 0.4))
+    for bx, by, br in ((cx - 16, cy - 12, 26), (cx + 22, cy + 16, 22), (cx - 8, cy + 30, 18),
+                       (cx + 26, cy - 24, 16), (cx - r, cy + 4, 14), (cx + r - 6, cy - r + 10, 12),
+                       (hx + 30, hy + 16, 16), (hx + 64, hy + 12, 14), (hx + 92, hy + 20, 15),
+                       (hx + 46, hy + 24, 11), (hx + 116, hy + 14, 13)):
+        out.append(blob(pen, bx, by, br))
+        # a wet glint on each lump
+        out.append(pen.ellipse(bx - br * 0.3, by - br * 0.35, br * 0.32, br * 0.16, MUD_WET,
+                               stroke=None, opacity=0.9))
+    return "".join(out)
+
+
+def drip(pen, x, top, length):
+    """A drop of mud running down from `top`."""
+    w = 6
+    d = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+        fmt(x - w), fmt(top), fmt(x - w), fmt(top + length * 0.6), fmt(x - w * 1.6),
+        fmt(top + length), fmt(x), fmt(top + length), fmt(x + w * 1.6), fmt(top + length),
+        fmt(x + w), fmt(top + length * 0.6), fmt(x + w), fmt(top))
+    return pen.path(d, MUD, stroke=MUD_DARK, width=pen.ow * 0.5)
 
 
 def blob(pen, x, y, r):

@@ -1,7 +1,10 @@
 """The ads: the banners, the resume interstitial with the cover it shows first, the video."""
 from roomkit.scene import image, obj
 
-from layout import CANVAS
+import texts
+from layout import CANVAS, WHITE
+from remarks import REMARK_POS, REMARK_SIZE
+from widgets import label
 
 
 BANNERS = [("AdsHeader", "escape-banner-top"), ("AdsFooter", "escape-banner-bottom")]
@@ -13,7 +16,11 @@ def add_ads(room):
     # from the background and bring the resume interstitial straight after it.
     room.manager("Ads", *banners,
                  {"kind": "AdsBG", "Load1": "Canvas/ResumeCover"},
-                 {"kind": "AdsVideo"})
+                 {"kind": "AdsVideo", "NoVideoNotice": "Canvas/NoVideoNotice"})
+    room.layers.append(obj("NoVideoNotice", REMARK_POS, REMARK_SIZE,
+                           [image("room/remark.png", blocks_taps=False)],
+                           [obj("Text", None, REMARK_SIZE, label(texts.NO_VIDEO, WHITE))],
+                           shown=False))
     # Shown by the resume interstitial just before it comes up; drawn under the loading cover.
     room.covers.insert(0, obj("ResumeCover", None, CANVAS, [image("room/cover.png")], shown=False))
 

@@ -54,8 +54,14 @@ def slot(room, n):
     icon = obj("Item%d" % n, ICON_POS, ICON_SIZE,
                [image(icon_picture(n, VARIANTS[n - 1]), False)], ovl + [frame])
     return obj("Slot%d" % n, slot_pos(n), SLOT_SIZE,
-               [image("room/slot.png"), tap("ItemWaku.ITEM%02dwaku" % n)],
-               [icon])
+               [image("room/slot.png"), slot_button(room, n)], [icon])
+
+
+def slot_button(room, n):
+    """The slot's tap selects its item; with the remarks on, a tap that only moved the selection
+    from another item hears once where items are combined."""
+    then = "RoomRemark.AfterSlot" if room.on("remarks") and room.on("closeups") else None
+    return tap("ItemWaku.ITEM%02dwaku" % n, then)
 
 
 def kesi():

@@ -23,10 +23,13 @@ def is_use(binding):
                         r"|\w+\.AnswerButton", binding) is not None
 
 
-def remark_line(text):
+def remark_line(text, with_item=None):
     """The data of a line that the room's remark shows (RoomRemark reads it)."""
-    return {"kind": "RemarkLine", "text": text.en, "JapaneseText": text.ja,
-            "koreanText": text.ko}
+    line = {"kind": "RemarkLine", "text": text.en, "JapaneseText": text.ja, "koreanText": text.ko}
+    if with_item is not None:
+        line.update(withItemText=with_item.en, withItemJapaneseText=with_item.ja,
+                    withItemKoreanText=with_item.ko)
+    return line
 
 
 def triple(text):
@@ -39,6 +42,7 @@ def add_remarks(room):
         "PanelRooms": ROOMS, "PanelItems": ITEMS, "showFor": 2,
         "failSound": SOFT_FAILURE_SOUND, "refusalSounds": REFUSAL_SOUNDS,
         "nothingSpecial": triple(texts.NOTHING_SPECIAL), "doesNotFit": triple(texts.DOES_NOT_FIT),
+        "combineInCloseUp": triple(texts.COMBINE_IN_CLOSE_UP),
         "variantFlags": sorted(texts.VARIANT_LINES),
         "variantLines": [line for flag in sorted(texts.VARIANT_LINES)
                          for line in triple(texts.VARIANT_LINES[flag])]})

@@ -138,6 +138,7 @@ HINT_HEADER = lines(["A nudge for the step at hand:"], ["いまの一歩への�
 # ---- the room's remarks: its answer to a tap that changed nothing, and what it points out ----
 REMARK_SIZE = 40
 NOTHING_SPECIAL = Text("Nothing special.", "特に何もない。", "별다른 건 없다.", REMARK_SIZE)
+NO_VIDEO = Text("No video right now.", "今は動画がありません。", "지금은 동영상이 없습니다.", REMARK_SIZE)
 DOES_NOT_FIT = Text("It doesn't fit.", "ここでは使えない。", "여기엔 맞지 않는다.", REMARK_SIZE)
 
 
@@ -164,6 +165,15 @@ LOCKED_SILVER = remark("Locked. A silver keyhole.", "鍵がかかっている。
                        "잠겨 있다. 은색 열쇠 구멍이다.")
 LOCKED_BRASS = remark("Locked. A brass keyhole.", "鍵がかかっている。真鍮の鍵穴だ。",
                       "잠겨 있다. 황동 열쇠 구멍이다.")
+SOIL = remark("Dry soil. The dark crack is in the root on the right.",
+              "乾いた土。暗い割れ目は右の根にある。", "마른 흙. 어두운 틈은 오른쪽 뿌리에 있다.")
+SOIL_WITH_ITEM = remark("Only soil here, for water. The crack is in the root on the right.",
+                        "ここは水をやる土。割れ目は右の根にある。", "여긴 물을 주는 흙. 틈은 오른쪽 뿌리에 있다.")
+STAR_WOKE = remark("A star woke. Tap the panel, then press the star.",
+                   "星が目覚めた。パネルをタップして星を押そう。", "별이 깨어났다. 패널을 누른 뒤 별을 눌러요.")
+COMBINE_IN_CLOSE_UP = remark("To combine, tap the lens badge and use the other item there.",
+                             "組み合わせは虫めがねマークから。もう一つをそこで使おう。",
+                             "조합은 돋보기 표시에서. 다른 아이템을 거기서 써요.")
 DARK_CRACK = remark("Too dark to see inside.", "暗くて中が見えない。", "너무 어두워 안이 안 보인다.")
 FROZEN_CLASP = remark("The clasp is frozen solid.", "留め金が凍りついている。", "걸쇠가 꽁꽁 얼었다.")
 BOX_SHUT = remark("It stays shut.", "開かない。", "열리지 않는다.")

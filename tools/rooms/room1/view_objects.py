@@ -15,7 +15,7 @@ def hot_spot(room, c):
     then = c.then or (AFTER_USE if room.on("remarks") and is_use(c.binding) else None)
     components = [tap(c.binding, then)]
     if c.remark is not None and room.on("remarks"):
-        components.append(remark_line(c.remark))
+        components.append(remark_line(c.remark, c.item_remark))
     return obj(c.name, pos, size, components)
 
 

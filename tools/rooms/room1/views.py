@@ -25,6 +25,7 @@ class Control:
     art: list = field(default_factory=list)
     then: str = ""  # a second handler the same tap calls after the first
     remark: object = None  # the Text the room says when this tap changes nothing
+    item_remark: object = None  # said instead of "does not fit" when a selected item did nothing
 
 
 @dataclass
@@ -485,12 +486,13 @@ def cupboard_round_the_corner(side):
             rect(x, 520, w, 240, WOOD), rect(inner, 532, w - 12, 216, WOOD_LIGHT, OUTLINE, 4)]
 
 
-hub(60, "kitchen", kitchen() + [rect(300, 330, 160, 120, PAPER, OUTLINE, 4)]
+# The note is big enough to read from the room: it is the clue that the can wants rain.
+hub(60, "kitchen", kitchen() + [rect(185, 300, 290, 140, PAPER, OUTLINE, 4)]
     + cupboard_round_the_corner("right"), (59, 61), [
     Control("Faucet", M("Item7use2qz"), (170, 440, 440, 320), p.sink(180, 500, 420, 260)),
     Control("Fridge", stage(69), (650, 190, 260, 570), p.fridge(660, 200, 240, 560)),
-], texts=[Lines("Note", (305, 350, 150, 80), [texts.Text(t.en, t.ja, t.ko, 14)
-                                              for t in texts.SINK_NOTE])])
+], texts=[Lines("Note", (192, 312, 276, 116), [texts.Text(t.en, t.ja, t.ko, 27)
+                                               for t in texts.SINK_NOTE])])
 view(73, "kitchen", p.backdrop(KITCHEN_WALL) + p.tiles(100, 100, 880, 400)
      + [rect(130, 120, 560, 220, PAPER, OUTLINE, 4)], [
     Control("Faucet", M("Item7use2qz"), (140, 380, 800, 560), p.sink(150, 520, 780, 400,
@@ -752,12 +754,15 @@ def tree_changed(fruit):
 hub(80, "atrium", atrium() + p.tree(*TREE, buds="#C8E0A0"), (84, 82), [
     Control("TreeFoot", stage(97), (400, 620, 280, 200),
             [ellipse(540, 760, 130, 40, SOIL)]),
+    # The crack reads from here: a dark split in the root that runs off to the right.
     Control("Roots", stage(99), (720, 650, 200, 160),
-            [path("M700 740 q80 20 180 60", None, WOOD, 26)]),
+            [path("M690 738 q90 20 200 66", None, WOOD, 60),
+             path("M740 748 q44 0 100 26 q-44 18 -100 -8 Z", "#000000", OUTLINE, 3)]),
 ], overlays=[tree_changed(False), tree_changed(True)])
 view(97, "atrium", p.backdrop(ATRIUM_WALL), [
-    Control("Soil", M("Item2use2qz"), (140, 420, 800, 440),
-            [ellipse(540, 640, 380, 190, SOIL), ellipse(540, 640, 300, 140, "#4A3020", None),
+    Control("Soil", M("Item2use2qz"), (140, 420, 800, 440), remark=texts.SOIL,
+            item_remark=texts.SOIL_WITH_ITEM,
+            art=[ellipse(540, 640, 380, 190, SOIL), ellipse(540, 640, 300, 140, "#4A3020", None),
              poly([(450, 640), (480, 120), (600, 120), (630, 640)], WOOD),
              path("M470 620 q-90 10 -170 70", None, WOOD, 28),
              path("M610 620 q90 10 170 70", None, WOOD, 28),
@@ -1117,3 +1122,6 @@ ARRIVALS = {11: texts.ON_THE_SHELF, 24: texts.IN_THE_DRAWER, 33: texts.ON_THE_SI
 for _n, _line in ARRIVALS.items():
     assert VIEWS[_n].role == "before", _n
     VIEWS[_n].arrival = _line
+# The tree's animations end on the panel from afar: its first tap only goes closer, so the view
+# says that the star is pressed there.
+VIEWS[98].arrival = texts.STAR_WOKE

@@ -22,6 +22,10 @@ class Window:
 
 MENU = "MovesWindow."
 CLOSE = Text("close", "閉じる", "닫기")
+# The windows opened from the menu close back onto it: their close says so, and the menu's own
+# close says where it leads.
+BACK_TO_MENU = Text("to the menu", "メニューへ", "메뉴로")
+BACK_TO_ROOM = Text("to the room", "部屋へ戻る", "방으로")
 STORY = texts.STORY
 HOW_TO = texts.HOW_TO
 HINTS = texts.HINT_HEADER
@@ -36,23 +40,24 @@ WINDOWS = [
            [("SaveButton", MENU + "Save", Text("save", "セーブ", "저장")),
             ("SnsButton", MENU + "SNSOpen", Text("follow", "フォロー", "팔로우")),
             ("HintButton", MENU + "HINTOpen", Text("hints", "ヒント", "힌트")),
-            ("MenuClose", MENU + "MenuCL", CLOSE)]),
+            ("MenuClose", MENU + "MenuCL", BACK_TO_ROOM)]),
     Window("SNSwindow", [-6000, 0], Text("Follow us", "フォロー", "팔로우", 64),
            [("Forum", MENU + "OnBBSgoto", Text("forum", "掲示板", "게시판")),
             ("Twitter", MENU + "FollowTwitter", Text("twitter", "ツイッター", "트위터")),
             ("Facebook", MENU + "FollowFacebook", Text("facebook", "フェイスブック", "페이스북")),
             ("Games", MENU + "GamesApp", Text("more games", "他のゲーム", "다른 게임")),
-            ("SnsClose", MENU + "SNSClose", CLOSE)]),
+            ("SnsClose", MENU + "SNSClose", BACK_TO_MENU)]),
     Window("HINTwindow", [-9000, 0], Text("Hints", "ヒント", "힌트", 64),
            [("HintVideo", MENU + "HintYoutube", Text("hint video", "ヒント動画", "힌트 동영상")),
-            ("HintClose", MENU + "HINTClose", CLOSE)], HINTS),
+            ("HintClose", MENU + "HINTClose", BACK_TO_MENU)], HINTS),
 ]
 TOOLBAR_CONTROLS = [  # name, x, handler, text, group
     ("HowToButton", -420, MENU + "HowToOP", Text("how to", "遊び方", "도움말"), "windows"),
     ("MenuButton", -210, MENU + "MenuOP", Text("menu", "メニュー", "메뉴"), "windows"),
     ("MusicButton", 210, "BgmManager.OpenBgmWindow", Text("music", "音楽", "음악"), "music"),
     # Every button of the bar at the bar's one size: the texts are kept short enough for it.
-    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("watch ad", "広告視聴", "광고 보기"), "ads"),
+    # Watching grants nothing: the label says it is an ad that supports the game, not a hint.
+    ("VideoButton", 420, "AdsVideo.MoviePlay", Text("support: ad", "応援広告", "응원 광고"), "ads"),
 ]
 CONTROL_SIZE = [300, 120]
 
