@@ -1,9 +1,16 @@
 // A frame where only a small thing changed paints only that part of the window again, over
 // what the window kept of the frame before. Whatever it paints must read pixel for pixel as
 // the same frame painted whole: checked at every frame of a slide, a turn and a fade
-// against a second painter that paints each frame whole. On SDL's dummy video driver.
+// against a second painter that paints each frame whole into a texture of the same
+// renderer. On SDL's dummy video driver, and again under Xvfb with its OpenGL.
 #include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/game_kinds.h"
@@ -15,6 +22,11 @@
 
 namespace window_test {
 namespace {
+
+std::string readFileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 std::vector<Uint32> readPixels(SDL_Renderer* renderer, int w, int h) {
     std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
@@ -28,10 +40,25 @@ class PartialRedrawTest : public DummyWindowTest {
         std::string error;
         ASSERT_TRUE(engine->loadSceneNow(scene, &error)) << error;
         for (int i = 0; i < 5; i++) engine->frame(1.0f / 60);
-        SDL_GetRendererOutputSize(backend->renderer(), &w, &h);
-        whole = std::make_unique<MemoryCanvas>(w, h);
-        painter = std::make_unique<sdl::ScenePainter>(whole->renderer(), engine->content(),
-                                                      [](const std::string&) {});
+        SDL_Renderer* r = backend->renderer();
+        SDL_GetRendererOutputSize(r, &w, &h);
+        whole = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        ASSERT_NE(whole, nullptr) << SDL_GetError();
+        painter =
+            std::make_unique<sdl::ScenePainter>(r, engine->content(), [](const std::string&) {});
+    }
+    void TearDown() override {
+        painter.reset();
+        if (whole) SDL_DestroyTexture(whole);
+        DummyWindowTest::TearDown();
+    }
+    std::vector<Uint32> paintedWhole() {
+        SDL_Renderer* r = backend->renderer();
+        SDL_SetRenderTarget(r, whole);
+        painter->paint(*engine, sdl::Letterbox(w, h));
+        std::vector<Uint32> pixels = readPixels(r, w, h);
+        SDL_SetRenderTarget(r, nullptr);
+        return pixels;
     }
     // Plays `count` frames, each also painted whole; returns how many were painted in part.
     int framesLikeWhole(int count, const std::function<void(int)>& before = {}) {
@@ -41,9 +68,8 @@ class PartialRedrawTest : public DummyWindowTest {
             engine->frame(1.0f / 60);
             if (!backend->presentedLastFrame()) continue;
             if (backend->lastRepaintedPart()) inPart++;
-            painter->paint(*engine, sdl::Letterbox(w, h));
             std::vector<Uint32> shown = readPixels(backend->renderer(), w, h);
-            std::vector<Uint32> expected = readPixels(whole->renderer(), w, h);
+            std::vector<Uint32> expected = paintedWhole();
             EXPECT_EQ(differing(shown, expected), 0) << "frame " << i;
         }
         return inPart;
@@ -55,7 +81,7 @@ class PartialRedrawTest : public DummyWindowTest {
     }
 
     int w = 0, h = 0;
-    std::unique_ptr<MemoryCanvas> whole;
+    SDL_Texture* whole = nullptr;
     std::unique_ptr<sdl::ScenePainter> painter;
 };
 
@@ -81,6 +107,26 @@ TEST_F(PartialRedrawTest, AFadeIsPaintedWholeAndReadsAsTheWholeFrame) {
     engine->dispatch(
         [&] { platform::findComponent<FadeManager>()->LoadLevel("screens_fade_to", 0.5f); });
     EXPECT_EQ(framesLikeWhole(70), 0) << "a fade changes every pixel";
+}
+
+// The same tests in a window on a virtual X display, drawn by its OpenGL: whether the back
+// buffer keeps the last frame there is what the window's own check finds out.
+TEST(PartialRedrawXvfb, PaintsTheWholeFramesPixelsWithOpenGlToo) {
+    if (std::getenv("ESCAPE_TEST_VIDEODRIVER")) GTEST_SKIP() << "already on the display";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    char self[PATH_MAX] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    TempDir dir;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                          ":detect_leaks=0' ESCAPE_TEST_VIDEODRIVER=x11 xvfb-run -a -f '" +
+                          (dir.path() / "xauth").string() + "' -s '-screen 0 1280x1024x24' '" +
+                          self + "' --gtest_filter='PartialRedrawTest.*' >'" +
+                          (dir.path() / "out").string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFileText(dir.path() / "out");
 }
 
 // The window's own check that its back buffer keeps the last frame: a surface kept as
