@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "backends/sdl/dropdown_popup.h"
+#include "backends/sdl/gui_cover.h"
 #include "backends/sdl/scene_walk.h"
 #include "engine/engine.h"
 #include "platform/widgets.h"
@@ -183,6 +184,7 @@ void DrawList::findSeen(engine::Engine& engine) {
 }
 
 std::vector<DrawItem> DrawList::build(engine::Engine& engine) {
+    if (guiCoversWindow(engine)) return {};
     const void* roots[2] = {&engine.sceneRoot(), &engine.keptRoot()};
     if (version_ != platform::layoutVersion() || roots[0] != roots_[0] || roots[1] != roots_[1]) {
         findSeen(engine);

@@ -37,6 +37,7 @@ using OpacityTest = std::function<bool(const std::string& picture)>;
 // they have none), labels, plain sliders' knobs, then the list of an open drop-down on top.
 // Anything wholly outside its clipping frames is left out, and so is anything wholly under
 // an opaque picture or plain rectangle drawn after it (a close-up over the room, a window).
+// Under a GUI pass that covers the window opaquely (a full-screen ad) the list is empty.
 //
 // Which objects lie inside their clipping frames is worked out by a walk of the trees only
 // when their layout changed (platform::layoutVersion); each frame reads the pictures, texts

@@ -109,5 +109,38 @@ TEST_F(DrawListTest, FramesOfAStillRoomWalkNothing) {
     EXPECT_EQ(list.walks(), 1);
 }
 
+// A full-screen ad is drawn in the GUI pass, over everything: the scene under an opaque one
+// is neither walked nor painted, and anything that lets a pixel of it show keeps it drawn.
+TEST_F(DrawListTest, NothingUnderAnOpaqueGuiDrawOverTheWholeWindowIsWalkedOrDrawn) {
+    struct Case {
+        const char* what;
+        engine::GuiDraw draw;
+        bool seeThroughPixel;
+        bool sceneDrawn;
+    };
+    platform::Texture ad(4, 4);
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 4; x++) ad.setPixel(x, y, {0.1f, 0.1f, 0.1f, 1});
+    const Case cases[] = {
+        {"opaque over the whole window", {{1, 1, 1, 1}, 0, 0, 1080, 1920, &ad}, false, false},
+        {"larger than the window", {{1, 1, 1, 1}, -10, -10, 1100, 1940, &ad}, false, false},
+        {"a pixel short of the right edge", {{1, 1, 1, 1}, 0, 0, 1079, 1920, &ad}, false, true},
+        {"tinted half see-through", {{1, 1, 1, 0.5f}, 0, 0, 1080, 1920, &ad}, false, true},
+        {"one see-through pixel", {{1, 1, 1, 1}, 0, 0, 1080, 1920, &ad}, true, true},
+        {"no texture", {{1, 1, 1, 1}, 0, 0, 1080, 1920, nullptr}, false, true},
+    };
+    load("window_controls");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdl::DrawList list;
+        ad.setPixel(2, 3, {0.1f, 0.1f, 0.1f, c.seeThroughPixel ? 0.5f : 1});
+        engine->frame(1.0f / 60);
+        engine->recordGui(c.draw);
+        std::vector<DrawItem> items = list.build(*engine);
+        EXPECT_EQ(!items.empty(), c.sceneDrawn);
+        EXPECT_EQ(list.walks(), c.sceneDrawn ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace window_test
