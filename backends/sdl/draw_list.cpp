@@ -118,6 +118,8 @@ void addObject(const Object& o, const Rect& clip, std::vector<DrawItem>& out) {
     addSlider(o, clip, out);
 }
 
+}  // namespace
+
 // What of an item can reach the screen, as a rectangle: a turned one may reach as far as its
 // diagonal.
 std::optional<Rect> reach(const DrawItem& item) {
@@ -135,6 +137,7 @@ bool covers(const DrawItem& item, const OpacityTest& opaque) {
     return item.kind == Kind::Picture && opaque && opaque(item.picture);
 }
 
+namespace {
 bool inside(const Rect& inner, const Rect& outer) {
     return inner.left() >= outer.left() && inner.right() <= outer.right() &&
            inner.bottom() >= outer.bottom() && inner.top() <= outer.top();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ class DrawList {
 };
 
 std::vector<DrawItem> buildDrawList(engine::Engine& engine);
+
+// What of an item can reach the screen (a turned one as far as its diagonal), within its
+// frames; nothing when it is wholly outside them.
+std::optional<platform::Rect> reach(const DrawItem& item);
+// Whether an item paints every pixel of its rectangle opaquely, whatever was under it.
+bool covers(const DrawItem& item, const OpacityTest& opaque);
 
 // Leaves out the items wholly under an opaque one drawn after them.
 void dropCovered(std::vector<DrawItem>& items, const OpacityTest& opaque);

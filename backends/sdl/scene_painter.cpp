@@ -6,6 +6,7 @@
 #include "backends/sdl/font_files.h"
 #include "backends/sdl/frame_damage.h"
 #include "backends/sdl/residency.h"
+#include "backends/sdl/uncovered_bands.h"
 #include "engine/engine.h"
 
 namespace sdl {
@@ -64,10 +65,11 @@ void ScenePainter::paintPart(const FrameLook& look, engine::Engine& engine, cons
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &part);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : look.items) {
+    for (size_t i = 0; i < look.items.size(); i++) {
+        const DrawItem& item = look.items[i];
         SDL_Rect reach = paintedPixels(item, box);
         if (SDL_HasIntersection(&reach, &part))
-            paintItem(item, box, &part);
+            paintShowing(look.items, i, box, &part);
         else if (item.kind == DrawItem::Kind::Text)
             keepText(item, box);
     }
@@ -84,10 +86,22 @@ void ScenePainter::paintList(const std::vector<DrawItem>& items, engine::Engine&
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawItem& item : items) paintItem(item, box);
+    for (size_t i = 0; i < items.size(); i++) paintShowing(items, i, box, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     paintGui(engine, guiScale);
     endFrame(engine);
+}
+
+void ScenePainter::paintShowing(const std::vector<DrawItem>& items, size_t index,
+                                const Letterbox& box, const SDL_Rect* within) {
+    auto bands = uncoveredBands(items, index, box,
+                                [this](const std::string& name) { return pictures_.opaque(name); });
+    if (!bands) {
+        paintItem(items[index], box, within);
+        return;
+    }
+    for (SDL_Rect band : *bands)
+        if (!within || SDL_IntersectRect(&band, within, &band)) paintItem(items[index], box, &band);
 }
 
 void ScenePainter::endFrame(engine::Engine& engine) {

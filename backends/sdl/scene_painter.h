@@ -50,6 +50,10 @@ class ScenePainter {
     void paintPart(const FrameLook& look, engine::Engine& engine, const Letterbox& box,
                    const SDL_Rect& part);
     void endFrame(engine::Engine& engine);
+    // Paints an item where it can show: within `within` (or the whole window), and only in
+    // the rows that opaque items drawn after it leave uncovered.
+    void paintShowing(const std::vector<DrawItem>& items, size_t index, const Letterbox& box,
+                      const SDL_Rect* within);
     // `within`: the part of the window being painted again, or null for the whole.
     void paintItem(const DrawItem& item, const Letterbox& box, const SDL_Rect* within = nullptr);
     void keepText(const DrawItem& item, const Letterbox& box);

@@ -117,16 +117,22 @@ TEST(PartialRedrawXvfb, PaintsTheWholeFramesPixelsWithOpenGlToo) {
         GTEST_SKIP() << "xvfb-run is not installed";
     char self[PATH_MAX] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    TempDir dir;
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' ESCAPE_TEST_VIDEODRIVER=x11 xvfb-run -a -f '" +
-                          (dir.path() / "xauth").string() + "' -s '-screen 0 1280x1024x24' '" +
-                          self + "' --gtest_filter='PartialRedrawTest.*' >'" +
-                          (dir.path() / "out").string() + "' 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << readFileText(dir.path() / "out");
+    // One process for each: SDL on X sometimes cannot start again in the same process.
+    for (const char* test : {"ASmallSlidingObjectRepaintsItsPartWithTheWholeFramesPixels",
+                             "ATurningObjectOverOthersRepaintsWithTheWholeFramesPixels",
+                             "AFadeIsPaintedWholeAndReadsAsTheWholeFrame"}) {
+        SCOPED_TRACE(test);
+        TempDir dir;
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                              ":detect_leaks=0' ESCAPE_TEST_VIDEODRIVER=x11 xvfb-run -a -f '" +
+                              (dir.path() / "xauth").string() + "' -s '-screen 0 1280x1024x24' '" +
+                              self + "' --gtest_filter='PartialRedrawTest." + test + "' >'" +
+                              (dir.path() / "out").string() + "' 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << readFileText(dir.path() / "out");
+    }
 }
 
 // The window's own check that its back buffer keeps the last frame: a surface kept as
