@@ -142,5 +142,42 @@ TEST_F(DrawListTest, NothingUnderAnOpaqueGuiDrawOverTheWholeWindowIsWalkedOrDraw
     }
 }
 
+// A window over the whole canvas hides the room under it: the walk ends there, so the views
+// under it are neither looked at nor drawn, until the window stops hiding them.
+TEST_F(DrawListTest, NothingUnderAnOpaqueFullScreenWindowIsWalkedOrDrawn) {
+    std::string views;
+    for (int i = 0; i < 40; i++)
+        views +=
+            R"({"name": "View)" + std::to_string(i) + R"(", "pos": [0, 0], "size": [1080, 1920],
+                     "components": [{"kind": "Image", "color": [0.2, 0.3, 0.4, 0.9]}]},)";
+    TempDir dir;
+    writeFile(dir.path() / "settings.json", "{}");
+    writeFile(dir.path() / "scenes" / "covered.json", R"({"objects": [
+        {"name": "Canvas", "size": [1080, 1920], "children": [)" +
+                                                          views + R"(
+          {"name": "Window", "size": [1080, 1920],
+           "components": [{"kind": "Image", "color": [0, 0, 0, 1]}],
+           "children": [{"name": "Close", "pos": [0, 500], "size": [100, 100],
+                         "components": [{"kind": "Image"}]}]}]}]})");
+    load("covered", dir.path().string());
+    sdl::DrawList list;
+    auto drawn = [&] {
+        std::vector<DrawItem> items = list.build(*engine);
+        return items.size();
+    };
+    EXPECT_EQ(drawn(), 2u) << "the window and its button";
+    EXPECT_LT(list.lastWalkVisits(), 6) << "the canvas, the window and its button";
+    platform::Image& window = *object("Canvas/Window").get<platform::Image>();
+    window.color.a = 0.5f;  // no change of layout
+    EXPECT_EQ(drawn(), 42u) << "the views show through";
+    EXPECT_GT(list.lastWalkVisits(), 40);
+    window.color.a = 1;
+    EXPECT_EQ(drawn(), 2u) << "dropped again, though the walk waits for a change of layout";
+    object("Canvas/Window").setShown(false);
+    EXPECT_EQ(drawn(), 40u);
+    EXPECT_GT(list.lastWalkVisits(), 40);
+    EXPECT_EQ(sdl::buildDrawList(*engine).size(), list.build(*engine).size());
+}
+
 }  // namespace
 }  // namespace window_test

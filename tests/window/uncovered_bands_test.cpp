@@ -42,26 +42,37 @@ TEST(UncoveredBands, AWideOpaqueCoverLeavesOnlyTheRowsAboveAndBelowIt) {
     // The item under them is painted with a pixel of margin for filtering: rows -1..1920,
     // cut to the window, 0..1920.
     const Case cases[] = {
-        {"a band across the middle", {item(Kind::Fill, {{0, 0}, {1080, 200}})}, true,
+        {"a band across the middle",
+         {item(Kind::Fill, {{0, 0}, {1080, 200}})},
+         true,
          {{0, 860}, {1060, 860}}},
         {"an opaque picture over the top",
-         {item(Kind::Picture, {{0, 860}, {1080, 200}}, 1, "opaque.png")}, true, {{200, 1720}}},
+         {item(Kind::Picture, {{0, 860}, {1080, 200}}, 1, "opaque.png")},
+         true,
+         {{200, 1720}}},
         {"fractional edges: the rows it paints in part stay",
-         {item(Kind::Fill, {{0, 0.5f}, {1080, 200}})}, true, {{0, 860}, {1059, 861}}},
+         {item(Kind::Fill, {{0, 0.5f}, {1080, 200}})},
+         true,
+         {{0, 860}, {1059, 861}}},
         {"two covers meeting cover all between them",
          {item(Kind::Fill, {{0, 100}, {1080, 200}}), item(Kind::Fill, {{0, -100}, {1080, 200}})},
-         true, {{0, 760}, {1160, 760}}},
+         true,
+         {{0, 760}, {1160, 760}}},
         {"covering everything", {item(Kind::Fill, kWhole)}, true, {}},
         {"narrower than the item", {item(Kind::Fill, {{0, 0}, {1000, 200}})}, false, {}},
         {"half see-through", {item(Kind::Fill, {{0, 0}, {1080, 200}}, 0.5f)}, false, {}},
         {"a picture with see-through pixels",
-         {item(Kind::Picture, {{0, 0}, {1080, 200}}, 1, "holes.png")}, false, {}},
-        {"turned", {[] {
+         {item(Kind::Picture, {{0, 0}, {1080, 200}}, 1, "holes.png")},
+         false,
+         {}},
+        {"turned",
+         {[] {
              DrawItem d = item(Kind::Fill, {{0, 0}, {1080, 200}});
              d.rotation = 5;
              return d;
          }()},
-         false, {}},
+         false,
+         {}},
     };
     auto opaque = [](const std::string& name) { return name == "opaque.png"; };
     sdl::Letterbox box(1080, 1920);
