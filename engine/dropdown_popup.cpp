@@ -36,19 +36,13 @@ std::optional<int> optionAt(const PopupLayout& layout, platform::Vec2 p) {
     return std::nullopt;
 }
 
-namespace {
-// Drawing order: parents before children, the scene before the kept objects.
-void findOpen(platform::Object& o, platform::Object*& found) {
-    if (o.destroyed() || !o.shown()) return;
-    if (auto* d = o.get<platform::Dropdown>(); d && d->open) found = &o;
-    for (auto& child : o.children()) findOpen(*child, found);
-}
-}  // namespace
-
 platform::Object* openDropdown(Engine& engine) {
     platform::Object* found = nullptr;
-    findOpen(engine.sceneRoot(), found);
-    findOpen(engine.keptRoot(), found);
+    for (const platform::ObjectRef& holder : engine.dropdownHolders()) {
+        platform::Object* o = holder.get();
+        if (!o || !o->shownInHierarchy()) continue;
+        if (auto* d = o->get<platform::Dropdown>(); d && d->open) found = o;
+    }
     return found;
 }
 

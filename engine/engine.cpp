@@ -168,6 +168,24 @@ std::vector<Component*> Engine::liveComponents() const {
     return out;
 }
 
+namespace {
+void collectDropdownHolders(Object& o, std::vector<ObjectRef>& out) {
+    if (o.destroyed()) return;
+    if (o.get<platform::Dropdown>()) out.emplace_back(&o);
+    for (auto& child : o.children()) collectDropdownHolders(*child, out);
+}
+}  // namespace
+
+const std::vector<ObjectRef>& Engine::dropdownHolders() {
+    if (dropdownsGrowth_ != treeGrowth) {
+        dropdownHolders_.clear();
+        collectDropdownHolders(*sceneRoot_, dropdownHolders_);
+        collectDropdownHolders(*keptRoot_, dropdownHolders_);
+        dropdownsGrowth_ = treeGrowth;
+    }
+    return dropdownHolders_;
+}
+
 Object* Engine::findObject(const std::string& pathOrName) const {
     if (pathOrName.empty()) return nullptr;
     if (Object* o = sceneRoot_->find(pathOrName)) return o;

@@ -71,6 +71,10 @@ class Engine {
     // by name.
     platform::Object* findObject(const std::string& pathOrName) const;
     std::vector<platform::Component*> liveComponents() const;
+    // The objects holding a drop-down, shown or not, in drawing order (the scene's before the
+    // kept ones). Gathered again only after the trees grew: what looks for an open list every
+    // frame need not walk a long strip of views to find none.
+    const std::vector<platform::ObjectRef>& dropdownHolders();
     void keep(platform::Object& object);
 
     // Scheduling.
@@ -251,6 +255,8 @@ class Engine {
     // thinned when something was destroyed.
     ComponentList unstarted_, updating_, drawingGui_;
     long listsGrowth_ = -1, listsShrink_ = -1, purgedShrink_ = -1;
+    std::vector<platform::ObjectRef> dropdownHolders_;
+    long dropdownsGrowth_ = -1;
 };
 
 }  // namespace engine

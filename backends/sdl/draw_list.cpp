@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "backends/sdl/dropdown_popup.h"
+#include "backends/sdl/gui_cover.h"
 #include "backends/sdl/scene_walk.h"
 #include "engine/engine.h"
 #include "platform/widgets.h"
@@ -117,6 +118,8 @@ void addObject(const Object& o, const Rect& clip, std::vector<DrawItem>& out) {
     addSlider(o, clip, out);
 }
 
+}  // namespace
+
 // What of an item can reach the screen, as a rectangle: a turned one may reach as far as its
 // diagonal.
 std::optional<Rect> reach(const DrawItem& item) {
@@ -134,6 +137,7 @@ bool covers(const DrawItem& item, const OpacityTest& opaque) {
     return item.kind == Kind::Picture && opaque && opaque(item.picture);
 }
 
+namespace {
 bool inside(const Rect& inner, const Rect& outer) {
     return inner.left() >= outer.left() && inner.right() <= outer.right() &&
            inner.bottom() >= outer.bottom() && inner.top() <= outer.top();
@@ -158,37 +162,67 @@ void dropCovered(std::vector<DrawItem>& items, const OpacityTest& opaque) {
     items.resize(kept);
 }
 
+// Whether an object's own picture or rectangle hides the whole canvas, whatever was drawn
+// before it.
+bool DrawList::coversCanvas(const Object& o, const Rect& clip) const {
+    std::vector<DrawItem> own;
+    addImage(o, clip, own);
+    if (own.empty() || !covers(own.front(), opaque_)) return false;
+    std::optional<Rect> r = reach(own.front());
+    return r && inside(canvasRect(), *r);
+}
+
 // Only what can be inside its frames is kept: the children of a frame with nothing of it
-// left in sight are not visited.
+// left in sight are not visited. The trees are walked from the last drawn back to the first,
+// and the walk ends at an object that hides the whole canvas (a full-screen window): what is
+// drawn before it is not looked at.
 void DrawList::findSeen(engine::Engine& engine) {
     seen_.clear();
+    cover_ = nullptr;
     walks_++;
+    visits_ = 0;
     std::function<void(const Object&, const Rect&)> walk = [&](const Object& o, const Rect& clip) {
-        if (o.destroyed() || !o.shown()) return;
+        if (cover_ || o.destroyed() || !o.shown()) return;
+        visits_++;
+        Rect inner = clip;
+        bool childrenSeen = true;
+        if (o.clipsChildren()) {
+            auto cut = intersection(clip, o.worldRect());
+            childrenSeen = cut.has_value();
+            if (cut) inner = *cut;
+        }
+        if (childrenSeen)
+            for (auto child = o.children().rbegin(); child != o.children().rend(); ++child)
+                walk(**child, inner);
+        if (cover_) return;
         // Only an object whose rectangle (or, without a size, whose centre) lies in its
         // frames can be drawn: the rest of a strip is not looked at again until it moves.
         if (intersection(clip, o.worldRect()) ||
             (o.size().x == 0 && clip.contains(o.worldPosition())))
             seen_.push_back({&o, clip});
-        Rect inner = clip;
-        if (o.clipsChildren()) {
-            auto cut = intersection(clip, o.worldRect());
-            if (!cut) return;
-            inner = *cut;
-        }
-        for (auto& child : o.children()) walk(*child, inner);
+        if (coversCanvas(o, clip)) cover_ = &o;
     };
-    walk(engine.sceneRoot(), canvasRect());
     walk(engine.keptRoot(), canvasRect());
+    walk(engine.sceneRoot(), canvasRect());
+    std::reverse(seen_.begin(), seen_.end());
+}
+
+// The cover found by the last walk may stop hiding the canvas with no change of layout (its
+// colour fades, its picture changes): then the trees are walked again.
+bool DrawList::seenIsCurrent(engine::Engine& engine) const {
+    const void* roots[2] = {&engine.sceneRoot(), &engine.keptRoot()};
+    if (version_ != platform::layoutVersion() || roots[0] != roots_[0] || roots[1] != roots_[1])
+        return false;
+    return !cover_ || coversCanvas(*cover_, seen_.front().clip);
 }
 
 std::vector<DrawItem> DrawList::build(engine::Engine& engine) {
-    const void* roots[2] = {&engine.sceneRoot(), &engine.keptRoot()};
-    if (version_ != platform::layoutVersion() || roots[0] != roots_[0] || roots[1] != roots_[1]) {
+    if (guiCoversWindow(engine)) return {};
+    if (!seenIsCurrent(engine)) {
         findSeen(engine);
         version_ = platform::layoutVersion();
-        roots_[0] = roots[0];
-        roots_[1] = roots[1];
+        roots_[0] = &engine.sceneRoot();
+        roots_[1] = &engine.keptRoot();
     }
     std::vector<DrawItem> out;
     for (const Seen& s : seen_) addObject(*s.object, s.clip, out);

@@ -61,7 +61,15 @@ FrameLook lookOf(std::vector<DrawItem> items, const engine::Engine& engine, cons
 
 bool sameLook(const FrameLook& a, const FrameLook& b) {
     return a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight &&
-           sameList(a.items, b.items) && sameList(a.gui, b.gui);
+           sameList(a.items, b.items) && sameGui(a, b);
+}
+
+bool sameItem(const DrawItem& a, const DrawItem& b) {
+    return same(a, b);
+}
+
+bool sameGui(const FrameLook& a, const FrameLook& b) {
+    return sameList(a.gui, b.gui);
 }
 
 }  // namespace sdl

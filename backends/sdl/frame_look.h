@@ -30,5 +30,8 @@ struct FrameLook {
 
 FrameLook lookOf(std::vector<DrawItem> items, const engine::Engine& engine, const Letterbox& box);
 bool sameLook(const FrameLook& a, const FrameLook& b);
+bool sameItem(const DrawItem& a, const DrawItem& b);
+// Whether the GUI passes of two frames draw the same.
+bool sameGui(const FrameLook& a, const FrameLook& b);
 
 }  // namespace sdl

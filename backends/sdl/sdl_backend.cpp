@@ -210,6 +210,7 @@ void SdlBackend::present(engine::Engine& engine) {
     if (redrawAlways_) painter_->repaintNext();
     presented_ = painter_->paintIfChanged(engine, box_);
     if (!presented_) return;
+    painter_->beforePresent();
     SDL_RenderPresent(renderer_);
     presents_++;
     if (firstFrame_) {

@@ -61,6 +61,12 @@ class SdlBackend : public engine::Backend {
     // A frame that changed nothing on screen is not drawn or presented again.
     bool presentedLastFrame() const { return presented_; }
     long presentCount() const { return presents_; }
+    // The part of the window the last presented frame painted again, in output pixels;
+    // nothing when it was painted whole.
+    const std::optional<SDL_Rect>& lastRepaintedPart() const {
+        return painter_->lastRepaintedPart();
+    }
+    SDL_Renderer* renderer() const { return renderer_; }
     // The next frame is drawn and presented even if it changed nothing (measuring drawing).
     void redrawNext() { painter_->repaintNext(); }
     // Sleeps up to `ms`, waking early when input or a window event arrives.

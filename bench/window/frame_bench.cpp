@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "bench_room.h"
+#include "platform/object.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 struct Figures {
-    double drawUs, stillFrameUs, stillP90Us;
+    double drawUs, stillFrameUs, stillP90Us, movedFrameUs;
 };
 
 double median(std::vector<double>& v, int percent = 50) {
@@ -42,7 +43,19 @@ Figures measure(const std::string& contentDir, const std::string& scene, int fra
         run.engine->frame(1.0f / 60);
         frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
     }
-    return {median(drawUs), median(frameUs), median(frameUs, 90)};
+    // The strip nudged by a unit each frame and nudged back: every frame walks the trees
+    // again and paints whole, as a slide does.
+    std::vector<double> movedUs;
+    platform::Object* strip = run.engine->findObject("PanelRooms");
+    for (int i = 0; strip && i < frames; i++) {
+        platform::Vec2 p = strip->localPosition();
+        strip->setLocalPosition({p.x + (i % 2 ? -1.0f : 1.0f), p.y});
+        auto a = Clock::now();
+        run.engine->frame(1.0f / 60);
+        movedUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
+    }
+    double moved = movedUs.empty() ? 0 : median(movedUs);
+    return {median(drawUs), median(frameUs), median(frameUs, 90), moved};
 }
 
 }  // namespace
@@ -70,5 +83,9 @@ int main(int argc, char** argv) {
         "(target <= 1.2)\n",
         few.drawUs, few.stillFrameUs, many.drawUs, many.stillFrameUs, many.drawUs / few.drawUs,
         many.stillFrameUs / few.stillFrameUs);
+    std::printf(
+        "strip room, a frame after the strip moved: 120 views %.0f us, 480 views %.0f us, "
+        "ratio 480/120 %.2f\n",
+        few.movedFrameUs, many.movedFrameUs, many.movedFrameUs / few.movedFrameUs);
     return 0;
 }

@@ -43,7 +43,9 @@ void SceneTest::load(const std::string& scene, const std::string& contentDir) {
 }
 
 void DummyWindowTest::SetUp() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // A test that runs again on a virtual display names its driver (x11) here.
+    const char* driver = std::getenv("ESCAPE_TEST_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", driver ? driver : "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     registerGameKinds();
     registerProbe();

@@ -33,7 +33,8 @@ class SceneTest : public ::testing::Test {
 };
 
 // The window frontend on SDL's dummy video and audio drivers (no display needed), with an
-// engine on the test fixtures and nothing loaded yet.
+// engine on the test fixtures and nothing loaded yet. ESCAPE_TEST_VIDEODRIVER names another
+// video driver (x11, for a test run again on a virtual display).
 class DummyWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
