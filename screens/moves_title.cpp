@@ -1,5 +1,7 @@
 #include "screens/moves_title.h"
 
+#include "platform/log.h"
+#include "platform/room.h"
 #include "screens/fade_manager.h"
 #include "screens/privacy_policy.h"
 #include "state/flag_manager.h"
@@ -49,9 +51,14 @@ void MovesTitle::Load() {
 }
 
 // No second tap on the title starts another transition during the fade; a room that cannot
-// be loaded gives the title its buttons back.
+// be loaded gives the title its buttons back. The room is the content's.
 bool MovesTitle::enterRoom(float interval) {
-    return exit_.leave("room1", interval);
+    const platform::Room* room = platform::currentRoom();
+    if (!room || room->scene.empty()) {
+        platform::logError("MovesTitle: the content has no room to start");
+        return false;
+    }
+    return exit_.leave(room->scene, interval);
 }
 
 void MovesTitle::resetFlagsWithSound() {
