@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 
-
 // The scene the title starts is the content's. An ending's scene is looked for when the room
 // is left for it, as any scene asked for by name: a folder may hold the room alone.
 void checkScenes(const Content& content, const platform::Room& room, const RoomReader& r) {

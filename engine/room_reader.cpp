@@ -15,9 +15,9 @@ constexpr int kMaxViews = 1000;
 constexpr int kMaxSound = 999;
 
 const std::set<std::string> kItemFlagKinds{"taken", "selected", "usedUp", "variant"};
-const std::set<std::string> kFlagKinds{"taken",      "selected",    "usedUp",     "variant",
-                                       "spot",       "treeRequest", "treePlayed", "pumpSwitch",
-                                       "leftForEnding"};
+const std::set<std::string> kFlagKinds{"taken",      "selected",   "usedUp",
+                                       "variant",    "spot",       "treeRequest",
+                                       "treePlayed", "pumpSwitch", "leftForEnding"};
 
 std::string at(const std::string& where, size_t i) {
     return where + "[" + std::to_string(i) + "]";
@@ -74,7 +74,8 @@ int RoomReader::flag(const json& f, const std::string& where) const {
     if (!f.is_number_integer() || f.get<long long>() < 0 || f.get<long long>() >= kStoreFlags)
         refuse(where, "a flag is a whole number 0..255, the store's size");
     int n = f.get<int>();
-    if (!listed_.count(n)) refuse(where, "flag " + std::to_string(n) + " is not in the room's flags");
+    if (!listed_.count(n))
+        refuse(where, "flag " + std::to_string(n) + " is not in the room's flags");
     return n;
 }
 
@@ -147,7 +148,8 @@ void RoomReader::rules(const json& j, const std::string& key,
         platform::RoomRule rule{text(table[i], "handler", where), {}};
         handlerName(rule.handler, where + ".handler");
         const json& rows = list(table[i], "rows", where);
-        for (size_t r = 0; r < rows.size(); r++) rule.rows.push_back(row(rows[r], at(where + ".rows", r)));
+        for (size_t r = 0; r < rows.size(); r++)
+            rule.rows.push_back(row(rows[r], at(where + ".rows", r)));
         out.push_back(std::move(rule));
     }
 }
@@ -161,9 +163,11 @@ platform::RoomRow RoomReader::row(const json& j, const std::string& where) const
     keys(j, where, {"when", "then"}, {"when", "then"});
     platform::RoomRow row;
     const json& when = list(j, "when", where);
-    for (size_t i = 0; i < when.size(); i++) row.when.push_back(test(when[i], at(where + ".when", i)));
+    for (size_t i = 0; i < when.size(); i++)
+        row.when.push_back(test(when[i], at(where + ".when", i)));
     const json& then = list(j, "then", where);
-    for (size_t i = 0; i < then.size(); i++) row.then.push_back(effect(then[i], at(where + ".then", i)));
+    for (size_t i = 0; i < then.size(); i++)
+        row.then.push_back(effect(then[i], at(where + ".then", i)));
     return row;
 }
 
@@ -180,8 +184,10 @@ platform::RoomFlagTest RoomReader::test(const json& j, const std::string& where)
 // "set F", "clear F", "sound N", "view V" or "cell ITEM LOOK".
 platform::RoomEffect RoomReader::effect(const json& j, const std::string& where) const {
     using Kind = platform::RoomEffectKind;
-    static const std::map<std::string, Kind> kinds{{"set", Kind::Set},     {"clear", Kind::Clear},
-                                                   {"sound", Kind::Sound}, {"view", Kind::View},
+    static const std::map<std::string, Kind> kinds{{"set", Kind::Set},
+                                                   {"clear", Kind::Clear},
+                                                   {"sound", Kind::Sound},
+                                                   {"view", Kind::View},
                                                    {"cell", Kind::Cell}};
     std::string word;
     std::istringstream in(j.is_string() ? j.get<std::string>() : "");
@@ -206,8 +212,8 @@ platform::RoomEffect RoomReader::effect(const json& j, const std::string& where)
     }
     const std::vector<int>& groups = room_.strip.cellsPerItem;
     if (a < 1 || a > static_cast<long long>(groups.size()) || b < 1 || b > groups[a - 1])
-        refuse(where, "close-up " + std::to_string(a) + " " + std::to_string(b) +
-                          " is not on the strip");
+        refuse(where,
+               "close-up " + std::to_string(a) + " " + std::to_string(b) + " is not on the strip");
     return {Kind::Cell, room_.strip.cellIndex(static_cast<int>(a), static_cast<int>(b))};
 }
 
@@ -227,10 +233,9 @@ void RoomReader::boxes(const json& j) {
         std::string where = at("boxes", i);
         keys(j[i], where, {"kind", "enablingFlag", "successView"},
              {"kind", "enablingFlag", "successView"});
-        platform::RoomBox b{text(j[i], "kind", where),
-                            flag(j[i]["enablingFlag"], where + ".enablingFlag"),
-                            view(whole(j[i], "successView", where, 0, kMaxViews),
-                                 where + ".successView")};
+        platform::RoomBox b{
+            text(j[i], "kind", where), flag(j[i]["enablingFlag"], where + ".enablingFlag"),
+            view(whole(j[i], "successView", where, 0, kMaxViews), where + ".successView")};
         knownKind(b.kind, where + ".kind");
         room_.boxes.push_back(b);
     }

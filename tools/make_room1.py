@@ -31,6 +31,7 @@ import tempfile
 from dataclasses import dataclass, field
 
 from make_png import png  # noqa: E402
+import room_strip  # noqa: E402
 
 sys.dont_write_bytecode = True  # no caches beside the tools
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -59,8 +60,8 @@ ITEMS = FRAME + "/PanelItems"
 BAR = "Canvas/Bar"
 TOOLBAR = "Canvas/Toolbar"
 
-VIEW_COUNT = 120
-CELLS_PER_GROUP = [3, 3, 3, 3, 3, 3, 3, 3, 5, 7]  # close-up cells of items 1..10
+VIEW_COUNT = room_strip.VIEW_COUNT
+CELLS_PER_GROUP = room_strip.CELLS_PER_ITEM  # close-up cells of items 1..10
 SOUND_COUNT = 36  # se00..se35: the highest effect number the game plays is 35
 
 WHITE = [1, 1, 1, 1]

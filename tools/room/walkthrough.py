@@ -7,11 +7,12 @@ flag, an icon in the bar) is written beside it from the design, and becomes a `p
 the script and the line it must print.
 """
 
+import room_strip
 import texts
 
 STRIDE = 1500
 FRAME_Y = 60
-CELLS = ["ITEM%d_%d" % (g, j) for g, c in enumerate([3, 3, 3, 3, 3, 3, 3, 3, 5, 7], 1)
+CELLS = ["ITEM%d_%d" % (g, j) for g, c in enumerate(room_strip.CELLS_PER_ITEM, 1)
          for j in range(1, c + 1)]
 
 
