@@ -1,11 +1,13 @@
 // A damaged copy of room1's data is refused with its file, the row and the field, and why;
 // the copy as it stands is taken.
+#include "engine/room_data.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "engine/room_data.h"
 #include "tests/engine/scratch.h"
 #include "tests/room/game_room.h"
 
@@ -115,5 +117,33 @@ INSTANTIATE_TEST_SUITE_P(Damages, RoomDataDamage, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+nlohmann::json roomFile(const std::string& path) {
+    return nlohmann::json::parse(scratch::readFile(path));
+}
+
+// The fixtures' rooms are room1's own rows, written by their tools: a test that passes on a
+// fixture passes on the game's rules.
+TEST(RoomCopies, TheFixturesHoldRoom1sOwnRows) {
+    nlohmann::json game = roomFile(GAME_CONTENT_DIR "/rooms/room1/room.json");
+    nlohmann::json fixture = roomFile(FIXTURE_CONTENT_DIR "/rooms/roomlogic/room.json");
+    EXPECT_EQ(fixture["scene"], "roomlogic");
+    fixture["scene"] = game["scene"];
+    EXPECT_EQ(fixture, game) << "run tools/make_room_fixture.py";
+
+    nlohmann::json check = roomFile(CHECK_CONTENT_DIR "/rooms/checkrooms/room.json");
+    for (const char* table : {"navigation", "items"})
+        for (const nlohmann::json& rule : check[table]) {
+            auto same = std::find(game[table].begin(), game[table].end(), rule);
+            EXPECT_NE(same, game[table].end())
+                << rule["handler"] << " differs from room1's: run tools/make_check_fixtures.py";
+        }
+    for (const char* key : {"strip", "flags", "endings", "boxes", "pump", "trees", "hides"})
+        EXPECT_EQ(check[key], game[key]) << key;
+}
 
 }  // namespace
