@@ -18,10 +18,6 @@ constexpr int usedUp(int item) {
 }
 inline constexpr int kItemCount = 10;
 
-// Set as the room is left for an ending: the hint window's memory that it was reached, read
-// by nothing else.
-inline constexpr int kLeftForEnding1 = 123;
-inline constexpr int kLeftForEnding2 = 124;
 inline constexpr int kStoryClosed = 147;
 inline constexpr int kHowToClosed = 148;
 inline constexpr int kMusicOff = 149;
