@@ -51,11 +51,13 @@ void MovesTitle::Load() {
 }
 
 // No second tap on the title starts another transition during the fade; a room that cannot
-// be loaded gives the title its buttons back. The room is the content's.
+// be loaded gives the title its buttons back. The room is the content's: without one (its
+// file refused, the fault logged) the title says at once that the files are damaged.
 bool MovesTitle::enterRoom(float interval) {
     const platform::Room* room = platform::currentRoom();
     if (!room || room->scene.empty()) {
         platform::logError("MovesTitle: the content has no room to start");
+        platform::setShown(DamagedNotice, true);
         return false;
     }
     return exit_.leave(room->scene, interval);
