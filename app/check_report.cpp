@@ -161,7 +161,7 @@ class Judge {
 
     void coverage() {
         std::vector<int> views, rulesViews;
-        for (int v = 1; v <= views::kRoomViewCount; v++)
+        for (int v = 1; v <= views::roomViewCount(); v++)
             if (!g_.viewsSeen.count(v)) {
                 views.push_back(v);
                 if (g_.viewsTheRulesEnter.count(v)) rulesViews.push_back(v);
@@ -169,7 +169,7 @@ class Judge {
         out_ << "views never reached:";
         for (int v : views) out_ << " " << v;
         out_ << "\ncells never reached:";
-        for (int c = 0; c < views::kCellCount; c++)
+        for (int c = 0; c < views::cellCount(); c++)
             if (!g_.cellsSeen.count(c)) out_ << " " << cellName(c);
         out_ << "\n";
         std::vector<std::string> unusable;

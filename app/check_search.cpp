@@ -80,7 +80,7 @@ constexpr int16_t kAside = -999;
 const std::set<std::string> kRoomKinds = {"Moves", "MoveAboutItems", "ItemWaku", "ImageDel"};
 
 int nearestStride(float x) {
-    return static_cast<int>(std::lround(x / views::kStride));
+    return static_cast<int>(std::lround(x / views::stride()));
 }
 
 const std::array<platform::ObjectRef ItemWaku::*, 10> kFrames = {
@@ -190,10 +190,10 @@ class Player {
         graph.viewsSeen.insert(openingViews_.begin(), openingViews_.end());
         for (auto* t : live<TreeAnimation>(engine_)) {
             (void)t;
-            graph.viewsTheRulesEnter.insert(TreeAnimation::kFinalView);
+            graph.viewsTheRulesEnter.insert(TreeAnimation::finalView());
         }
         for (auto& b : boxes_) graph.viewsTheRulesEnter.insert(b.box->member().successView);
-        if (pump_) graph.viewsTheRulesEnter.insert(Ponpu::kSolvedView);
+        if (pump_) graph.viewsTheRulesEnter.insert(Ponpu::solvedView());
         for (const std::string& kind : puzzleKinds_) macroIndex(kind);
         listControls(engine_.sceneRoot(), graph);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/field_codecs.h"
 #include "engine/hooks.h"
+#include "engine/room_data.h"
 #include "engine/strict_json.h"
 
 namespace engine {
@@ -238,6 +239,8 @@ void build(const ObjectDesc& d, platform::Object& parent,
 }  // namespace
 
 SceneDesc parseScene(const Content& content, const std::string& file, const json& j) {
+    // The room's controller takes its handlers from the room before any binding is checked.
+    openRoom(content);
     Checker checker(content, file);
     if (!j.is_object() || !j.contains("objects"))
         checker.fail("", "", "a scene file is a JSON object with an \"objects\" array");

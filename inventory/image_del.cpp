@@ -2,8 +2,8 @@
 
 #include "inventory/hide_rules.h"
 #include "platform/numbered.h"
+#include "platform/room.h"
 #include "state/flag_manager.h"
-#include "state/flags.h"
 #include "ui/audio_manager.h"
 
 namespace {
@@ -12,15 +12,6 @@ constexpr int kSwitchSound = 30;
 const platform::NumberedRefs<ImageDel, 5> kPictures{
     &ImageDel::Kesi1, &ImageDel::Kesi2, &ImageDel::Kesi3, &ImageDel::Kesi4, &ImageDel::Kesi5};
 
-// Del1, Del2, Del3 in that order.
-const std::vector<pictures::HideRule<ImageDel>>& changedSpots() {
-    static const std::vector<pictures::HideRule<ImageDel>> table = {
-        {{108}, {&ImageDel::Kesi1}},
-        {{118}, {&ImageDel::Kesi2}},
-        {{119}, {&ImageDel::Kesi3, &ImageDel::Kesi4}},
-    };
-    return table;
-}
 }  // namespace
 
 void ImageDel::start() {
@@ -28,8 +19,7 @@ void ImageDel::start() {
 }
 
 void ImageDel::update() {
-    if (FlagManager* store = FlagManager::Instance())
-        pictures::applyHideRules(*this, store->flags, changedSpots());
+    if (FlagManager* store = FlagManager::Instance()) pictures::applyHideRules(*this, store->flags);
 }
 
 void ImageDel::Del4() {
@@ -39,9 +29,10 @@ void ImageDel::Del4() {
 
 void ImageDel::flipPumpSwitch() {
     FlagManager* store = FlagManager::Instance();
-    if (!store) return;
-    bool onBall2 = !store->flags[flag::kPumpOnBall2];
-    store->flags[flag::kPumpOnBall2] = onBall2;
+    const platform::Room* room = platform::currentRoom();
+    if (!store || !room || !room->pump.switchFlag) return;
+    bool onBall2 = !store->flags[room->pump.switchFlag];
+    store->flags[room->pump.switchFlag] = onBall2;
     platform::setShown(Kesi5, !onBall2);
 }
 

@@ -4,8 +4,9 @@
 #include "platform/object.h"
 
 // Keeps room pictures in step with item uses (Kesi1..Kesi4 go once their spot has changed)
-// and owns the pump switch: flag 122 (the pump drives ball 2) and its picture Kesi5, shown
-// exactly while the pump drives ball 1.
+// and owns the pump switch: the room's pump switch flag (the pump drives ball 2) and its
+// picture Kesi5, shown exactly while the pump drives ball 1. Which pictures go when is the
+// room's table for ImageDel.
 class ImageDel : public platform::Component {
   public:
     platform::ObjectRef Kesi1, Kesi2, Kesi3, Kesi4, Kesi5;

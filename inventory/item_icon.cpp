@@ -1,23 +1,10 @@
 #include "inventory/item_icon.h"
 
 #include "inventory/hide_rules.h"
+#include "platform/kinds.h"
 #include "state/flag_manager.h"
 
 namespace {
-// Overlay V of an item goes once its variant flags 1..V+1 are all set, lower variant first.
-// Item 3's flags run 83, 107, 84: flag 84 alone hides nothing.
-const std::vector<pictures::HideRule<ItemIcon>>& overlayRules() {
-    static const std::vector<pictures::HideRule<ItemIcon>> table = {
-        {{78, 79}, {&ItemIcon::Icon1_1}},  {{78, 79, 80}, {&ItemIcon::Icon1_2}},
-        {{81, 82}, {&ItemIcon::Icon2_1}},  {{81, 82, 106}, {&ItemIcon::Icon2_2}},
-        {{83, 107}, {&ItemIcon::Icon3_1}}, {{83, 107, 84}, {&ItemIcon::Icon3_2}},
-        {{85, 86}, {&ItemIcon::Icon4_1}},  {{87, 88}, {&ItemIcon::Icon5_1}},
-        {{89, 90}, {&ItemIcon::Icon6_1}},  {{91, 104}, {&ItemIcon::Icon7_1}},
-        {{93, 105}, {&ItemIcon::Icon9_1}}, {{94, 95}, {&ItemIcon::Icon10_1}},
-    };
-    return table;
-}
-
 struct Overlay {
     const char* name;
     platform::ObjectRef ItemIcon::*member;
@@ -31,8 +18,7 @@ const Overlay kOverlays[] = {{"Icon1_1", &ItemIcon::Icon1_1}, {"Icon1_2", &ItemI
 }  // namespace
 
 void ItemIcon::update() {
-    if (FlagManager* store = FlagManager::Instance())
-        pictures::applyHideRules(*this, store->flags, overlayRules());
+    if (FlagManager* store = FlagManager::Instance()) pictures::applyHideRules(*this, store->flags);
 }
 
 void registerItemIconKind() {

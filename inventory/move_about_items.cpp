@@ -1,6 +1,7 @@
 #include "inventory/move_about_items.h"
 
 #include "platform/numbered.h"
+#include "platform/room.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
@@ -11,9 +12,15 @@ const platform::NumberedRefs<MoveAboutItems, flag::kItemCount> kFrames{
     &MoveAboutItems::Waku5, &MoveAboutItems::Waku6, &MoveAboutItems::Waku7, &MoveAboutItems::Waku8,
     &MoveAboutItems::Waku9, &MoveAboutItems::Waku10};
 
+// The room's variant flag of the item; 0 where it has no such variant.
+int variant(int item, int v) {
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->variantFlag(item, v) : 0;
+}
+
 int variantCount(int item) {
     int count = 0;
-    for (int v = 1; v <= 3 && flag::variant(item, v) != 0; v++) count = v;
+    for (int v = 1; variant(item, v) != 0; v++) count = v;
     return count;
 }
 
@@ -21,7 +28,7 @@ int variantCount(int item) {
 // Flags with a gap (variant 3 without variant 2) match no variant.
 bool holdsExactly(const std::vector<bool>& flags, int item, int v) {
     for (int w = 1; w <= variantCount(item); w++)
-        if (flags[flag::variant(item, w)] != (w <= v)) return false;
+        if (flags[variant(item, w)] != (w <= v)) return false;
     return true;
 }
 }  // namespace
@@ -50,15 +57,25 @@ void MoveAboutItems::ITEM_CLOSE() {
     for (auto member : kFrames) platform::setShown(this->*member, false);
 }
 
-void registerCloseUpKinds() {
+namespace {
+// The close-up handlers (ITEM1_1..) are the room strip's.
+void registerCloseUps(const platform::Room* room) {
     platform::Kind<MoveAboutItems> kind("MoveAboutItems");
     kind.field("PanelItems", &MoveAboutItems::PanelItems);
     platform::addNumberedFields(kind, "Waku", kFrames);
-    for (int cell = 0; cell < views::kCellCount; cell++)
-        kind.handler(views::cellHandler(cell), [cell](MoveAboutItems& m) { m.showCell(cell); });
+    const platform::RoomStrip strip = room ? room->strip : platform::RoomStrip{};
+    for (int cell = 0; cell < strip.cellCount(); cell++)
+        kind.handler(views::cellHandler(strip, cell),
+                     [cell](MoveAboutItems& m) { m.showCell(cell); });
     for (int item = 1; item <= flag::kItemCount; item++)
         kind.handler(platform::numberedName("OpenItem", item),
                      [item](MoveAboutItems& m) { m.openItem(item); });
     kind.handler("ITEM_CLOSE", &MoveAboutItems::ITEM_CLOSE);
     platform::registerKind(std::move(kind));
+}
+}  // namespace
+
+void registerCloseUpKinds() {
+    registerCloseUps(nullptr);
+    platform::whenRoomChanges(registerCloseUps);
 }

@@ -4,10 +4,10 @@
 
 #include "platform/log.h"
 #include "platform/numbered.h"
+#include "platform/room.h"
 #include "platform/widgets.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
-#include "state/flags.h"
 #include "ui/audio_manager.h"
 
 namespace {
@@ -17,10 +17,10 @@ constexpr int kStepSound = 9;
 constexpr int kRightSound = 11;
 constexpr int kWrongSound = 12;
 
-const BoxMember kEndBox{"EndBoxAnswer", 4, flag::variant(4, 2), 27};
-const BoxMember kKitchenBox1{"KitchenBox1Answer", 6, flag::kItem6UsedAtView16, 63};
-const BoxMember kKitchenBox2{"KitchenBox2Answer", 6, flag::kItem5UsedAtView77, 67};
-const BoxMember kTvBox{"TvBoxAnswer", 3, flag::variant(3, 2), 19};
+const BoxMember kEndBox{"EndBoxAnswer", 4};
+const BoxMember kKitchenBox1{"KitchenBox1Answer", 6};
+const BoxMember kKitchenBox2{"KitchenBox2Answer", 6};
+const BoxMember kTvBox{"TvBoxAnswer", 3};
 
 }  // namespace
 
@@ -35,10 +35,23 @@ TvBoxAnswer::TvBoxAnswer() : CombinationBox(kTvBox) {}
 // The button pictures are left as the scene drew them: symbol 0's.
 void CombinationBox::start() {
     std::fill(buttonNumber.begin(), buttonNumber.end(), 0);
+    takeRoomNumbers();
     if (static_cast<int>(boxButton.size()) != member_.positions)
         platform::logError(std::string(member_.kind) + ": boxButton holds " +
                            std::to_string(boxButton.size()) + " buttons for " +
                            std::to_string(member_.positions) + " positions");
+}
+
+void CombinationBox::takeRoomNumbers() {
+    const platform::Room* room = platform::currentRoom();
+    const platform::RoomBox* box = room ? room->box(member_.kind) : nullptr;
+    inRoom_ = box != nullptr;
+    if (!box) {
+        platform::logError(std::string(member_.kind) + ": the room lists no such box");
+        return;
+    }
+    member_.enablingFlag = box->enablingFlag;
+    member_.successView = box->successView;
 }
 
 void CombinationBox::PushBotton(int position) {
@@ -59,7 +72,7 @@ bool CombinationBox::answerMatches() const {
 }
 
 void CombinationBox::AnswerButton() {
-    if (answerMatches() && gameFlag(member_.enablingFlag)) {
+    if (inRoom_ && answerMatches() && gameFlag(member_.enablingFlag)) {
         playSoundEffect(kRightSound);
         views::showRoomView(PanelRooms, member_.successView);
     } else {

@@ -7,18 +7,19 @@
 #include "platform/kinds.h"
 #include "platform/object.h"
 
-// What sets one lock box of the room apart from the others; the rest is shared.
+// What sets one lock box apart from the others; the rest is shared. The kind fixes the
+// buttons; the room's data says what opens the box and where it leads.
 struct BoxMember {
-    const char* kind;  // the component's class name, as scenes name it
-    int positions;     // number of symbol buttons
-    int enablingFlag;  // the box opens only while this flag is set
-    int successView;   // room view shown by a right combination
+    const char* kind;      // the component's class name, as scenes name it
+    int positions;         // number of symbol buttons
+    int enablingFlag = 0;  // the box opens only while this flag is set (from the room)
+    int successView = 0;   // room view shown by a right combination (from the room)
 };
 
 // A row of symbol buttons and a check button. Each tap on a symbol button steps its
 // position to the next of ten symbols; the check opens the box when every position shows
-// the answer and the enabling flag is set. Nothing of it is saved: every scene start
-// begins at symbol 0.
+// the answer and the enabling flag is set; a box the room does not list never opens. Nothing of it
+// is saved: every scene start begins at symbol 0.
 class CombinationBox : public platform::Component {
   public:
     platform::ObjectRef PanelRooms;
@@ -41,7 +42,10 @@ class CombinationBox : public platform::Component {
     void ChangeButtonNumber(int buttonNo);
     bool answerMatches() const;
 
-    const BoxMember& member_;
+    void takeRoomNumbers();
+
+    BoxMember member_;
+    bool inRoom_ = false;
     std::vector<int> buttonNumber;
 };
 

@@ -2,9 +2,9 @@
 
 #include "platform/kinds.h"
 #include "platform/log.h"
+#include "platform/room.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
-#include "state/flags.h"
 #include "ui/audio_manager.h"
 
 namespace {
@@ -16,7 +16,18 @@ platform::PhysicsBody* bodyOf(const platform::ObjectRef& ball) {
 }
 }  // namespace
 
+int Ponpu::solvedView() {
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->pump.solvedView : 0;
+}
+
+int Ponpu::switchFlag() {
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->pump.switchFlag : 0;
+}
+
 void Ponpu::start() {
+    if (!solvedView()) platform::logError("Ponpu: the room has no pump");
     ball1Body = bodyOf(BALL1);
     ball2Body = bodyOf(BALL2);
     // Content fault: without a body the pump cannot move that ball, and says why once.
@@ -31,13 +42,13 @@ bool Ponpu::isAbove(const platform::ObjectRef& ball, float height) const {
 
 void Ponpu::update() {
     if (!isAbove(BALL1, okHeight) || !isAbove(BALL2, okHeight)) return;
-    views::showRoomView(PanelRooms, Ponpu::kSolvedView);
+    views::showRoomView(PanelRooms, solvedView());
     playSoundEffect(kSolvedSound);
     destroy();
 }
 
 void Ponpu::BallUp() {
-    if (gameFlag(flag::kPumpOnBall2))
+    if (gameFlag(switchFlag()))
         Flap2();
     else
         Flap1();

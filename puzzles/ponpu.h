@@ -5,12 +5,14 @@
 #include "platform/physics.h"
 
 // The ball pump: two balls under the scene's physics, a pump that pushes one of them up
-// (the pump switch, flag 122, says which) and a check, every frame, for both balls standing
-// above the success height at once. Solved, it shows view 113 and removes itself, so it
-// fires once per scene.
+// (the room's pump switch flag says which) and a check, every frame, for both balls standing
+// above the success height at once. Solved, it shows the room's solved view and removes
+// itself, so it fires once per scene.
 class Ponpu : public platform::Component {
   public:
-    static constexpr int kSolvedView = 113;
+    // The room's numbers for its pump; 0 without a room or a pump in it.
+    static int solvedView();
+    static int switchFlag();
 
     platform::ObjectRef BALL1;
     platform::ObjectRef BALL2;

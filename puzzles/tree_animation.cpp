@@ -4,9 +4,9 @@
 
 #include "platform/kinds.h"
 #include "platform/numbered.h"
+#include "platform/room.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
-#include "state/flags.h"
 
 namespace {
 
@@ -15,8 +15,13 @@ constexpr int kStepCount = 9;
 // at 16 s, the objects back at 17 s.
 constexpr std::array<float, kStepCount> kStepDelays{2, 4, 6, 8, 10, 12, 14, 16, 17};
 
-const TreeMember kTree1{"TreeAmime1", flag::kTree1Request, flag::kTree1Played};
-const TreeMember kTree2{"TreeAmime2", flag::kTree2Request, flag::kTree2Played};
+const TreeMember kTree1{"TreeAmime1"};
+const TreeMember kTree2{"TreeAmime2"};
+
+const platform::RoomTree* roomTree(const TreeMember& member) {
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->tree(member.kind) : nullptr;
+}
 
 std::string stepName(int step) {
     return platform::numberedName("m", step);
@@ -33,14 +38,20 @@ TreeAmime2::TreeAmime2() : TreeAnimation(kTree2) {}
 
 // The request is polled: nothing tells this component that an item use has set it.
 void TreeAnimation::update() {
-    if (gameFlag(member_.requestFlag)) startRun();
+    const platform::RoomTree* tree = roomTree(member_);
+    if (tree && gameFlag(tree->requestFlag)) startRun(*tree);
+}
+
+int TreeAnimation::finalView() {
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->treeFinalView : 0;
 }
 
 // A run already pending is left alone; a second request adds a second full run.
-void TreeAnimation::startRun() {
+void TreeAnimation::startRun(const platform::RoomTree& tree) {
     for (int step = 1; step <= kStepCount; step++) invoke(stepName(step), kStepDelays[step - 1]);
-    setGameFlag(member_.playedFlag, true);
-    setGameFlag(member_.requestFlag, false);
+    setGameFlag(tree.playedFlag, true);
+    setGameFlag(tree.requestFlag, false);
 }
 
 void TreeAnimation::hideObject(int number) {
@@ -48,7 +59,7 @@ void TreeAnimation::hideObject(int number) {
 }
 
 void TreeAnimation::showFinalView() {
-    views::showRoomView(PanelRooms, TreeAnimation::kFinalView);
+    views::showRoomView(PanelRooms, finalView());
 }
 
 void TreeAnimation::showAllObjects() {

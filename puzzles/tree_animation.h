@@ -3,21 +3,23 @@
 #include "platform/component.h"
 #include "platform/numbered.h"
 #include "platform/object.h"
+#include "platform/room.h"
 
-// What sets one tree animation apart from the other.
+// What sets one tree animation apart from the other: its kind, and from the room's data the
+// flag an item use sets to ask for a run and the flag set when a run starts (star-button
+// rules test it).
 struct TreeMember {
     const char* kind;  // the component's class name, as scenes name it
-    int requestFlag;   // set by an item use to ask for a run
-    int playedFlag;    // set when a run starts; star-button rules test it
 };
 
 // A timed animation, one run per request: seven objects vanish at two-second steps, the room
-// strip jumps to view 98 at 16 s and the objects come back at 17 s. The steps are delayed
-// calls of this component's own handlers "m1".."m9", so they end with the scene.
+// strip jumps to the room's final tree view at 16 s and the objects come back at 17 s. The steps
+// are delayed calls of this component's own handlers "m1".."m9", so they end with the scene.
 class TreeAnimation : public platform::Component {
   public:
     static constexpr int kObjectCount = 7;
-    static constexpr int kFinalView = 98;
+    // The view the room's trees end on; 0 without a room or trees in it.
+    static int finalView();
 
     platform::ObjectRef PanelRooms;
     platform::ObjectRef mo1, mo2, mo3, mo4, mo5, mo6, mo7;
@@ -35,7 +37,7 @@ class TreeAnimation : public platform::Component {
     explicit TreeAnimation(const TreeMember& member) : member_(member) {}
 
   private:
-    void startRun();
+    void startRun(const platform::RoomTree& tree);
 
     const TreeMember& member_;
 };

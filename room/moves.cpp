@@ -1,10 +1,10 @@
 #include "room/moves.h"
 
 #include "platform/kinds.h"
+#include "platform/room.h"
 #include "room/rule_runner.h"
 #include "room/view_strip.h"
 #include "state/flag_manager.h"
-#include "state/flags.h"
 
 void Moves::showRoom(int view) {
     views::showRoomView(PanelRooms, view);
@@ -19,25 +19,16 @@ void addRules(platform::Kind<Moves>& kind, const std::vector<rules::Rule>& table
         kind.handler(rule.handler, [&rule](Moves& m) { rules::run(m, rule); });
 }
 
-struct Ending {
-    const char* handler;
-    const char* scene;
-    int leftFlag;
-};
-constexpr Ending kEndings[] = {{"GameEnding1", "ending1", flag::kLeftForEnding1},
-                               {"GameEnding2", "ending2", flag::kLeftForEnding2}};
-}  // namespace
-
-void registerRoomKinds() {
-    platform::Kind<Moves> kind("Moves");
-    kind.field("PanelRooms", &Moves::PanelRooms).field("PanelItems", &Moves::PanelItems);
-    for (int view = 1; view <= views::kRoomViewCount; view++)
+void addStrip(platform::Kind<Moves>& kind, const platform::RoomStrip& strip) {
+    for (int view = 1; view <= strip.views; view++)
         kind.handler(views::roomViewHandler(view), [view](Moves& m) { m.showRoom(view); });
-    for (int cell = 0; cell < views::kCellCount; cell++)
-        kind.handler(views::cellHandler(cell), [cell](Moves& m) { m.showCell(cell); });
-    addRules(kind, rules::navigationRules());
-    addRules(kind, rules::itemRules());
-    for (const Ending& ending : kEndings) {
+    for (int cell = 0; cell < strip.cellCount(); cell++)
+        kind.handler(views::cellHandler(strip, cell), [cell](Moves& m) { m.showCell(cell); });
+}
+
+// The ending is chosen by the control tapped, never by the flags.
+void addEndings(platform::Kind<Moves>& kind, const std::vector<platform::RoomEnding>& endings) {
+    for (const platform::RoomEnding& ending : endings) {
         std::string scene = ending.scene;
         int left = ending.leftFlag;
         kind.handler(ending.handler, [scene, left](Moves& m) {
@@ -45,5 +36,24 @@ void registerRoomKinds() {
             m.leaveFor(scene);
         });
     }
+}
+
+// The controller's handlers are the room's: its views, close-ups, rules and ways out. The
+// rules stay where the room keeps them, which lives as long as the run.
+void registerMoves(const platform::Room* room) {
+    platform::Kind<Moves> kind("Moves");
+    kind.field("PanelRooms", &Moves::PanelRooms).field("PanelItems", &Moves::PanelItems);
+    if (room) {
+        addStrip(kind, room->strip);
+        addRules(kind, room->navigation);
+        addRules(kind, room->items);
+        addEndings(kind, room->endings);
+    }
     platform::registerKind(std::move(kind));
+}
+}  // namespace
+
+void registerRoomKinds() {
+    registerMoves(nullptr);
+    platform::whenRoomChanges(registerMoves);
 }

@@ -5,9 +5,9 @@
 #include "platform/component.h"
 #include "platform/object.h"
 
-// The room controller: one handler per room view and close-up cell, the navigation rules,
-// the item pick-ups and uses and the two ways out to the endings. It keeps no state: the view
-// on screen is where the two panels stand.
+// The room controller. Its handlers are the ones the room's data names: one per room view
+// and close-up cell, the navigation rules, the item pick-ups and uses and the ways out to
+// the endings. It keeps no state: the view on screen is where the two panels stand.
 class Moves : public platform::Component {
   public:
     platform::ObjectRef PanelRooms;

@@ -34,6 +34,18 @@ void apply(Moves& moves, std::vector<bool>& flags, const Effect& effect) {
 }
 }  // namespace
 
+const std::vector<Rule>& navigationRules() {
+    static const std::vector<Rule> none;
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->navigation : none;
+}
+
+const std::vector<Rule>& itemRules() {
+    static const std::vector<Rule> none;
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->items : none;
+}
+
 const std::vector<Effect>& outcome(const Rule& rule, const std::vector<bool>& flags) {
     for (const Row& row : rule.rows)
         if (holds(flags, row.when)) return row.then;

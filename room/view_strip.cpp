@@ -1,28 +1,42 @@
 #include "room/view_strip.h"
 
-#include <array>
 #include <cmath>
 
 #include "platform/numbered.h"
 
 namespace views {
 
-namespace {
-constexpr std::array<int, kGroupCount + 1> kCellsPerGroup{0, 3, 3, 3, 3, 3, 3, 3, 3, 5, 7};
+const platform::RoomStrip& strip() {
+    static const platform::RoomStrip none;
+    const platform::Room* room = platform::currentRoom();
+    return room ? room->strip : none;
+}
+float stride() {
+    return strip().stride;
+}
+int roomViewCount() {
+    return strip().views;
+}
+int cellCount() {
+    return strip().cellCount();
+}
+int groupCount() {
+    return static_cast<int>(strip().cellsPerItem.size());
 }
 
 // Written as 1 - view so that view 1 stands at 0, not at -0.
 platform::Vec2 roomViewPosition(int view) {
-    return {kStride * (1 - view), 0};
+    return {stride() * (1 - view), 0};
 }
 int roomViewAt(platform::Vec2 position) {
-    return 1 - static_cast<int>(std::lround(position.x / kStride));
+    float s = stride();
+    return s > 0 ? 1 - static_cast<int>(std::lround(position.x / s)) : 0;
 }
 platform::Vec2 cellPosition(int cell) {
-    return {kStride * cell, 0};
+    return {stride() * cell, 0};
 }
 platform::Vec2 closedCellPosition() {
-    return {-kStride, 0};
+    return {-stride(), 0};
 }
 
 namespace {
@@ -39,9 +53,7 @@ void showCell(const platform::ObjectRef& panelItems, int cell) {
 }
 
 int cellIndex(int group, int view) {
-    int k = 0;
-    for (int g = 1; g < group; g++) k += kCellsPerGroup[g];
-    return k + view - 1;
+    return strip().cellIndex(group, view);
 }
 
 std::string roomViewHandler(int view) {
@@ -49,10 +61,15 @@ std::string roomViewHandler(int view) {
 }
 
 std::string cellHandler(int cell) {
-    for (int group = 1; group <= kGroupCount; group++) {
-        if (cell < kCellsPerGroup[group])
-            return platform::numberedName("ITEM" + std::to_string(group) + "_", cell + 1);
-        cell -= kCellsPerGroup[group];
+    return cellHandler(strip(), cell);
+}
+
+std::string cellHandler(const platform::RoomStrip& strip, int cell) {
+    const std::vector<int>& groups = strip.cellsPerItem;
+    for (size_t group = 0; group < groups.size(); group++) {
+        if (cell < groups[group])
+            return platform::numberedName("ITEM" + std::to_string(group + 1) + "_", cell + 1);
+        cell -= groups[group];
     }
     return "";
 }

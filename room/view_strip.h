@@ -4,21 +4,25 @@
 
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "platform/room.h"
 
 // The room views sit side by side on PanelRooms and the close-ups on PanelItems, one stride
-// apart; a view is shown by moving its panel so that the view stands in the frame.
+// apart; a view is shown by moving its panel so that the view stands in the frame. The strip's
+// shape is the room's (rooms/NAME/room.json); without a room it holds nothing.
 namespace views {
 
-inline constexpr float kStride = 1500;
-inline constexpr int kRoomViewCount = 120;
-inline constexpr int kCellCount = 36;
-inline constexpr int kGroupCount = 10;
+// The strip of the room in use.
+const platform::RoomStrip& strip();
+float stride();
+int roomViewCount();
+int cellCount();
+int groupCount();
 
-// Room view n (1..120): PanelRooms at (-1500 (n - 1), 0).
+// Room view n (from 1): PanelRooms at (-stride (n - 1), 0).
 platform::Vec2 roomViewPosition(int view);
-// The room view that PanelRooms at `position` shows (the nearest one; may lie outside 1..120).
+// The room view that PanelRooms at `position` shows (the nearest one; may lie off the strip).
 int roomViewAt(platform::Vec2 position);
-// Close-up cell k (0..35): PanelItems at (1500 k, 0). Closed: (-1500, 0).
+// Close-up cell k (from 0): PanelItems at (stride k, 0). Closed: (-stride, 0).
 platform::Vec2 cellPosition(int cell);
 platform::Vec2 closedCellPosition();
 
@@ -28,11 +32,12 @@ platform::Vec2 closedCellPosition();
 void showRoomView(const platform::ObjectRef& panelRooms, int view);
 void showCell(const platform::ObjectRef& panelItems, int cell);
 
-// Cell k of group i, view j (both from 1): ITEM1_1 is 0, ITEM10_7 is 35.
+// Cell k of group i, view j (both from 1): ITEM1_1 is 0.
 int cellIndex(int group, int view);
 
-// Handler names: STAGE01..STAGE09, STAGE10..STAGE120; ITEM1_1..ITEM10_7.
+// Handler names: STAGE01..STAGE09, STAGE10..; ITEM1_1...
 std::string roomViewHandler(int view);
 std::string cellHandler(int cell);
+std::string cellHandler(const platform::RoomStrip& strip, int cell);
 
 }  // namespace views

@@ -1,5 +1,7 @@
 #include "screens/moves_title.h"
 
+#include "platform/log.h"
+#include "platform/room.h"
 #include "screens/fade_manager.h"
 #include "screens/privacy_policy.h"
 #include "state/flag_manager.h"
@@ -51,10 +53,17 @@ void MovesTitle::Load() {
 }
 
 // No second tap on the title starts another transition during the fade; a room that cannot
-// be loaded gives the title its buttons back. The fade starts from a bright screen, so the
-// mark tells the player at once that the tap was taken.
+// be loaded gives the title its buttons back. The room is the content's: without one (its
+// file refused, the fault logged) the title says at once that the files are damaged. The fade
+// starts from a bright screen, so the mark tells the player at once that the tap was taken.
 bool MovesTitle::enterRoom(float interval) {
-    if (!exit_.leave("room1", interval)) return false;
+    const platform::Room* room = platform::currentRoom();
+    if (!room || room->scene.empty()) {
+        platform::logError("MovesTitle: the content has no room to start");
+        platform::setShown(DamagedNotice, true);
+        return false;
+    }
+    if (!exit_.leave(room->scene, interval)) return false;
     platform::setShown(StartingMark, true);
     return true;
 }

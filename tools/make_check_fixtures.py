@@ -17,11 +17,13 @@
   check_badchain, check_badending, check_losesending2
                   the winnable room again, for check rules that name a puzzle or an ending
                   wrongly, or accept a loss of the second ending (checks/NAME.json)
-and the two ending scenes they leave for, and the hint lists and chains of the two-chain rooms.
+and the two ending scenes they leave for, the hint lists and chains of the two-chain rooms, and
+their room, rooms/checkrooms/room.json: room1's data with only the rules these scenes bind.
 
 Usage: make_check_fixtures.py [CONTENT_DIR]
 """
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True
@@ -307,7 +309,33 @@ def main(argv):
     write(content, "check_nobuttons", box_without_buttons())
     for name, room in bad_rule_rooms().items():
         write(content, name, room)
+    write_room(content, here)
     return 0
+
+
+def write_room(content, here):
+    """room1's data for the test rooms: its rules that some scene here binds, nothing else."""
+    with open(os.path.join(here, "..", "content", "rooms", "room1", "room.json")) as f:
+        lines = f.read().split("\n")
+    bound = set()
+    scenes = os.path.join(content, "scenes")
+    for name in sorted(os.listdir(scenes)):
+        with open(os.path.join(scenes, name)) as f:
+            bound |= set(re.findall(r'"Moves\.(\w+)"', f.read()))
+    kept, skipping = [], False
+    for line in lines:
+        rule = re.match(r'    \{"handler": "(\w+)", "rows": \[$', line)
+        if rule:
+            skipping = rule.group(1) not in bound
+        if not skipping:
+            kept.append(line)
+        if skipping and re.match(r'    \]\},?$', line):
+            skipping = False
+    text = "\n".join(kept).replace('"scene": "room1"', '"scene": "check_winnable"', 1)
+    text = re.sub(r'\},\n  \]', '}\n  ]', text)
+    os.makedirs(os.path.join(content, "rooms", "checkrooms"), exist_ok=True)
+    with open(os.path.join(content, "rooms", "checkrooms", "room.json"), "w") as out:
+        out.write(text)
 
 
 if __name__ == "__main__":

@@ -3,9 +3,13 @@
 component and one control for each handler of the room rules, the endings, the close-up
 viewer and the pump switch, so that loading it checks that every name binds.
 
+It also writes the fixtures' room, rooms/roomlogic/room.json beside the scenes folder: room1's
+own data (content/rooms/room1/room.json) driving that scene, so the fixtures play room1's rules.
+
 Usage: make_room_fixture.py OUTPUT.json
 """
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True
@@ -13,6 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from roomkit.scene import (BAR, ITEMS, ROOMS, hidden, icon_path, obj,  # noqa: E402
                            picture as image_object, sound_components, store_objects, tap,
                            write_json)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 MOVES = (
     [f"Idou{n}qz" for n in range(1, 26)] + ["StarBotton1qz", "StarBotton2qz"] +
@@ -104,5 +110,18 @@ def scene():
             obj("Canvas", None, [1080, 1920], children=[frame, remote(), bar])]}
 
 
+def fixture_room(scene_name):
+    """room1's data as it stands, but for the scene it drives."""
+    with open(os.path.join(ROOT, "content", "rooms", "room1", "room.json")) as f:
+        text = f.read()
+    return re.sub(r'\n  "scene": "[^"]*",', f'\n  "scene": "{scene_name}",', text, count=1)
+
+
 if __name__ == "__main__":
     write_json(sys.argv[1], scene())
+    name = os.path.splitext(os.path.basename(sys.argv[1]))[0]
+    room_dir = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[1]))),
+                            "rooms", name)
+    os.makedirs(room_dir, exist_ok=True)
+    with open(os.path.join(room_dir, "room.json"), "w") as out:
+        out.write(fixture_room(name))

@@ -6,9 +6,9 @@
 #include "platform/device.h"
 #include "platform/geometry.h"
 #include "platform/kinds.h"
+#include "platform/room.h"
 #include "platform/widgets.h"
 #include "state/flag_manager.h"
-#include "state/flags.h"
 
 bool milestoneReached(const platform::Milestone& milestone, const std::vector<bool>& flags) {
     if (milestone.flags.empty()) return false;
@@ -46,11 +46,15 @@ namespace {
 
 // The room remembers which endings the player has left for, so that after the title's
 // continue the window moves on to the ending not yet seen.
+// The room's data says which flag each way out sets.
 bool leftFor(const std::string& ending, const std::vector<bool>& flags) {
-    int flag = ending == "ending1"   ? flag::kLeftForEnding1
-               : ending == "ending2" ? flag::kLeftForEnding2
-                                     : -1;
-    return flag >= 0 && flag < static_cast<int>(flags.size()) && flags[flag];
+    const platform::Room* room = platform::currentRoom();
+    if (!room) return false;
+    for (const platform::RoomEnding& way : room->endings)
+        if (way.scene == ending && way.leftFlag < static_cast<int>(flags.size()) &&
+            flags[way.leftFlag])
+            return true;
+    return false;
 }
 
 bool holdsEveryStepReached(const std::vector<platform::Milestone>& list,

@@ -143,7 +143,7 @@ void RoomRemark::watchArrival() {
     view_ = view;
     hide();
     platform::Object* rooms = PanelRooms.get();
-    if (!rooms || view < 1 || view > views::kRoomViewCount) return;
+    if (!rooms || view < 1 || view > views::roomViewCount()) return;
     char name[16];
     std::snprintf(name, sizeof name, "View%03d", view);
     if (const RemarkLine* line = lineOn(rooms->child(name))) say(line->inDeviceLanguage(), false);

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The flags the test rooms' ways out set, as their room data (rooms/checkrooms) says.
+constexpr int kLeftForEnding1 = 123;
+constexpr int kLeftForEnding2 = 124;
+
 std::string hintText(engine::Engine& e) {
     return e.findObject("Canvas/Hint")->get<platform::Label>()->text;
 }
@@ -51,7 +55,7 @@ TEST(HintWindow, FollowsTheFirstEndingWhileItIsOpenThenTheSecond) {
     const Step steps[] = {
         {{}, "The toy robot has a battery."},
         {{87, 114}, "The lit timer shows a way out."},  // both open: the first ending
-        {{flag::kLeftForEnding1}, "The timer shows the digit box's code."},  // seen: on
+        {{kLeftForEnding1}, "The timer shows the digit box's code."},  // seen: on
         {{88}, "The open box shows the way out."},
     };
     HeadlessEngine h(CHECK_CONTENT_DIR);
@@ -107,12 +111,12 @@ TEST(HintWindow, TheRoomRemembersWhichEndingItWasLeftFor) {
     ASSERT_TRUE(h.engine.loadSceneNow("check_twochains"));
     h.engine.frame(1.0f / 60);
     auto& flags = FlagManager::Instance()->flags;
-    EXPECT_FALSE(flags[flag::kLeftForEnding1]);
+    EXPECT_FALSE(flags[kLeftForEnding1]);
     auto* moves = platform::findComponent<Moves>();
     ASSERT_NE(moves, nullptr);
     h.engine.dispatch([&] { platform::callHandler(*moves, "GameEnding1"); });
-    EXPECT_TRUE(flags[flag::kLeftForEnding1]);
-    EXPECT_FALSE(flags[flag::kLeftForEnding2]);
+    EXPECT_TRUE(flags[kLeftForEnding1]);
+    EXPECT_FALSE(flags[kLeftForEnding2]);
 }
 
 struct BadList {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
@@ -39,11 +40,25 @@ std::string readFile(const fs::path& file) {
     return text.str();
 }
 
+namespace {
+// The fixtures' room with its strip and flags but no rules or ways out: the controller
+// answers to every view and close-up of the strip and to nothing else.
+std::string stripOnlyRoom(const fs::path& fixtures) {
+    nlohmann::json room = nlohmann::json::parse(readFile(fixtures / "rooms/roomlogic/room.json"));
+    room.erase("scene");
+    room["navigation"] = nlohmann::json::array();
+    room["items"] = nlohmann::json::array();
+    room["endings"] = nlohmann::json::array();
+    return room.dump(1);
+}
+}  // namespace
+
 Content::Content(const Scenes& scenes) {
     fs::path fixtures = FIXTURE_CONTENT_DIR;
     for (const char* folder : {"pictures", "sounds"})
         fs::copy(fixtures / folder, dir() / folder, fs::copy_options::recursive);
-    writeFile(dir() / "settings.json", "{}");
+    writeFile(dir() / "settings.json", R"({"room": "scratch"})");
+    writeFile(dir() / "rooms/scratch/room.json", stripOnlyRoom(fixtures));
     fs::create_directories(dir() / "scenes");
     for (auto& [name, json] : scenes) addScene(name, json);
 }

@@ -86,4 +86,25 @@ const Damage kDamages[] = {
 INSTANTIATE_TEST_SUITE_P(Hints, DamagedRoom, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// The room's own data refused: the title has no room to start, keeps its buttons and says at
+// once that the files are damaged; the log names the room's file.
+TEST(DamagedRoomData, TheTitleKeepsItsButtonsAndSaysTheFilesAreDamaged) {
+    harden::ContentCopy copy{GAME_CONTENT_DIR, {"rooms"}};
+    copy.write("rooms/room1/room.json", "{\"controller\": \"Moves\", ");
+    scratch::Engine game(copy.dir());
+    std::ostringstream out, errors;
+    ScenarioRunner runner(game.engine, out);
+    addGameCommands(runner);
+    std::istringstream script(
+        "ads fail\nscene titel\nwait 9.1\nprint shown DamagedNotice\n"
+        "tap NewScene\nwait 5\nprint scene\nprint shown DamagedNotice\n");
+    runner.run(script, errors);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(out.str(), "shown DamagedNotice 0\nscene titel\nshown DamagedNotice 1\n");
+    bool named = false;
+    for (const std::string& line : game.engine.errors())
+        named = named || line.find("rooms/room1/room.json") != std::string::npos;
+    EXPECT_TRUE(named) << ::testing::PrintToString(game.engine.errors());
+}
+
 }  // namespace

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "room/rule_runner.h"
+#include "tests/room/game_room.h"
 
 namespace {
 
 const rules::Rule& ruleNamed(const std::string& handler) {
+    gameRoom();
     for (const auto* table : {&rules::navigationRules(), &rules::itemRules()})
         for (const rules::Rule& rule : *table)
             if (rule.handler == handler) return rule;

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "platform/kinds.h"
 #include "state/flag_manager.h"
+#include "tests/room/game_room.h"
 #include "ui/audio_manager.h"
 
 // A headless engine with the fixture room scene "roomlogic" loaded and one frame run: every
@@ -80,12 +81,13 @@ inline platform::Vec2 roomAt(int view) {
     return {-1500.0f * (view - 1), 0};
 }
 
-// The 36 close-up cells in strip order: three for items 1 to 8, five for 9, seven for 10.
+// The close-up cells in strip order, as many for each item as the room's data says (three for
+// items 1 to 8, five for 9, seven for 10).
 inline const std::vector<std::string>& cellNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        const int perGroup[] = {3, 3, 3, 3, 3, 3, 3, 3, 5, 7};
-        for (int group = 1; group <= 10; group++)
+        const std::vector<int>& perGroup = gameRoom().strip.cellsPerItem;
+        for (int group = 1; group <= static_cast<int>(perGroup.size()); group++)
             for (int j = 1; j <= perGroup[group - 1]; j++)
                 all.push_back("ITEM" + std::to_string(group) + "_" + std::to_string(j));
         return all;

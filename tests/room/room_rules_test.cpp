@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Navigation, RoomRule, testing::ValuesIn(kNavigation), c
 INSTANTIATE_TEST_SUITE_P(PickUp, RoomRule, testing::ValuesIn(kPickUps), caseName);
 INSTANTIATE_TEST_SUITE_P(Use, RoomRule, testing::ValuesIn(kUses), caseName);
 
+// The cases are the design tables' outcomes; the rules themselves are read from the room's
+// data, every one of which has cases here.
 TEST(RoomRules, EveryRuleHandlerHasCases) {
     std::set<std::string> covered;
     auto add = [&](const auto& table) {
@@ -226,6 +228,10 @@ TEST(RoomRules, EveryRuleHandlerHasCases) {
     add(kNavigation);
     add(kPickUps);
     add(kUses);
+    std::set<std::string> inTheRoom;
+    for (const auto* table : {&gameRoom().navigation, &gameRoom().items})
+        for (const platform::RoomRule& rule : *table) inTheRoom.insert(rule.handler);
+    EXPECT_EQ(covered, inTheRoom);
     EXPECT_EQ(covered.size(), 27u + 35u);
 }
 

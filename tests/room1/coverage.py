@@ -6,6 +6,7 @@ the click playthroughs taps a control of that view (each click names its view). 
 no rule names (docs/room.md, "Views that no rule names") and the unused close-ups are left out.
 """
 import glob
+import json
 import os
 import re
 import sys
@@ -14,7 +15,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 STRIDE = 1500
 UNUSED_VIEWS = {22, 23, 28, 29, 32, 47, 50, 51, 54, 90, 91, 92, 93, 94, 119, 120}
-CELLS = ["ITEM%d_%d" % (g, j) for g, c in enumerate([3, 3, 3, 3, 3, 3, 3, 3, 5, 7], 1)
+with open(os.path.join(HERE, "..", "..", "content", "rooms", "room1", "room.json")) as _room:
+    CELLS_PER_ITEM = json.load(_room)["strip"]["cellsPerItem"]
+CELLS = ["ITEM%d_%d" % (g, j) for g, c in enumerate(CELLS_PER_ITEM, 1)
          for j in range(1, c + 1)]
 UNUSED_CELLS = {"ITEM4_3", "ITEM5_3", "ITEM6_3", "ITEM7_3",
                 "ITEM8_2", "ITEM8_3", "ITEM9_5", "ITEM10_6",

@@ -13,6 +13,7 @@ game=$(cd "$(dirname "$0")/../../content" && pwd)
 ln -s "$game/pictures" "$content/pictures"
 ln -s "$game/sounds" "$content/sounds"
 ln -s "$game/hints" "$content/hints"
+ln -s "$game/rooms" "$content/rooms"
 # The game's settings (the ad identifiers among them), starting in the room itself.
 python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); s["startScene"] = "room1"
 json.dump(s, open(sys.argv[2], "w"))' "$(dirname "$0")/../../content/settings.json" \

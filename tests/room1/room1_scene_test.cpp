@@ -82,15 +82,15 @@ TEST(Room1Scene, ViewsAndCloseUpsStandOneStrideApartAndThePanelsStartClosed) {
     Room1 room;
     platform::Object& rooms = room.object("Canvas/Frame/PanelRooms");
     platform::Object& items = room.object("Canvas/Frame/PanelItems");
-    ASSERT_EQ(rooms.children().size(), static_cast<size_t>(views::kRoomViewCount));
-    ASSERT_EQ(items.children().size(), static_cast<size_t>(views::kCellCount));
+    ASSERT_EQ(rooms.children().size(), static_cast<size_t>(views::roomViewCount()));
+    ASSERT_EQ(items.children().size(), static_cast<size_t>(views::cellCount()));
     // Showing view n moves the panel by -p, so view n's content must lie at +p inside it.
-    for (int n = 1; n <= views::kRoomViewCount; n++) {
+    for (int n = 1; n <= views::roomViewCount(); n++) {
         platform::Vec2 at = rooms.children()[n - 1]->localPosition();
         EXPECT_EQ(at.x, -views::roomViewPosition(n).x) << "view " << n;
         EXPECT_EQ(at.y, 0) << "view " << n;
     }
-    for (int k = 0; k < views::kCellCount; k++) {
+    for (int k = 0; k < views::cellCount(); k++) {
         const platform::Object& cell = *items.children()[k];
         EXPECT_EQ(cell.name(), views::cellHandler(k));
         EXPECT_EQ(cell.localPosition().x, -views::cellPosition(k).x) << cell.name();
@@ -131,7 +131,7 @@ bool leadsAway(const platform::Binding& b, int view) {
 TEST(Room1Scene, EveryRoomViewHasAWayOnAndNothingCoversItsControls) {
     Room1 room;
     platform::Object& rooms = room.object("Canvas/Frame/PanelRooms");
-    for (int n = 1; n <= views::kRoomViewCount; n++) {
+    for (int n = 1; n <= views::roomViewCount(); n++) {
         rooms.setLocalPosition(views::roomViewPosition(n));
         int waysOn = 0;
         for (const OnScreen& c : onScreen(room)) {
@@ -154,7 +154,7 @@ TEST(Room1Scene, EveryCloseUpCoversTheRoomAndCanBeClosed) {
     Room1 room;
     platform::Object& rooms = room.object("Canvas/Frame/PanelRooms");
     platform::Object& items = room.object("Canvas/Frame/PanelItems");
-    for (int k = 0; k < views::kCellCount; k++) {
+    for (int k = 0; k < views::cellCount(); k++) {
         items.setLocalPosition(views::cellPosition(k));
         int closers = 0;
         for (const OnScreen& c : onScreen(room)) {

@@ -8,6 +8,7 @@ from art_shapes import GOLD, LEAF, LEAF_LIGHT, LEGEND, OUTLINE, fmt, legend_svg,
 from items import things
 from items.clues import HANDLE_CODE
 from items.svg import Pen, document, group, map_point, place
+import room_strip
 
 WIDTH, HEIGHT = 1080, 1160
 BAND = 200  # kept free at the bottom for the close control and the back arrow
@@ -18,7 +19,7 @@ CELL_OUTLINE = 9
 BACKDROP = "#3A2E45"
 SPOT = "#4A3B58"
 BAND_COLOUR = "#2A2133"
-CELLS_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 3, 5, 7]
+CELLS_PER_ITEM = room_strip.CELLS_PER_ITEM
 
 
 def backdrop():

@@ -6,6 +6,7 @@ five slots, each wide enough for a finger) and a band kept free for the bottom b
 """
 import os
 
+import room_strip
 from roomkit import scene
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
@@ -14,12 +15,13 @@ CANVAS = [1080, 1920]
 TOOLBAR_Y = 730
 FRAME_POS, VIEW_SIZE = [0, 60], [1080, 1160]
 BAR_Y, BAR_SIZE = -665, [1080, 270]
-STRIDE = 1500  # between neighbouring views on both panels
+STRIDE = room_strip.STRIDE  # between neighbouring views on both panels
 
 TOOLBAR = "Canvas/Toolbar"
 
-VIEW_COUNT = 120
-CELLS_PER_GROUP = [3, 3, 3, 3, 3, 3, 3, 3, 5, 7]  # close-up cells of items 1..10
+# The strip's size is the room's data (content/rooms/room1/room.json).
+VIEW_COUNT = room_strip.VIEW_COUNT
+CELLS_PER_GROUP = room_strip.CELLS_PER_ITEM  # close-up cells of items 1..10
 
 WHITE = [1, 1, 1, 1]
 MUSIC = "music/room.ogg"
