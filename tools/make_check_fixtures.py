@@ -317,11 +317,14 @@ def write_room(content, here):
     """room1's data for the test rooms: its rules that some scene here binds, nothing else."""
     with open(os.path.join(here, "..", "content", "rooms", "room1", "room.json")) as f:
         lines = f.read().split("\n")
+    # The scenes written here and the hand-written ones beside them in the committed test
+    # content (room1's own copy) both bind rules, wherever the tool writes.
     bound = set()
-    scenes = os.path.join(content, "scenes")
-    for name in sorted(os.listdir(scenes)):
-        with open(os.path.join(scenes, name)) as f:
-            bound |= set(re.findall(r'"Moves\.(\w+)"', f.read()))
+    for scenes in [os.path.join(content, "scenes"),
+                   os.path.join(here, "..", "tests", "check", "content", "scenes")]:
+        for name in sorted(os.listdir(scenes)):
+            with open(os.path.join(scenes, name)) as f:
+                bound |= set(re.findall(r'"Moves\.(\w+)"', f.read()))
     kept, skipping = [], False
     for line in lines:
         rule = re.match(r'    \{"handler": "(\w+)", "rows": \[$', line)
