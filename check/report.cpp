@@ -1,4 +1,4 @@
-#include "app/check_report.h"
+#include "check/report.h"
 
 #include <algorithm>
 #include <deque>

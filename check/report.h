@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/check_graph.h"
-#include "app/check_rules.h"
+#include "check/graph.h"
+#include "check/rules.h"
 #include "platform/hints.h"
 
 namespace check {

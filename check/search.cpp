@@ -1,4 +1,4 @@
-#include "app/check_search.h"
+#include "check/search.h"
 
 #include <sched.h>
 
