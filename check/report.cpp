@@ -5,9 +5,6 @@
 #include <iomanip>
 #include <ostream>
 
-#include "room/view_strip.h"
-#include "ui/hint_board.h"
-
 namespace check {
 
 namespace {
@@ -74,19 +71,20 @@ void printPath(const Graph& g, int state, std::ostream& out, const std::string& 
     if (!last.empty()) out << "    " << last << "\n";
 }
 
-std::string cellName(int cell) {
-    return views::cellHandler(cell);
-}
-
 // The states (at most kExamples, nearest the new game first) that `pick` selects, with the
 // moves to the first of them.
+std::string cellName(const Graph& g, int cell) {
+    return cell >= 0 && cell < static_cast<int>(g.closeUpNames.size()) ? g.closeUpNames[cell]
+                                                                       : std::to_string(cell);
+}
+
 void printStates(const Graph& g, const std::string& title, const std::vector<int>& states,
                  std::ostream& out) {
     out << title << ": " << states.size() << "\n";
     for (size_t i = 0; i < states.size() && i < kExamples; i++) {
         const StateKey& k = g.states[states[i]].key;
         out << "  state " << states[i] << " (view " << k.view;
-        if (k.cell != kClosed) out << ", close-up " << cellName(k.cell);
+        if (k.cell != kClosed) out << ", close-up " << cellName(g, k.cell);
         out << "), reached by:\n";
         printPath(g, states[i], out);
     }
@@ -100,8 +98,8 @@ struct Ending {
 
 class Judge {
   public:
-    Judge(const Graph& g, const CheckRules& rules, std::ostream& out)
-        : g_(g), rules_(rules), out_(out) {}
+    Judge(const Graph& g, const CheckRules& rules, const HintShown& hintShown, std::ostream& out)
+        : g_(g), rules_(rules), hintShown_(hintShown), out_(out) {}
 
     std::vector<std::string> run(const std::vector<platform::Milestone>* hints,
                                  const std::vector<std::string>& roomErrors) {
@@ -161,7 +159,7 @@ class Judge {
 
     void coverage() {
         std::vector<int> views, rulesViews;
-        for (int v = 1; v <= views::kRoomViewCount; v++)
+        for (int v = 1; v <= g_.viewCount; v++)
             if (!g_.viewsSeen.count(v)) {
                 views.push_back(v);
                 if (g_.viewsTheRulesEnter.count(v)) rulesViews.push_back(v);
@@ -169,8 +167,8 @@ class Judge {
         out_ << "views never reached:";
         for (int v : views) out_ << " " << v;
         out_ << "\ncells never reached:";
-        for (int c = 0; c < views::kCellCount; c++)
-            if (!g_.cellsSeen.count(c)) out_ << " " << cellName(c);
+        for (int c = 0; c < static_cast<int>(g_.closeUpNames.size()); c++)
+            if (!g_.cellsSeen.count(c)) out_ << " " << cellName(g_, c);
         out_ << "\n";
         std::vector<std::string> unusable;
         for (const std::string& c : g_.controls)
@@ -259,7 +257,7 @@ class Judge {
             auto flags = flagsOf(g_.states[s].key);
             for (size_t i = 0; i < hints.size(); i++)
                 reached[i][s] = milestoneReached(hints[i], flags);
-            current[s] = currentMilestone(hints, flags);
+            current[s] = hintShown_(hints, flags);
         }
         for (const std::string& name : endingsOf(hints)) {
             std::vector<size_t> chain;
@@ -344,6 +342,7 @@ class Judge {
 
     const Graph& g_;
     const CheckRules& rules_;
+    const HintShown& hintShown_;
     std::ostream& out_;
     std::vector<Ending> endings_;
     std::vector<std::string> faults_;
@@ -353,8 +352,9 @@ class Judge {
 
 std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
                                 const std::vector<platform::Milestone>* hints,
+                                const HintShown& hintShown,
                                 const std::vector<std::string>& roomErrors, std::ostream& out) {
-    return Judge(graph, rules, out).run(hints, roomErrors);
+    return Judge(graph, rules, hintShown, out).run(hints, roomErrors);
 }
 
 }  // namespace check

@@ -13,6 +13,7 @@
 #include "check/search.h"
 #include "engine/engine.h"
 #include "engine/hint_lists.h"
+#include "platform/hints.h"
 
 namespace {
 
@@ -63,6 +64,14 @@ std::shared_ptr<engine::Engine> checkEngine(const engine::Content& content,
     return std::shared_ptr<engine::Engine>(made, &made->engine);
 }
 
+// The room's own hint window, asked which milestone it points at: the flags it reads are the
+// room's.
+const platform::HintFollower* hintFollower(engine::Engine& engine) {
+    for (platform::Component* c : engine.liveComponents())
+        if (auto* follower = dynamic_cast<const platform::HintFollower*>(c)) return follower;
+    return nullptr;
+}
+
 }  // namespace
 
 namespace check {
@@ -95,8 +104,18 @@ int runRoomCheck(const RoomCheckRun& run, std::ostream& out, std::ostream& error
             return 2;
         }
         checkPuzzleNames(rules, {graph.macros.begin() + 1, graph.macros.end()});
-        auto faults = report(graph, rules, hints ? &*hints : nullptr,
-                                    distinctLines(engine->errors(), loggedElsewhere), out);
+        const platform::HintFollower* follower = hintFollower(*engine);
+        if (hints && !follower) {
+            errors << "escape: cannot check " << scene << ": hints/" << scene
+                   << ".json lists hints, but the scene shows none\n";
+            return 2;
+        }
+        HintShown hintShown = [follower](const std::vector<platform::Milestone>& list,
+                                         const std::vector<bool>& flags) {
+            return follower->milestoneShown(list, flags);
+        };
+        auto faults = report(graph, rules, hints ? &*hints : nullptr, hintShown,
+                             distinctLines(engine->errors(), loggedElsewhere), out);
         return faults.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         errors << "escape: cannot check " << scene << ": " << e.what() << "\n";

@@ -18,17 +18,9 @@
 #include "engine/engine.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene_states.h"
-#include "inventory/item_waku.h"
-#include "inventory/move_about_items.h"
+#include "platform/room_parts.h"
+#include "platform/solvable.h"
 #include "platform/widgets.h"
-#include "puzzles/combination_box.h"
-#include "puzzles/ponpu.h"
-#include "puzzles/tree_animation.h"
-#include "room/moves.h"
-#include "room/rule_table.h"
-#include "room/view_strip.h"
-#include "state/flag_manager.h"
-#include "ui/moves_window.h"
 
 namespace check {
 
@@ -63,47 +55,34 @@ using platform::Vec2;
 constexpr float kFrame = 1.0f / 60;
 constexpr float kWaitFrame = 0.5f;   // waiting out delayed calls and fades needs no finer step
 constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
-constexpr double kPumpLimit = 20;    // seconds of pumping before the pump counts as unsolved
-// Frames while pumping: the physics runs its own fixed steps within them, and twenty taps a
-// second is quicker than any player.
-constexpr float kPumpFrame = 1.0f / 20;
+constexpr double kSolveLimit = 20;   // simulated seconds a puzzle may take to solve itself
+constexpr int kMaxSolveSteps = 100000;
 constexpr int kMaxOpeningTaps = 8;     // the windows that a new game opens over the room
 constexpr double kOpeningSeconds = 3;  // a loading cover that times itself, windows sliding in
-constexpr int kSymbolCount = 10;
-constexpr int kPumpSwitchFlag = 122;
 // Where the room strip is put while the moves of a close-up that hides it are played: no view
 // stands there, so a move that shows a view can be told from one that leaves the strip alone.
 constexpr int16_t kAside = -999;
-
-// The components whose controls are the room's moves. A tap on any other control (the menu
-// windows, music, ads) is not a move.
-const std::set<std::string> kRoomKinds = {"Moves", "MoveAboutItems", "ItemWaku", "ImageDel"};
-
-int nearestStride(float x) {
-    return static_cast<int>(std::lround(x / views::kStride));
-}
-
-const std::array<platform::ObjectRef ItemWaku::*, 10> kFrames = {
-    &ItemWaku::Waku1, &ItemWaku::Waku2, &ItemWaku::Waku3, &ItemWaku::Waku4, &ItemWaku::Waku5,
-    &ItemWaku::Waku6, &ItemWaku::Waku7, &ItemWaku::Waku8, &ItemWaku::Waku9, &ItemWaku::Waku10};
 
 const platform::Binding* bindingOf(const Object& o) {
     auto* button = o.get<platform::Button>();
     return button && !button->onTap.empty() ? &button->onTap : nullptr;
 }
 
-template <class T>
-std::vector<T*> live(Engine& engine) {
-    std::vector<T*> out;
-    for (Component* c : engine.liveComponents())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    return out;
+bool sameBinding(const platform::Binding& a, const platform::Binding& b) {
+    return a.kind == b.kind && a.handler == b.handler;
 }
+
+// A puzzle of the room and the controls its solving move taps (none: it is waited out).
+struct Puzzle {
+    Component* component;
+    platform::Solvable* solvable;
+    std::vector<platform::Solvable::Control> controls;
+};
 
 struct Outcome {
     enum class Kind { Reached, Left, Failed } kind = Kind::Reached;
-    std::string detail;                  // the scene left for, or why the move failed
-    std::vector<std::string> waitedFor;  // tree animations waited out
+    std::string detail;                    // the scene left for, or why the move failed
+    std::vector<const Puzzle*> waitedFor;  // puzzles that play by themselves, waited out
     bool fault = true;  // a failed move that shows a fault of the room, not just no way on
 };
 
@@ -178,6 +157,7 @@ class Player {
         table_ = std::make_unique<engine::SceneStates>(engine_);
         if (!findRoomParts(error)) return false;
         roomsIndex_ = table_->objectIndex(*rooms_);
+        asidePosition_ = strip_->viewPosition(kAside);
         physics_ = physics::PhysicsSystem::of(engine_);
         out_ = nullptr;
         openingViews_ = opening.viewsSeen;
@@ -188,12 +168,11 @@ class Player {
     // its controls.
     void describe(Graph& graph, const std::function<uint8_t(const std::string&)>& macroIndex) {
         graph.viewsSeen.insert(openingViews_.begin(), openingViews_.end());
-        for (auto* t : live<TreeAnimation>(engine_)) {
-            (void)t;
-            graph.viewsTheRulesEnter.insert(TreeAnimation::kFinalView);
-        }
-        for (auto& b : boxes_) graph.viewsTheRulesEnter.insert(b.box->member().successView);
-        if (pump_) graph.viewsTheRulesEnter.insert(Ponpu::kSolvedView);
+        for (const Puzzle& p : puzzles_)
+            for (int view : p.solvable->viewsShown()) graph.viewsTheRulesEnter.insert(view);
+        graph.viewCount = strip_->viewCount();
+        for (int c = 0; c < strip_->closeUpCount(); c++)
+            graph.closeUpNames.push_back(strip_->closeUpName(c));
         for (const std::string& kind : puzzleKinds_) macroIndex(kind);
         listControls(engine_.sceneRoot(), graph);
     }
@@ -201,6 +180,9 @@ class Player {
     Engine& engine() { return engine_; }
     const engine::SceneStates& table() const { return *table_; }
     int roomsIndex() const { return roomsIndex_; }
+    platform::Vec2 viewPosition(int view) const {
+        return view == kAside ? asidePosition_ : strip_->viewPosition(view);
+    }
 
     Arrival arrivalNow() {
         Arrival a;
@@ -249,11 +231,6 @@ class Player {
     }
 
   private:
-    struct Box {
-        CombinationBox* box;
-        int component;
-    };
-
     Spot portable(const Engine::TapSpot& spot) {
         auto [it, fresh] = objectIndex_.try_emplace(spot.control, 0);
         if (fresh) it->second = table_->objectIndex(*spot.control);
@@ -267,12 +244,14 @@ class Player {
     bool openNewGame(std::string& error) {
         engine_.holdSceneLoads(true);
         if (!engine_.loadSceneNow(settings_.scene, &error)) return false;
-        FlagManager* flags = FlagManager::Instance();
-        if (!flags) {
-            error = "the scene " + settings_.scene + " has no FlagManager";
+        for (Component* c : engine_.liveComponents())
+            if (auto* p = dynamic_cast<platform::ProgressFlags*>(c); p && !progress_) progress_ = p;
+        if (!progress_) {
+            error = "the scene " + settings_.scene + " has no FlagManager to keep the game's flags";
             return false;
         }
-        flags->ResetFlags();
+        progress_->startNewGame();
+        flags_ = &progress_->progressFlags();
         // At the game's own frame rate, so that what falls under the physics has landed.
         for (double t = 0; t < kOpeningSeconds; t += kFrame) engine_.frame(kFrame);
         // A loading cover that stays longer: wait until the room can be tapped.
@@ -295,17 +274,38 @@ class Player {
     bool anyRoomControl() {
         for (const Engine::TapSpot& spot : engine_.tapSpots())
             if (const platform::Binding* b = bindingOf(*spot.control);
-                b && (kRoomKinds.count(b->kind) || b->kind == "MovesWindow"))
+                b && (roomKinds().count(b->kind) || windowsOf(*b)))
                 return true;
         return false;
+    }
+
+    // The kinds of the room's parts and of its opening windows, read from the scene as loaded.
+    void readKinds() {
+        if (kindsRead_) return;
+        for (Component* c : engine_.liveComponents()) {
+            if (dynamic_cast<platform::RoomPart*>(c)) roomKinds_.insert(c->kindName());
+            if (auto* w = dynamic_cast<const platform::OpeningWindows*>(c))
+                windowKinds_.try_emplace(c->kindName(), w);
+        }
+        kindsRead_ = true;
+    }
+    const std::set<std::string>& roomKinds() {
+        readKinds();
+        return roomKinds_;
+    }
+    const platform::OpeningWindows* windowsOf(const platform::Binding& b) {
+        readKinds();
+        auto it = windowKinds_.find(b.kind);
+        return it == windowKinds_.end() ? nullptr : it->second;
     }
 
     std::optional<Vec2> openingWindowClose() {
         for (const Engine::TapSpot& spot : engine_.tapSpots()) {
             const platform::Binding* b = bindingOf(*spot.control);
-            if (!b || b->kind != "MovesWindow") continue;
-            for (const MovesWindow::Window& w : MovesWindow::windows())
-                if (b->handler == w.closeHandler) return spot.point;
+            if (!b) continue;
+            if (const platform::OpeningWindows* w = windowsOf(*b);
+                w && w->closesAWindow(b->handler))
+                return spot.point;
         }
         return std::nullopt;
     }
@@ -313,30 +313,27 @@ class Player {
     // ---- the parts of the room the search reads -----------------------------------------
 
     bool findRoomParts(std::string& error) {
-        auto moves = live<Moves>(engine_);
-        if (moves.empty() || !moves[0]->PanelRooms) {
+        for (Component* c : engine_.liveComponents())
+            if (auto* strip = dynamic_cast<platform::RoomStrip*>(c); strip && !strip_)
+                strip_ = strip;
+        if (!strip_ || !strip_->roomPanel()) {
             error = "the scene " + settings_.scene + " has no Moves with a PanelRooms";
             return false;
         }
-        moves_ = moves[0];
-        rooms_ = moves_->PanelRooms.get();
-        items_ = moves_->PanelItems.get();
-        auto wakus = live<ItemWaku>(engine_);
-        if (!wakus.empty()) waku_ = wakus[0];
-        for (CombinationBox* b : live<CombinationBox>(engine_))
-            boxes_.push_back({b, table_->componentIndex(*b)});
-        auto pumps = live<Ponpu>(engine_);
-        if (!pumps.empty()) pump_ = pumps[0];
-        trackRemoval(moves_);
-        for (auto* c : live<MoveAboutItems>(engine_)) trackRemoval(c);
-        for (auto& b : boxes_) trackRemoval(b.box);
-        if (pump_) trackRemoval(pump_);
-        for (auto* t : live<TreeAnimation>(engine_)) {
-            trackRemoval(t);
-            puzzleKinds_.insert(t->kindName());
+        rooms_ = strip_->roomPanel();
+        items_ = strip_->closeUpPanel();
+        for (Component* c : engine_.liveComponents()) {
+            if (auto* part = dynamic_cast<platform::RoomPart*>(c)) {
+                parts_.push_back(part);
+                partOfKind_.try_emplace(c->kindName(), part);
+                if (part->removesItself()) trackRemoval(c);
+            }
+            if (auto* solvable = dynamic_cast<platform::Solvable*>(c)) {
+                puzzles_.push_back({c, solvable, solvable->solvingControls()});
+                trackRemoval(c);
+                puzzleKinds_.insert(c->kindName());
+            }
         }
-        for (auto& b : boxes_) puzzleKinds_.insert(b.box->kindName());
-        if (pump_) puzzleKinds_.insert("Ponpu");
         return true;
     }
 
@@ -344,8 +341,8 @@ class Player {
         if (removable_.size() < 32) removable_.push_back(c);
     }
 
-    bool isRoomControl(const platform::Binding& b) const {
-        return kRoomKinds.count(b.kind) || puzzleKinds_.count(b.kind);
+    bool isRoomControl(const platform::Binding& b) {
+        return roomKinds().count(b.kind) || puzzleKinds_.count(b.kind);
     }
 
     // Every control bound to the room, and the views that the rules bound in it can show.
@@ -353,33 +350,25 @@ class Player {
         if (o.destroyed()) return;
         if (const platform::Binding* b = bindingOf(o); b && isRoomControl(*b)) {
             graph.controls.push_back(o.path());
-            if (b->kind == "Moves") addViewsOfRule(b->handler, graph);
+            if (auto part = partOfKind_.find(b->kind); part != partOfKind_.end())
+                for (int view : part->second->viewsEnteredBy(b->handler))
+                    graph.viewsTheRulesEnter.insert(view);
         }
         for (auto& child : o.children()) listControls(*child, graph);
-    }
-
-    static void addViewsOfRule(const std::string& handler, Graph& graph) {
-        for (auto* table : {&rules::navigationRules(), &rules::itemRules()})
-            for (const rules::Rule& rule : *table)
-                if (rule.handler == handler)
-                    for (const rules::Row& row : rule.rows)
-                        for (const rules::Effect& e : row.then)
-                            if (e.what == rules::Do::View)
-                                graph.viewsTheRulesEnter.insert(e.number);
     }
 
     // ---- states --------------------------------------------------------------------------
 
     StateKey keyNow() const {
         StateKey k;
-        const std::vector<bool>& flags = FlagManager::Instance()->flags;
+        const std::vector<bool>& flags = *flags_;
         for (int n = 0; n < kFlagCount && n < static_cast<int>(flags.size()); n++)
             if (flags[n]) k.flags[n / 64] |= uint64_t{1} << (n % 64);
-        k.view = static_cast<int16_t>(1 - nearestStride(rooms_->localPosition().x));
-        k.cell = items_ ? static_cast<int16_t>(nearestStride(items_->localPosition().x)) : kClosed;
-        if (waku_)
-            for (size_t n = 0; n < kFrames.size(); n++)
-                if (Object* f = (waku_->*kFrames[n]).get(); f && f->shown()) k.frames |= 1 << n;
+        k.view = static_cast<int16_t>(strip_->viewAt(rooms_->localPosition()));
+        k.cell =
+            items_ ? static_cast<int16_t>(strip_->closeUpAt(items_->localPosition())) : kClosed;
+        for (const platform::RoomPart* part : parts_)
+            k.frames |= static_cast<uint16_t>(part->choicesShown());
         for (size_t i = 0; i < removable_.size(); i++)
             if (removable_[i]->destroyed()) k.removed |= 1u << i;
         return k;
@@ -417,14 +406,14 @@ class Player {
         // frame time, and the solver remembers nothing of earlier plays.
         engine_.setDeltaTime(kFrame);
         if (physics_) physics_->startAfresh();
-        std::vector<bool>& flags = FlagManager::Instance()->flags;
+        std::vector<bool>& flags = *flags_;
         for (int n = 0; n < static_cast<int>(flags.size()) && n < kFlagCount; n++)
             flags[n] = key.flag(n);
     }
 
     void noteViewShown() {
-        if (rooms_ && (!items_ || nearestStride(items_->localPosition().x) == kClosed))
-            out_->viewsSeen.insert(1 - nearestStride(rooms_->localPosition().x));
+        if (rooms_ && (!items_ || strip_->closeUpAt(items_->localPosition()) == kClosed))
+            out_->viewsSeen.insert(strip_->viewAt(rooms_->localPosition()));
     }
 
     bool isOnStrip(const Object& o) const {
@@ -436,12 +425,12 @@ class Player {
     // ---- moves ---------------------------------------------------------------------------
 
     struct Move {
-        enum class Kind { Tap, Box, Pump } kind;
+        enum class Kind { Tap, Solve } kind;
         Vec2 point;
         Object* control = nullptr;  // a plain tap's
         std::string label;
-        const Box* box = nullptr;
-        std::map<std::string, Engine::TapSpot> controls;  // a puzzle's controls by handler
+        const Puzzle* puzzle = nullptr;
+        std::vector<std::optional<Engine::TapSpot>> controls;  // by the puzzle's controls
     };
 
     static Move move(Move::Kind kind, Vec2 point, std::string label) {
@@ -454,44 +443,37 @@ class Player {
 
     std::vector<Move> movesFrom(const std::vector<Engine::TapSpot>& spots) {
         std::vector<Move> moves;
-        // kind: handler: spot
-        std::map<std::string, std::map<std::string, Engine::TapSpot>> puzzleControls;
         for (const Engine::TapSpot& spot : spots) {
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
             out_->controlsSeen.insert(spot.control->path());
-            if (kRoomKinds.count(b->kind)) {
+            if (roomKinds().count(b->kind)) {
                 moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
                 moves.back().control = spot.control;
-            } else
-                puzzleControls[b->kind].emplace(b->handler, spot);
+            }
         }
-        for (const Box& b : boxes_) {
-            if (b.box->destroyed()) continue;
-            auto& controls = puzzleControls[b.box->kindName()];
-            bool complete = controls.count("AnswerButton") > 0;
-            for (int k = 1; k <= b.box->member().positions; k++)
-                complete = complete && controls.count("PushBotton" + std::to_string(k));
-            if (complete) moves.push_back(boxMove(b, controls));
-        }
-        if (pump_ && !pump_->destroyed() && puzzleControls["Ponpu"].count("BallUp")) {
-            Move m = move(Move::Kind::Pump, {}, "solve the pump");
-            m.controls = puzzleControls["Ponpu"];
-            for (const Engine::TapSpot& spot : spots)
-                if (const platform::Binding* b = bindingOf(*spot.control);
-                    b && b->kind == "ImageDel" && b->handler == "Del4")
-                    m.controls.emplace("Del4", spot);
-            moves.push_back(m);
-        }
+        for (const Puzzle& p : puzzles_)
+            if (auto m = solvingMove(p, spots)) moves.push_back(std::move(*m));
         return moves;
     }
 
-    Move boxMove(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
-        std::string answer;
-        for (int s : b.box->answer) answer += " " + std::to_string(s);
-        Move m = move(Move::Kind::Box, {}, "enter" + answer + " on " + b.box->kindName());
-        m.box = &b;
-        m.controls = controls;
+    // A puzzle's move, when it has controls and each it needs can be tapped: the first spot
+    // bound to each.
+    std::optional<Move> solvingMove(const Puzzle& p, const std::vector<Engine::TapSpot>& spots) {
+        if (p.component->destroyed() || p.controls.empty()) return std::nullopt;
+        Move m = move(Move::Kind::Solve, {}, p.solvable->solvingMove());
+        m.puzzle = &p;
+        for (const platform::Solvable::Control& control : p.controls) {
+            std::optional<Engine::TapSpot> found;
+            for (const Engine::TapSpot& spot : spots)
+                if (const platform::Binding* b = bindingOf(*spot.control);
+                    b && sameBinding(*b, control.binding)) {
+                    found = spot;
+                    break;
+                }
+            if (!found && control.needed) return std::nullopt;
+            m.controls.push_back(found);
+        }
         return m;
     }
 
@@ -519,56 +501,44 @@ class Player {
                 Outcome o = settle();
                 std::string label = m.label, macro;
                 if (!o.waitedFor.empty()) {
-                    label += ", then wait for " + o.waitedFor.front();
-                    macro = o.waitedFor.front();
+                    label += ", then " + o.waitedFor.front()->solvable->solvingMove();
+                    macro = o.waitedFor.front()->component->kindName();
                 }
                 return arrive(fromKey, o, label, macro);
             }
-            case Move::Kind::Box:
-                return arrive(fromKey, enterAnswer(*m.box, m.controls), m.label,
-                              m.box->box->kindName());
-            case Move::Kind::Pump:
-                return arrive(fromKey, pumpUntilSolved(m.controls), m.label, "Ponpu");
+            case Move::Kind::Solve:
+                return arrive(fromKey, solve(m), m.label, m.puzzle->component->kindName());
         }
         return {};
     }
 
-    // The box's own answer, set by tapping each symbol button until it shows its symbol,
-    // then the check button.
-    // Stepping a symbol changes only the button's picture: the spots stay where they are.
-    Outcome enterAnswer(const Box& b, const std::map<std::string, Engine::TapSpot>& controls) {
-        const std::vector<int>& answer = b.box->answer;
-        for (size_t k = 0; k < answer.size(); k++) {
-            const Engine::TapSpot& spot = controls.at("PushBotton" + std::to_string(k + 1));
-            for (int tap = 0; tap < kSymbolCount && b.box->symbols().at(k) != answer[k]; tap++)
-                engine_.tapSpot(spot);
+    // The puzzle plays itself through, tapping its controls where a real tap finds them
+    // (they stay put while it is played: the view changes only when it is solved).
+    Outcome solve(const Move& m) {
+        platform::Solvable& p = *m.puzzle->solvable;
+        p.startSolving();
+        double t = 0;
+        for (int step = 0; step < kMaxSolveSteps && t < kSolveLimit && !p.isSolved(); step++) {
+            platform::Solvable::Step s = p.driveOneStep();
+            if (s.tap >= 0 && s.tap < static_cast<int>(m.controls.size()) && m.controls[s.tap])
+                engine_.tapSpot(*m.controls[s.tap]);
+            if (s.seconds > 0) {
+                engine_.frame(s.seconds);
+                t += s.seconds;
+            }
+            if (engine_.heldScene()) break;
         }
-        engine_.tapSpot(controls.at("AnswerButton"));
+        if (!p.isSolved() && !engine_.heldScene())
+            return failed(
+                p.unsolved() + " within " + std::to_string(std::lround(kSolveLimit)) + " s", false);
         return settle();
     }
 
-    // Pumps as a quick player would: push the ball the switch points at until it stands at
-    // the top height, then flip the switch to the other ball while that one is still below
-    // the line. The puzzle reports success by removing itself.
-    // The pump's controls stay put while it is pumped: the view changes only when it is solved.
-    Outcome pumpUntilSolved(const std::map<std::string, Engine::TapSpot>& controls) {
-        Object* balls[2] = {pump_->BALL1.get(), pump_->BALL2.get()};
-        if (!balls[0] || !balls[1]) return failed("the pump has no two balls");
-        auto flip = controls.find("Del4");
-        for (double t = 0; t < kPumpLimit && !pump_->destroyed(); t += kPumpFrame) {
-            int driven = gameFlag(kPumpSwitchFlag) ? 1 : 0;
-            float h = balls[driven]->localPosition().y;
-            float other = balls[1 - driven]->localPosition().y;
-            if (h < pump_->maxHeight)
-                engine_.tapSpot(controls.at("BallUp"));
-            else if (flip != controls.end() && other <= pump_->okHeight)
-                engine_.tapSpot(flip->second);
-            engine_.frame(kPumpFrame);
-            if (engine_.heldScene()) break;
-        }
-        if (!pump_->destroyed() && !engine_.heldScene())
-            return failed("the pump was not solved within 20 s", false);
-        return settle();
+    // A puzzle set going that plays by itself, when `c` is one.
+    const Puzzle* waitedOut(const Component* c) const {
+        for (const Puzzle& p : puzzles_)
+            if (p.component == c && p.controls.empty()) return &p;
+        return nullptr;
     }
 
     // One frame for the components that poll the flags, then whatever the move set going
@@ -580,9 +550,9 @@ class Player {
         noteViewShown();
         Outcome o;
         for (Component* c : engine_.pendingCallTargets())
-            if (dynamic_cast<TreeAnimation*>(c) && std::find(o.waitedFor.begin(), o.waitedFor.end(),
-                                                             c->kindName()) == o.waitedFor.end())
-                o.waitedFor.push_back(c->kindName());
+            if (const Puzzle* p = waitedOut(c);
+                p && std::find(o.waitedFor.begin(), o.waitedFor.end(), p) == o.waitedFor.end())
+                o.waitedFor.push_back(p);
         // A view shown only while something is waited out (a tree animation's) is reached
         // all the same.
         for (double t = 0; engine_.busy() && !engine_.heldScene() && t < kSettleLimit;
@@ -637,14 +607,20 @@ class Player {
     PlayRecord* out_ = nullptr;  // where the moves under way are written
     physics::PhysicsSystem* physics_ = nullptr;
     int roomsIndex_ = -1;
-    Moves* moves_ = nullptr;
+    platform::Vec2 asidePosition_;
+    platform::ProgressFlags* progress_ = nullptr;
+    std::vector<bool>* flags_ = nullptr;
+    platform::RoomStrip* strip_ = nullptr;
     Object* rooms_ = nullptr;
     Object* items_ = nullptr;
-    ItemWaku* waku_ = nullptr;
-    Ponpu* pump_ = nullptr;
-    std::vector<Box> boxes_;
+    std::vector<platform::RoomPart*> parts_;
+    std::unordered_map<std::string, platform::RoomPart*> partOfKind_;
+    std::vector<Puzzle> puzzles_;
     std::vector<Component*> removable_;
     std::set<std::string> puzzleKinds_;
+    bool kindsRead_ = false;
+    std::set<std::string> roomKinds_;
+    std::unordered_map<std::string, const platform::OpeningWindows*> windowKinds_;
 };
 
 // How many threads the search may use: the cores this process may run on.
@@ -842,7 +818,7 @@ class Search {
 
     engine::SceneStates::State asideScene(const engine::SceneStates::State& scene) const {
         engine::SceneStates::State placed = scene;
-        main_.table().place(placed, main_.roomsIndex(), views::roomViewPosition(kAside));
+        main_.table().place(placed, main_.roomsIndex(), main_.viewPosition(kAside));
         return placed;
     }
 
@@ -1012,7 +988,7 @@ class Search {
         if (a->key.view == kAside) {
             overView = *a;
             overView.key.view = view;
-            main_.table().place(overView.scene, main_.roomsIndex(), views::roomViewPosition(view));
+            main_.table().place(overView.scene, main_.roomsIndex(), main_.viewPosition(view));
             a = &overView;
         }
         if (a->key == graph_.states[from].key) return;

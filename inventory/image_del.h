@@ -2,11 +2,12 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/room_parts.h"
 
 // Keeps room pictures in step with item uses (Kesi1..Kesi4 go once their spot has changed)
 // and owns the pump switch: flag 122 (the pump drives ball 2) and its picture Kesi5, shown
 // exactly while the pump drives ball 1.
-class ImageDel : public platform::Component {
+class ImageDel : public platform::Component, public platform::RoomPart {
   public:
     platform::ObjectRef Kesi1, Kesi2, Kesi3, Kesi4, Kesi5;
 

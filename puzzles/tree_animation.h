@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/numbered.h"
 #include "platform/object.h"
+#include "platform/solvable.h"
 
 // What sets one tree animation apart from the other.
 struct TreeMember {
@@ -14,7 +15,7 @@ struct TreeMember {
 // A timed animation, one run per request: seven objects vanish at two-second steps, the room
 // strip jumps to view 98 at 16 s and the objects come back at 17 s. The steps are delayed
 // calls of this component's own handlers "m1".."m9", so they end with the scene.
-class TreeAnimation : public platform::Component {
+class TreeAnimation : public platform::Component, public platform::Solvable {
   public:
     static constexpr int kObjectCount = 7;
     static constexpr int kFinalView = 98;
@@ -30,6 +31,14 @@ class TreeAnimation : public platform::Component {
     void showAllObjects();        // m9
 
     static const platform::NumberedRefs<TreeAnimation, kObjectCount> kObjects;
+
+    // An item use sets it going; the player only waits for it, so it has nothing to tap.
+    std::string solvingMove() const override { return "wait for " + kindName(); }
+    std::vector<Control> solvingControls() const override { return {}; }
+    Step driveOneStep() override { return {}; }
+    bool isSolved() const override { return true; }
+    std::string unsolved() const override { return ""; }
+    std::vector<int> viewsShown() const override { return {kFinalView}; }
 
   protected:
     explicit TreeAnimation(const TreeMember& member) : member_(member) {}
