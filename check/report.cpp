@@ -1,9 +1,11 @@
 #include "check/report.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 #include <iomanip>
 #include <ostream>
+#include <unordered_map>
 
 namespace check {
 
@@ -16,6 +18,45 @@ std::vector<bool> flagsOf(const StateKey& k) {
     for (int n = 0; n < kFlagCount; n++) flags[n] = k.flag(n);
     return flags;
 }
+
+// A set of states, 64 to a word: the hint judgements compare sets of all the states a
+// milestone is reached in, pair by pair.
+using StateSet = std::vector<uint64_t>;
+
+StateSet stateSetOf(const std::vector<bool>& states) {
+    StateSet set((states.size() + 63) / 64);
+    for (size_t s = 0; s < states.size(); s++)
+        if (states[s]) set[s / 64] |= uint64_t{1} << (s % 64);
+    return set;
+}
+
+bool meet(const StateSet& a, const StateSet& b) {
+    for (size_t w = 0; w < a.size(); w++)
+        if (a[w] & b[w]) return true;
+    return false;
+}
+
+// The first state in `a` and not in `b`, or -1.
+long firstOnlyIn(const StateSet& a, const StateSet& b) {
+    for (size_t w = 0; w < a.size(); w++)
+        if (uint64_t only = a[w] & ~b[w]) return static_cast<long>(w * 64) + std::countr_zero(only);
+    return -1;
+}
+
+// As platform::milestoneReached over the flags of a state.
+bool reachedIn(const platform::Milestone& milestone, const StateKey& k) {
+    if (milestone.flags.empty()) return false;
+    return std::all_of(milestone.flags.begin(), milestone.flags.end(),
+                       [&](int f) { return f >= 0 && f < kFlagCount && k.flag(f); });
+}
+
+struct FlagsHash {
+    size_t operator()(const std::array<uint64_t, kFlagCount / 64>& flags) const {
+        StateKey k;
+        k.flags = flags;
+        return StateKeyHash{}(k);
+    }
+};
 
 // For each state, whether some sequence of moves leaves the room for `exit`.
 std::vector<bool> canReachExit(const Graph& g, int exit) {
@@ -251,13 +292,17 @@ class Judge {
     void judgeHints(const std::vector<platform::Milestone>& hints) {
         out_ << "hints: " << hints.size() << " milestones\n";
         size_t n = g_.states.size();
-        std::vector<std::vector<bool>> reached(hints.size(), std::vector<bool>(n));
+        std::vector<StateSet> reached(hints.size(), StateSet((n + 63) / 64));
         std::vector<size_t> current(n);
+        // Many states differ only in what the room shows: the window reads the flags alone.
+        std::unordered_map<std::array<uint64_t, kFlagCount / 64>, size_t, FlagsHash> shown;
         for (size_t s = 0; s < n; s++) {
-            auto flags = flagsOf(g_.states[s].key);
+            const StateKey& key = g_.states[s].key;
             for (size_t i = 0; i < hints.size(); i++)
-                reached[i][s] = milestoneReached(hints[i], flags);
-            current[s] = hintShown_(hints, flags);
+                if (reachedIn(hints[i], key)) reached[i][s / 64] |= uint64_t{1} << (s % 64);
+            auto [it, fresh] = shown.try_emplace(key.flags, 0);
+            if (fresh) it->second = hintShown_(hints, flagsOf(key));
+            current[s] = it->second;
         }
         for (const std::string& name : endingsOf(hints)) {
             std::vector<size_t> chain;
@@ -283,23 +328,19 @@ class Judge {
     }
 
     void judgeChain(const std::vector<platform::Milestone>& hints, const std::vector<size_t>& chain,
-                    const std::vector<std::vector<bool>>& reached, const Ending& to) {
-        size_t n = g_.states.size();
+                    const std::vector<StateSet>& reached, const Ending& to) {
+        StateSet toReach = stateSetOf(to.reach);
         for (size_t k = 0; k < chain.size(); k++) {
             size_t i = chain[k];
             if (hints[i].flags.empty()) continue;  // the way out: on the path if the ending is
-            bool onPath = false;
-            for (size_t s = 0; s < n && !onPath; s++) onPath = reached[i][s] && to.reach[s];
-            if (!onPath) fault("hint " + hints[i].name + " is not on a path to " + to.name);
+            if (!meet(reached[i], toReach))
+                fault("hint " + hints[i].name + " is not on a path to " + to.name);
             for (size_t e = 0; e < k; e++) {
                 size_t j = chain[e];
                 if (hints[j].flags.empty()) continue;
-                for (size_t s = 0; s < n; s++)
-                    if (reached[i][s] && !reached[j][s]) {
-                        fault("hint " + hints[i].name + " can be passed before " + hints[j].name +
-                              " (state " + std::to_string(s) + ")");
-                        break;
-                    }
+                if (long s = firstOnlyIn(reached[i], reached[j]); s >= 0)
+                    fault("hint " + hints[i].name + " can be passed before " + hints[j].name +
+                          " (state " + std::to_string(s) + ")");
             }
         }
     }
