@@ -446,15 +446,23 @@ class Player {
         for (const Engine::TapSpot& spot : spots) {
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
-            out_->controlsSeen.insert(spot.control->path());
+            const std::string& path = pathOf(*spot.control);
+            out_->controlsSeen.insert(path);
             if (roomKinds().count(b->kind)) {
-                moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + spot.control->path()));
+                moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + path));
                 moves.back().control = spot.control;
             }
         }
         for (const Puzzle& p : puzzles_)
             if (auto m = solvingMove(p, spots)) moves.push_back(std::move(*m));
         return moves;
+    }
+
+    // An object's path, worked out once: no object of the base moves to another parent.
+    const std::string& pathOf(const Object& o) {
+        auto [it, fresh] = paths_.try_emplace(&o);
+        if (fresh) it->second = o.path();
+        return it->second;
     }
 
     // A puzzle's move, when it has controls and each it needs can be tapped: the first spot
@@ -603,6 +611,7 @@ class Player {
     const SearchSettings& settings_;
     std::unique_ptr<engine::SceneStates> table_;
     std::unordered_map<const Object*, int> objectIndex_;
+    std::unordered_map<const Object*, std::string> paths_;
     std::set<int> openingViews_;
     PlayRecord* out_ = nullptr;  // where the moves under way are written
     physics::PhysicsSystem* physics_ = nullptr;
