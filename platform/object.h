@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -21,6 +23,11 @@ class Component;
 long layoutVersion();
 void noteLayoutChanged();
 
+class Object;
+// Called with each object that moves, turns, shows or hides: a table of scene states on this
+// thread then puts back only what changed since it last did.
+void noteObjectChanged(Object& object);
+
 // A node of the scene tree. Objects are owned by their parent (or by the scene for roots);
 // everything else holds them through ObjectRef, which reads empty once they are destroyed.
 class Object : public std::enable_shared_from_this<Object> {
@@ -35,14 +42,20 @@ class Object : public std::enable_shared_from_this<Object> {
 
     bool shown() const { return shown_; }
     void setShown(bool shown) {
-        if (shown_ != shown) noteLayoutChanged();
+        if (shown_ != shown) {
+            noteLayoutChanged();
+            noteObjectChanged(*this);
+        }
         shown_ = shown;
     }
     bool shownInHierarchy() const;
 
     Vec2 localPosition() const { return position_; }
     void setLocalPosition(Vec2 p) {
-        if (!(position_ == p)) noteLayoutChanged();
+        if (!(position_ == p)) {
+            noteLayoutChanged();
+            noteObjectChanged(*this);
+        }
         position_ = p;
     }
     Vec2 worldPosition() const;
@@ -62,7 +75,10 @@ class Object : public std::enable_shared_from_this<Object> {
 
     // Absolute rotation about the screen normal, degrees, counter-clockwise.
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        if (rotation_ != degrees) noteObjectChanged(*this);
+        rotation_ = degrees;
+    }
 
     Object* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
