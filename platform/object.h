@@ -148,11 +148,21 @@ inline void setShown(const ObjectRef& ref, bool shown) {
 
 namespace platform {
 
+// Whether a component is a T is a matter of its type alone: worked out once per type and
+// thread, since a cast that fails walks the whole class tree (hit-testing asks every object).
+template <class T>
+T* castTo(Component* c) {
+    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    auto [it, fresh] = isT.try_emplace(&typeid(*c), false);
+    if (fresh) it->second = dynamic_cast<T*>(c) != nullptr;
+    return it->second ? dynamic_cast<T*>(c) : nullptr;
+}
+
 template <class T>
 T* Object::get() const {
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = castTo<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -161,7 +171,7 @@ std::vector<T*> Object::getAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = castTo<T>(c.get())) out.push_back(t);
     return out;
 }
 
