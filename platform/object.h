@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <array>
+#include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -150,12 +151,18 @@ namespace platform {
 
 // Whether a component is a T is a matter of its type alone: worked out once per type and
 // thread, since a cast that fails walks the whole class tree (hit-testing asks every object).
+// A few dozen kinds meet in a scene: a small table indexed by the type's address holds them.
 template <class T>
 T* castTo(Component* c) {
-    thread_local std::unordered_map<const std::type_info*, bool> isT;
-    auto [it, fresh] = isT.try_emplace(&typeid(*c), false);
-    if (fresh) it->second = dynamic_cast<T*>(c) != nullptr;
-    return it->second ? dynamic_cast<T*>(c) : nullptr;
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool isT = false;
+    };
+    thread_local std::array<Known, 128> known;
+    const std::type_info* type = &typeid(*c);
+    Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 3) % known.size()];
+    if (k.type != type) k = {type, dynamic_cast<T*>(c) != nullptr};
+    return k.isT ? dynamic_cast<T*>(c) : nullptr;
 }
 
 template <class T>
