@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <array>
-#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
