@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
 #include <iomanip>
 #include <ostream>
 #include <unordered_map>
@@ -59,25 +58,43 @@ struct FlagsHash {
 };
 
 // For each state, whether some sequence of moves leaves the room for `exit`.
-std::vector<bool> canReachExit(const Graph& g, int exit) {
+// The states each state is reached from, in one array: those of state s stand at
+// from[start[s]] .. from[start[s + 1] - 1].
+struct Predecessors {
+    std::vector<size_t> start;
+    std::vector<int> from;
+};
+
+Predecessors predecessorsOf(const Graph& g) {
     size_t n = g.states.size();
-    std::vector<std::vector<int>> from(n);
-    std::vector<bool> reach(n, false);
-    std::deque<int> queue;
+    Predecessors p;
+    p.start.assign(n + 1, 0);
+    for (const State& s : g.states)
+        for (const Edge& e : s.edges)
+            if (e.to >= 0) p.start[e.to + 1]++;
+    for (size_t s = 0; s < n; s++) p.start[s + 1] += p.start[s];
+    p.from.resize(p.start[n]);
+    std::vector<size_t> next(p.start.begin(), p.start.end() - 1);
     for (size_t s = 0; s < n; s++)
-        for (const Edge& e : g.states[s].edges) {
-            if (e.to >= 0)
-                from[e.to].push_back(static_cast<int>(s));
-            else if (-1 - e.to == exit && !reach[s]) {
+        for (const Edge& e : g.states[s].edges)
+            if (e.to >= 0) p.from[next[e.to]++] = static_cast<int>(s);
+    return p;
+}
+
+std::vector<bool> canReachExit(const Graph& g, const Predecessors& before, int exit) {
+    size_t n = g.states.size();
+    std::vector<bool> reach(n, false);
+    std::vector<int> queue;
+    for (size_t s = 0; s < n; s++)
+        for (const Edge& e : g.states[s].edges)
+            if (e.to < 0 && -1 - e.to == exit && !reach[s]) {
                 reach[s] = true;
                 queue.push_back(static_cast<int>(s));
             }
-        }
-    while (!queue.empty()) {
-        int s = queue.front();
-        queue.pop_front();
-        for (int p : from[s])
-            if (!reach[p]) {
+    for (size_t head = 0; head < queue.size(); head++) {
+        int s = queue[head];
+        for (size_t k = before.start[s]; k < before.start[s + 1]; k++)
+            if (int p = before.from[k]; !reach[p]) {
                 reach[p] = true;
                 queue.push_back(p);
             }
@@ -89,11 +106,10 @@ std::vector<bool> canReachExit(const Graph& g, int exit) {
 // taken away.
 std::vector<bool> exitsWithout(const Graph& g, const std::vector<uint8_t>& without) {
     std::vector<bool> seen(g.states.size(), false), exits(g.exits.size(), false);
-    std::deque<int> queue{0};
+    std::vector<int> queue{0};
     seen[0] = true;
-    while (!queue.empty()) {
-        int s = queue.front();
-        queue.pop_front();
+    for (size_t head = 0; head < queue.size(); head++) {
+        int s = queue[head];
         for (const Edge& e : g.states[s].edges) {
             if (std::find(without.begin(), without.end(), e.macro) != without.end()) continue;
             if (e.to < 0)
@@ -184,7 +200,9 @@ class Judge {
 
     Ending ending(const std::string& name) {
         Ending e{name, g_.exitIndex(name), {}};
-        e.reach = e.exit >= 0 ? canReachExit(g_, e.exit) : std::vector<bool>(g_.states.size());
+        if (e.exit >= 0 && before_.start.empty()) before_ = predecessorsOf(g_);
+        e.reach =
+            e.exit >= 0 ? canReachExit(g_, before_, e.exit) : std::vector<bool>(g_.states.size());
         // The nearest state with a move out to it: states are numbered breadth first.
         for (size_t s = 0; s < g_.states.size() && e.exit >= 0; s++)
             for (const Edge& edge : g_.states[s].edges)
@@ -386,6 +404,7 @@ class Judge {
     const HintShown& hintShown_;
     std::ostream& out_;
     std::vector<Ending> endings_;
+    Predecessors before_;
     std::vector<std::string> faults_;
 };
 
