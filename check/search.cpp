@@ -979,29 +979,35 @@ class Search {
     }
 
     void attachAside(int id, int aside, int16_t view) {
-        for (size_t i = 0; i < asides_[aside].moves.size(); i++) {
-            Played p = asides_[aside].moves[i];
-            attach(id, p, view);
-        }
+        // By index: a new state may add an aside, which moves them.
+        for (size_t i = 0; i < asides_[aside].moves.size(); i++)
+            attach(id, asides_[aside].moves[i], view);
     }
 
     // The edge of a move from state `from`, whose room view (hidden under a close-up, perhaps)
     // is `view`.
+    // A state met before needs nothing of the arrival but its key: the scene is copied only
+    // for a new one, before anything (a new aside) can move `p`.
     void attach(int from, const Played& p, int16_t view) {
+        uint32_t label = p.label;
+        uint8_t macro = p.macro;
         if (p.arrival.exit >= 0) {
-            addEdge(from, -1 - p.arrival.exit, p.label, p.macro);
+            addEdge(from, -1 - p.arrival.exit, label, macro);
             return;
         }
-        const Arrival* a = &p.arrival;
-        Arrival overView;
-        if (a->key.view == kAside) {
-            overView = *a;
-            overView.key.view = view;
-            main_.table().place(overView.scene, main_.roomsIndex(), main_.viewPosition(view));
-            a = &overView;
+        StateKey key = p.arrival.key;
+        if (key.view == kAside) key.view = view;
+        if (key == graph_.states[from].key) return;
+        if (auto known = index_.find(key); known != index_.end()) {
+            addEdge(from, known->second, label, macro);
+            return;
         }
-        if (a->key == graph_.states[from].key) return;
-        addEdge(from, node(*a, from, p.label), p.label, p.macro);
+        Arrival a = p.arrival;
+        if (a.key.view == kAside) {
+            a.key.view = view;
+            main_.table().place(a.scene, main_.roomsIndex(), main_.viewPosition(view));
+        }
+        addEdge(from, node(a, from, label), label, macro);
     }
 
     void addEdge(int from, int to, uint32_t label, uint8_t macro) {
