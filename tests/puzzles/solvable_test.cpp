@@ -45,9 +45,10 @@ TEST(SolvableBox, EntersItsAnswerFromWhateverTheButtonsShowThenChecksIt) {
     EXPECT_EQ(box.solvingMove(), "enter 1 2 0 on TvBoxAnswer");
     std::vector<std::string> names;
     for (const auto& c : box.solvingControls()) names.push_back(bindingName(c));
-    EXPECT_EQ(names, (std::vector<std::string>{"TvBoxAnswer.PushBotton1", "TvBoxAnswer.PushBotton2",
-                                               "TvBoxAnswer.PushBotton3", "TvBoxAnswer.AnswerButton"}));
-    room.flags()[107] = true;  // its enabling flag
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"TvBoxAnswer.PushBotton1", "TvBoxAnswer.PushBotton2",
+                                        "TvBoxAnswer.PushBotton3", "TvBoxAnswer.AnswerButton"}));
+    room.flags()[107] = true;                // its enabling flag
     room.tap("TvBoxAnswer.PushBotton1", 3);  // shows 3, past the answer's 1
     auto taps = solve(room, box, 20);
     EXPECT_TRUE(box.isSolved());
@@ -78,9 +79,8 @@ TEST(SolvablePump, PushesTheDrivenBallUpThenSwitchesWhileTheOtherIsBelowTheLine)
         int tap;  // 0 the pump, 1 the switch, -1 nothing
     };
     const Case cases[] = {
-        {false, 20, 20, 0},    {false, 149, 20, 0}, {false, 150, 20, 1},
-        {false, 150, 100, 1},  {false, 150, 101, -1}, {true, 20, 20, 0},
-        {true, 20, 150, 1},    {true, 120, 150, -1},
+        {false, 20, 20, 0},    {false, 149, 20, 0}, {false, 150, 20, 1}, {false, 150, 100, 1},
+        {false, 150, 101, -1}, {true, 20, 20, 0},   {true, 20, 150, 1},  {true, 120, 150, -1},
     };
     for (const Case& c : cases) {
         PumpRoom room;
