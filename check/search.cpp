@@ -129,7 +129,8 @@ struct PlayRecord {
     std::vector<Spot> spots;  // an aside's: the controls it could tap
     std::vector<MoveRecord> moves;
     std::set<int> viewsSeen;
-    std::set<std::string> controlsSeen;
+    std::vector<int> controlsSeen;             // as indices into the scene's base
+    std::vector<std::string> newControlsSeen;  // by path: controls made since the base
     long taps = 0;
     long frames = 0;
 };
@@ -447,7 +448,10 @@ class Player {
             const platform::Binding* b = bindingOf(*spot.control);
             if (!b || !isRoomControl(*b)) continue;
             const std::string& path = pathOf(*spot.control);
-            out_->controlsSeen.insert(path);
+            if (int index = portable(spot).object; index >= 0)
+                out_->controlsSeen.push_back(index);
+            else
+                out_->newControlsSeen.push_back(path);
             if (roomKinds().count(b->kind)) {
                 moves.push_back(move(Move::Kind::Tap, spot.point, "tap " + path));
                 moves.back().control = spot.control;
@@ -745,6 +749,7 @@ class Search {
         graph_.scene = settings_.scene;
         graph_.stateLimit = settings_.stateLimit;
         if (!main_.open(error)) return false;
+        controlSeen_.assign(main_.table().objectCount(), false);
         long openingFrames = main_.engine().frameCount();
         main_.describe(graph_, [this](const std::string& kind) { return macroIndex(kind); });
         Arrival first = main_.arrivalNow();
@@ -909,7 +914,12 @@ class Search {
     // The moves of a record that change something, with what they showed on the way.
     std::vector<Played> entered(PlayRecord& record, int id) {
         graph_.viewsSeen.insert(record.viewsSeen.begin(), record.viewsSeen.end());
-        graph_.controlsSeen.insert(record.controlsSeen.begin(), record.controlsSeen.end());
+        for (int index : record.controlsSeen)
+            if (!controlSeen_[index]) {
+                controlSeen_[index] = true;
+                graph_.controlsSeen.insert(main_.table().objectAt(index).path());
+            }
+        graph_.controlsSeen.insert(record.newControlsSeen.begin(), record.newControlsSeen.end());
         taps_ += record.taps;
         frames_ += record.frames;
         std::vector<Played> out;
@@ -1040,6 +1050,7 @@ class Search {
     long frames_ = 0;
     std::unordered_map<std::string, uint32_t> labels_;
     std::map<std::string, int> problemCount_;
+    std::vector<bool> controlSeen_;  // by index into the scene's base
 };
 
 }  // namespace

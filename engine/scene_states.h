@@ -60,6 +60,8 @@ class SceneStates {
     std::string destroyedObject() const;
     // Index of an object of the base, or -1.
     int objectIndex(const platform::Object& object) const;
+    size_t objectCount() const { return objects_.size(); }
+    const platform::Object& objectAt(int index) const { return *objects_.at(index); }
     // `state` with object `index` of the base standing at `position` instead.
     void place(State& state, uint32_t index, platform::Vec2 position) const;
     // Index of a component of the base, or -1.
