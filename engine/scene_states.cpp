@@ -34,6 +34,7 @@ SceneStates::SceneStates(Engine& engine) : engine_(engine) {
     for (uint32_t i = 0; i < objects_.size(); i++) indexOf_.emplace(objects_[i].get(), i);
     marks_.assign(objects_.size(), 0);
     shrinkAtRestore_ = treeShrinkCount();
+    shrinkAllAlive_ = shrinkAtRestore_;
     tables.push_back(this);
 }
 
@@ -176,9 +177,13 @@ void noteObjectChanged(Object& object) {
 
 namespace engine {
 
+// Nothing destroyed since the last look that found every object alive: none is gone now.
 std::string SceneStates::destroyedObject() const {
+    long shrinks = treeShrinkCount();
+    if (shrinks == shrinkAllAlive_) return "";
     for (auto& o : objects_)
         if (o->destroyed()) return o->path();
+    shrinkAllAlive_ = shrinks;
     return "";
 }
 

@@ -92,7 +92,8 @@ class SceneStates {
     std::vector<uint32_t> lastChanged_;  // the objects the last state put back lists
     std::vector<uint32_t> lastRemoved_;  // and its removed components
     bool journalFull_ = false;
-    long shrinkAtRestore_ = 0;  // nothing was destroyed since while it is the count
+    long shrinkAtRestore_ = 0;          // nothing was destroyed since while it is the count
+    mutable long shrinkAllAlive_ = -1;  // the count when every object was last seen alive
     mutable std::vector<uint32_t> marks_;
     mutable uint32_t mark_ = 0;
     mutable std::vector<uint32_t> candidates_;
