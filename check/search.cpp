@@ -753,7 +753,7 @@ class Search {
         long openingFrames = main_.engine().frameCount();
         main_.describe(graph_, [this](const std::string& kind) { return macroIndex(kind); });
         Arrival first = main_.arrivalNow();
-        node(first, -1, 0);
+        node(Arrival(first), -1, 0);
         std::unique_ptr<Crew> crew = startCrew(first);
         graph_.threads = 1 + (crew ? crew->ready() : 0);
         size_t batch = graph_.threads > 1 ? kBatch : 1;
@@ -895,9 +895,8 @@ class Search {
             attachAside(id, aside, key.view);
             return;
         }
-        const engine::SceneStates::State scene = graph_.states[id].scene;
         played_++;
-        int aside = asideFor(Arrival{-1, key, scene, false});
+        int aside = asideFor(key, graph_.states[id].scene);
         if (!asides_[aside].played) enterAside(aside, *e.aside, id);
         std::vector<Played> own = entered(e.own, id);
         for (const Played& p : own) attach(id, p, key.view);
@@ -957,28 +956,28 @@ class Search {
         return std::nullopt;
     }
 
-    int asideFor(const Arrival& a) {
-        auto [it, fresh] =
-            asideIndex_.try_emplace(asideKey(a.key), static_cast<int>(asides_.size()));
+    // Adds to the asides only, never to the states: `scene` may be a state's own.
+    int asideFor(const StateKey& key, const engine::SceneStates::State& scene) {
+        auto [it, fresh] = asideIndex_.try_emplace(asideKey(key), static_cast<int>(asides_.size()));
         if (fresh) {
             Aside c;
-            c.key = asideKey(a.key);
-            c.scene = asideScene(a.scene);
+            c.key = asideKey(key);
+            c.scene = asideScene(scene);
             asides_.push_back(std::move(c));
         }
         return it->second;
     }
 
     // The state an arrival names, made when it is new.
-    int node(const Arrival& a, int parent, uint32_t label) {
+    int node(Arrival&& a, int parent, uint32_t label) {
         auto [it, fresh] = index_.try_emplace(a.key, static_cast<int>(graph_.states.size()));
         if (!fresh) return it->second;
         State s;
         s.key = a.key;
         s.parent = parent;
         s.parentLabel = label;
-        int aside = a.covered ? asideFor(a) : -1;
-        if (aside < 0) s.scene = a.scene;
+        int aside = a.covered ? asideFor(a.key, a.scene) : -1;
+        if (aside < 0) s.scene = std::move(a.scene);
         graph_.states.push_back(std::move(s));
         asideOf_.push_back(aside);
         if (a.key.cell == kClosed)
@@ -1017,7 +1016,7 @@ class Search {
             a.key.view = view;
             main_.table().place(a.scene, main_.roomsIndex(), main_.viewPosition(view));
         }
-        addEdge(from, node(a, from, label), label, macro);
+        addEdge(from, node(std::move(a), from, label), label, macro);
     }
 
     void addEdge(int from, int to, uint32_t label, uint8_t macro) {
