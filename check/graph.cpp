@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "check/graph.h"
+
+#include <algorithm>
 
 namespace check {
 
