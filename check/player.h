@@ -29,14 +29,14 @@ using platform::Object;
 using platform::Vec2;
 
 inline constexpr float kFrame = 1.0f / 60;
-inline constexpr float kWaitFrame =
-    0.5f;  // waiting out delayed calls and fades needs no finer step
+// Waiting out delayed calls and fades needs no finer step.
+inline constexpr float kWaitFrame = 0.5f;
 inline constexpr double kSettleLimit = 60;  // seconds a move may keep the scene busy
 inline constexpr double kSolveLimit = 20;   // simulated seconds a puzzle may take to solve itself
 inline constexpr int kMaxSolveSteps = 100000;
 inline constexpr int kMaxOpeningTaps = 8;  // the windows that a new game opens over the room
-inline constexpr double kOpeningSeconds =
-    3;  // a loading cover that times itself, windows sliding in
+// A loading cover that times itself, windows sliding in.
+inline constexpr double kOpeningSeconds = 3;
 // Where the room strip is put while the moves of a close-up that hides it are played: no view
 // stands there, so a move that shows a view can be told from one that leaves the strip alone.
 inline constexpr int16_t kAside = -999;
