@@ -48,6 +48,9 @@ void noteTreeShrank() {
     treeShrink++;
     platform::noteLayoutChanged();
 }
+long treeShrinkCount() {
+    return treeShrink;
+}
 
 // A call into game code under way. The store commits once, when the outermost step ends, so
 // that everything one handler or frame wrote lands together.

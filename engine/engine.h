@@ -43,6 +43,7 @@ using FrameSystem = std::function<void(float dt)>;
 // added to it or moved in it, and purges only after something was destroyed.
 void noteTreeGrew();
 void noteTreeShrank();
+long treeShrinkCount();  // on this thread: objects and components destroyed so far
 
 // The runtime: the scene tree, the frame loop and its scheduling, scene loading, and the
 // services that the platform functions reach. One engine is current at a time.

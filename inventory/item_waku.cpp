@@ -49,6 +49,13 @@ void ItemWaku::deselect(std::vector<bool>& flags, int item) {
     platform::setShown(frame(item), false);
 }
 
+uint32_t ItemWaku::choicesShown() const {
+    uint32_t shown = 0;
+    for (int n = 1; n <= flag::kItemCount; n++)
+        if (const platform::Object* f = frame(n).get(); f && f->shown()) shown |= 1u << (n - 1);
+    return shown;
+}
+
 void registerItemWakuKind() {
     platform::Kind<ItemWaku> kind("ItemWaku");
     platform::addNumberedFields(kind, "Waku", kFrames);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -21,6 +24,11 @@ class Component;
 long layoutVersion();
 void noteLayoutChanged();
 
+class Object;
+// Called with each object that moves, turns, shows or hides: a table of scene states on this
+// thread then puts back only what changed since it last did.
+void noteObjectChanged(Object& object);
+
 // A node of the scene tree. Objects are owned by their parent (or by the scene for roots);
 // everything else holds them through ObjectRef, which reads empty once they are destroyed.
 class Object : public std::enable_shared_from_this<Object> {
@@ -35,14 +43,20 @@ class Object : public std::enable_shared_from_this<Object> {
 
     bool shown() const { return shown_; }
     void setShown(bool shown) {
-        if (shown_ != shown) noteLayoutChanged();
+        if (shown_ != shown) {
+            noteLayoutChanged();
+            noteObjectChanged(*this);
+        }
         shown_ = shown;
     }
     bool shownInHierarchy() const;
 
     Vec2 localPosition() const { return position_; }
     void setLocalPosition(Vec2 p) {
-        if (!(position_ == p)) noteLayoutChanged();
+        if (!(position_ == p)) {
+            noteLayoutChanged();
+            noteObjectChanged(*this);
+        }
         position_ = p;
     }
     Vec2 worldPosition() const;
@@ -62,7 +76,10 @@ class Object : public std::enable_shared_from_this<Object> {
 
     // Absolute rotation about the screen normal, degrees, counter-clockwise.
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        if (rotation_ != degrees) noteObjectChanged(*this);
+        rotation_ = degrees;
+    }
 
     Object* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
@@ -132,11 +149,27 @@ inline void setShown(const ObjectRef& ref, bool shown) {
 
 namespace platform {
 
+// Whether a component is a T is a matter of its type alone: worked out once per type and
+// thread, since a cast that fails walks the whole class tree (hit-testing asks every object).
+// A few dozen kinds meet in a scene: a small table indexed by the type's address holds them.
+template <class T>
+T* castTo(Component* c) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool isT = false;
+    };
+    thread_local std::array<Known, 128> known;
+    const std::type_info* type = &typeid(*c);
+    Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 3) % known.size()];
+    if (k.type != type) k = {type, dynamic_cast<T*>(c) != nullptr};
+    return k.isT ? dynamic_cast<T*>(c) : nullptr;
+}
+
 template <class T>
 T* Object::get() const {
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = castTo<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -145,7 +178,7 @@ std::vector<T*> Object::getAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = castTo<T>(c.get())) out.push_back(t);
     return out;
 }
 

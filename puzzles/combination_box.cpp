@@ -80,6 +80,28 @@ void CombinationBox::AnswerButton() {
     }
 }
 
+std::string CombinationBox::solvingMove() const {
+    std::string move = "enter";
+    for (int symbol : answer) move += " " + std::to_string(symbol);
+    return move + " on " + kindName();
+}
+
+std::vector<platform::Solvable::Control> CombinationBox::solvingControls() const {
+    std::vector<Control> controls;
+    for (int k = 1; k <= member_.positions; k++)
+        controls.push_back({{kindName(), platform::numberedName("PushBotton", k)}});
+    controls.push_back({{kindName(), "AnswerButton"}});
+    return controls;
+}
+
+// Stepping a symbol changes only the button's picture: no frame is needed between taps.
+platform::Solvable::Step CombinationBox::driveOneStep() {
+    for (size_t k = 0; k < answer.size() && k < buttonNumber.size(); k++)
+        if (buttonNumber[k] != answer[k]) return {static_cast<int>(k), 0};
+    answerChecked_ = true;
+    return {member_.positions, 0};
+}
+
 namespace {
 
 std::string checkBox(const BoxMember& m, const CombinationBox& box) {

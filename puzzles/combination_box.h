@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/kinds.h"
 #include "platform/object.h"
+#include "platform/solvable.h"
 
 // What sets one lock box apart from the others; the rest is shared. The kind fixes the
 // buttons; the room's data says what opens the box and where it leads.
@@ -20,7 +21,7 @@ struct BoxMember {
 // position to the next of ten symbols; the check opens the box when every position shows
 // the answer and the enabling flag is set; a box the room does not list never opens. Nothing of it
 // is saved: every scene start begins at symbol 0.
-class CombinationBox : public platform::Component {
+class CombinationBox : public platform::Component, public platform::Solvable {
   public:
     platform::ObjectRef PanelRooms;
     std::vector<platform::ObjectRef> boxButton;  // one per position; its Image shows the symbol
@@ -35,6 +36,16 @@ class CombinationBox : public platform::Component {
     const std::vector<int>& symbols() const { return buttonNumber; }
     const BoxMember& member() const { return member_; }
 
+    // Solved as a player who knows the answer: each button tapped until it shows its symbol,
+    // then the check button.
+    std::string solvingMove() const override;
+    std::vector<Control> solvingControls() const override;
+    void startSolving() override { answerChecked_ = false; }
+    Step driveOneStep() override;
+    bool isSolved() const override { return answerChecked_; }
+    std::string unsolved() const override { return solvingMove() + " was not done"; }
+    std::vector<int> viewsShown() const override { return {member_.successView}; }
+
   protected:
     explicit CombinationBox(const BoxMember& member);
 
@@ -47,6 +58,7 @@ class CombinationBox : public platform::Component {
     BoxMember member_;
     bool inRoom_ = false;
     std::vector<int> buttonNumber;
+    bool answerChecked_ = false;  // by the solving move under way
 };
 
 // The four boxes. The constants name the symbols for content authors: a box's answer in the

@@ -69,6 +69,27 @@ void Ponpu::push(const platform::ObjectRef& ball, const Body& body) {
     playSoundEffect(kPushSound);
 }
 
+namespace {
+constexpr float kPumpStep = 1.0f / 20;
+constexpr int kBallUpControl = 0;
+constexpr int kSwitchControl = 1;
+}  // namespace
+
+// The switch is the picture keeper's (ImageDel), which flips the room's pump switch flag.
+std::vector<platform::Solvable::Control> Ponpu::solvingControls() const {
+    return {{{kindName(), "BallUp"}, true}, {{"ImageDel", "Del4"}, false}};
+}
+
+platform::Solvable::Step Ponpu::driveOneStep() {
+    if (!BALL1 || !BALL2) return {-1, kPumpStep};
+    bool onBall2 = gameFlag(switchFlag());
+    float driven = (onBall2 ? BALL2 : BALL1)->localPosition().y;
+    float other = (onBall2 ? BALL1 : BALL2)->localPosition().y;
+    if (driven < maxHeight) return {kBallUpControl, kPumpStep};
+    if (other <= okHeight) return {kSwitchControl, kPumpStep};
+    return {-1, kPumpStep};
+}
+
 void registerPumpKinds() {
     platform::registerKind(platform::Kind<Ponpu>("Ponpu")
                                .field("BALL1", &Ponpu::BALL1)

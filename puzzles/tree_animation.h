@@ -4,6 +4,7 @@
 #include "platform/numbered.h"
 #include "platform/object.h"
 #include "platform/room.h"
+#include "platform/solvable.h"
 
 // What sets one tree animation apart from the other: its kind, and from the room's data the
 // flag an item use sets to ask for a run and the flag set when a run starts (star-button
@@ -15,7 +16,7 @@ struct TreeMember {
 // A timed animation, one run per request: seven objects vanish at two-second steps, the room
 // strip jumps to the room's final tree view at 16 s and the objects come back at 17 s. The steps
 // are delayed calls of this component's own handlers "m1".."m9", so they end with the scene.
-class TreeAnimation : public platform::Component {
+class TreeAnimation : public platform::Component, public platform::Solvable {
   public:
     static constexpr int kObjectCount = 7;
     // The view the room's trees end on; 0 without a room or trees in it.
@@ -32,6 +33,14 @@ class TreeAnimation : public platform::Component {
     void showAllObjects();        // m9
 
     static const platform::NumberedRefs<TreeAnimation, kObjectCount> kObjects;
+
+    // An item use sets it going; the player only waits for it, so it has nothing to tap.
+    std::string solvingMove() const override { return "wait for " + kindName(); }
+    std::vector<Control> solvingControls() const override { return {}; }
+    Step driveOneStep() override { return {}; }
+    bool isSolved() const override { return true; }
+    std::string unsolved() const override { return ""; }
+    std::vector<int> viewsShown() const override { return {finalView()}; }
 
   protected:
     explicit TreeAnimation(const TreeMember& member) : member_(member) {}

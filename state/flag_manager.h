@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/room_parts.h"
 #include "state/singleton_component.h"
 
 // A service holding a fixed number of flags. The first copy created in a run outlives scene
@@ -17,7 +18,11 @@ class FlagStore : public SingletonComponent<Self> {
 };
 
 // The 256 game flags: the whole progress of a game and a few settings.
-class FlagManager : public FlagStore<FlagManager, 256> {};
+class FlagManager : public FlagStore<FlagManager, 256>, public platform::ProgressFlags {
+  public:
+    std::vector<bool>& progressFlags() override { return flags; }
+    void startNewGame() override { ResetFlags(); }
+};
 
 // The 2 consent flags decided on the consent screen.
 class GdManager : public FlagStore<GdManager, 2> {};

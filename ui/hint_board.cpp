@@ -10,27 +10,6 @@
 #include "platform/widgets.h"
 #include "state/flag_manager.h"
 
-bool milestoneReached(const platform::Milestone& milestone, const std::vector<bool>& flags) {
-    if (milestone.flags.empty()) return false;
-    return std::all_of(milestone.flags.begin(), milestone.flags.end(), [&](int f) {
-        return f >= 0 && f < static_cast<int>(flags.size()) && flags[f];
-    });
-}
-
-std::vector<std::string> endingsOf(const std::vector<platform::Milestone>& list) {
-    std::vector<std::string> endings;
-    for (const platform::Milestone& m : list)
-        if (!m.ending.empty() &&
-            std::find(endings.begin(), endings.end(), m.ending) == endings.end())
-            endings.push_back(m.ending);
-    if (endings.empty()) endings.push_back("");
-    return endings;
-}
-
-bool onChain(const platform::Milestone& milestone, const std::string& ending) {
-    return milestone.ending.empty() || milestone.ending == ending;
-}
-
 size_t currentMilestoneTo(const std::vector<platform::Milestone>& list,
                           const std::vector<bool>& flags, const std::string& ending) {
     size_t last = list.empty() ? 0 : list.size() - 1;

@@ -7,14 +7,10 @@
 #include "platform/hints.h"
 #include "platform/object.h"
 
-// Reached once all its flags are set; a milestone without flags (leaving the room) never is.
-bool milestoneReached(const platform::Milestone& milestone, const std::vector<bool>& flags);
+using platform::endingsOf;
+using platform::milestoneReached;
+using platform::onChain;
 
-// The endings a list leads to, in the order their steps first appear; one unnamed ending ("")
-// for a list whose steps name none.
-std::vector<std::string> endingsOf(const std::vector<platform::Milestone>& list);
-// Whether the step lies on the chain to `ending`: its own, or one every chain shares.
-bool onChain(const platform::Milestone& milestone, const std::string& ending);
 // The step of the chain to `ending` the window would show: its first one not reached yet, or
 // its last (the way out) when every one is.
 size_t currentMilestoneTo(const std::vector<platform::Milestone>& list,
@@ -34,7 +30,7 @@ const std::string& hintLine(const platform::Milestone& milestone, bool plainer);
 // The text of the hint window: the hint for the player's next step, in the device's
 // language, following the flags from frame to frame. Opened again with no step done since
 // the last opening, it shows the milestone's plainer line.
-class HintBoard : public platform::Component {
+class HintBoard : public platform::Component, public platform::HintFollower {
   public:
     std::string hintList;          // the content's hints/NAME.json
     platform::ObjectRef HintText;  // the label that shows the hint
@@ -42,6 +38,10 @@ class HintBoard : public platform::Component {
     void update() override;
     // What the window shows for the flags as they are now (empty without a usable list).
     std::string textNow() const;
+    size_t milestoneShown(const std::vector<platform::Milestone>& list,
+                          const std::vector<bool>& flags) const override {
+        return currentMilestone(list, flags);
+    }
 
   private:
     void countOpening(long milestone);

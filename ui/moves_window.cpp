@@ -38,6 +38,12 @@ const std::vector<MovesWindow::Window>& MovesWindow::windows() {
     return table;
 }
 
+bool MovesWindow::closesAWindow(const std::string& handler) const {
+    for (const Window& w : windows())
+        if (handler == w.closeHandler) return true;
+    return false;
+}
+
 const std::vector<MovesWindow::Link>& MovesWindow::links() {
     // clang-format off
     static const std::vector<Link> table{

@@ -6,11 +6,12 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "platform/room_parts.h"
 
 // The room's windows: the opening story, how-to-play, the menu with the save button, the
 // social links and the hints. Each is shown at (0, 0) of its parent and parked off screen;
 // the handlers only slide them. Also shows the no-network notice and saves the game.
-class MovesWindow : public platform::Component {
+class MovesWindow : public platform::Component, public platform::OpeningWindows {
   public:
     platform::ObjectRef Storywindow;
     platform::ObjectRef seikou;      // "saved" notice
@@ -48,6 +49,8 @@ class MovesWindow : public platform::Component {
     void close(const Window& window);
     void openLink(const Link& link);
     void Save();
+
+    bool closesAWindow(const std::string& handler) const override;
 
   private:
     void hideNotices();

@@ -2,7 +2,9 @@
 """Checks which folder may include which.
 
 The game's folders see only platform/, each other and the standard library; platform/ sees
-only itself; engine/ never reaches a backend or the app; backends/ never reach the app.
+only itself; engine/ never reaches a backend or the app; backends/ never reach the app; the
+room check (check/) sees the engine and platform/, never the game's folders, a backend or the
+app.
 
     include_rules.py ROOT         check the tree at ROOT; prints every broken rule
     include_rules.py --self-test  shows that each rule refuses what it should
@@ -33,6 +35,7 @@ RULES = {game: (["platform/"] + [g + "/" for g in GAME], [], True) for game in G
 RULES["platform"] = (["platform/"], [], True)
 RULES["engine"] = (None, ["backends/", "app/"] + [g + "/" for g in GAME], False)
 RULES["backends"] = (None, ["app/"] + [g + "/" for g in GAME], False)
+RULES["check"] = (["check/", "engine/", "platform/"], [], False)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
@@ -78,6 +81,12 @@ def self_test():
         ("engine/a.cpp", "#include <box2d/box2d.h>\n", False),
         ("backends/sdl/a.cpp", '#include "app/options.h"\n', True),
         ("backends/sdl/a.cpp", '#include "engine/engine.h"\n#include <SDL.h>\n', False),
+        ("check/a.cpp", '#include "engine/scene_states.h"\n#include "platform/solvable.h"\n', False),
+        ("check/a.cpp", "#include <nlohmann/json.hpp>\n", False),
+        ("check/a.cpp", '#include "puzzles/ponpu.h"\n', True),
+        ("check/a.cpp", '#include "state/flag_manager.h"\n', True),
+        ("check/a.cpp", '#include "app/session.h"\n', True),
+        ("check/a.cpp", '#include "backends/headless/headless_backend.h"\n', True),
     ]
     failures = 0
     for path, text, refused in cases:

@@ -1,12 +1,10 @@
-#include "app/check_report.h"
+#include "check/report.h"
 
 #include <algorithm>
-#include <deque>
+#include <bit>
 #include <iomanip>
 #include <ostream>
-
-#include "room/view_strip.h"
-#include "ui/hint_board.h"
+#include <unordered_map>
 
 namespace check {
 
@@ -20,26 +18,83 @@ std::vector<bool> flagsOf(const StateKey& k) {
     return flags;
 }
 
+// A set of states, 64 to a word: the hint judgements compare sets of all the states a
+// milestone is reached in, pair by pair.
+using StateSet = std::vector<uint64_t>;
+
+StateSet stateSetOf(const std::vector<bool>& states) {
+    StateSet set((states.size() + 63) / 64);
+    for (size_t s = 0; s < states.size(); s++)
+        if (states[s]) set[s / 64] |= uint64_t{1} << (s % 64);
+    return set;
+}
+
+bool meet(const StateSet& a, const StateSet& b) {
+    for (size_t w = 0; w < a.size(); w++)
+        if (a[w] & b[w]) return true;
+    return false;
+}
+
+// The first state in `a` and not in `b`, or -1.
+long firstOnlyIn(const StateSet& a, const StateSet& b) {
+    for (size_t w = 0; w < a.size(); w++)
+        if (uint64_t only = a[w] & ~b[w]) return static_cast<long>(w * 64) + std::countr_zero(only);
+    return -1;
+}
+
+// As platform::milestoneReached over the flags of a state.
+bool reachedIn(const platform::Milestone& milestone, const StateKey& k) {
+    if (milestone.flags.empty()) return false;
+    return std::all_of(milestone.flags.begin(), milestone.flags.end(),
+                       [&](int f) { return f >= 0 && f < kFlagCount && k.flag(f); });
+}
+
+struct FlagsHash {
+    size_t operator()(const std::array<uint64_t, kFlagCount / 64>& flags) const {
+        StateKey k;
+        k.flags = flags;
+        return StateKeyHash{}(k);
+    }
+};
+
 // For each state, whether some sequence of moves leaves the room for `exit`.
-std::vector<bool> canReachExit(const Graph& g, int exit) {
+// The states each state is reached from, in one array: those of state s stand at
+// from[start[s]] .. from[start[s + 1] - 1].
+struct Predecessors {
+    std::vector<size_t> start;
+    std::vector<int> from;
+};
+
+Predecessors predecessorsOf(const Graph& g) {
     size_t n = g.states.size();
-    std::vector<std::vector<int>> from(n);
-    std::vector<bool> reach(n, false);
-    std::deque<int> queue;
+    Predecessors p;
+    p.start.assign(n + 1, 0);
+    for (const State& s : g.states)
+        for (const Edge& e : s.edges)
+            if (e.to >= 0) p.start[e.to + 1]++;
+    for (size_t s = 0; s < n; s++) p.start[s + 1] += p.start[s];
+    p.from.resize(p.start[n]);
+    std::vector<size_t> next(p.start.begin(), p.start.end() - 1);
     for (size_t s = 0; s < n; s++)
-        for (const Edge& e : g.states[s].edges) {
-            if (e.to >= 0)
-                from[e.to].push_back(static_cast<int>(s));
-            else if (-1 - e.to == exit && !reach[s]) {
+        for (const Edge& e : g.states[s].edges)
+            if (e.to >= 0) p.from[next[e.to]++] = static_cast<int>(s);
+    return p;
+}
+
+std::vector<bool> canReachExit(const Graph& g, const Predecessors& before, int exit) {
+    size_t n = g.states.size();
+    std::vector<bool> reach(n, false);
+    std::vector<int> queue;
+    for (size_t s = 0; s < n; s++)
+        for (const Edge& e : g.states[s].edges)
+            if (e.to < 0 && -1 - e.to == exit && !reach[s]) {
                 reach[s] = true;
                 queue.push_back(static_cast<int>(s));
             }
-        }
-    while (!queue.empty()) {
-        int s = queue.front();
-        queue.pop_front();
-        for (int p : from[s])
-            if (!reach[p]) {
+    for (size_t head = 0; head < queue.size(); head++) {
+        int s = queue[head];
+        for (size_t k = before.start[s]; k < before.start[s + 1]; k++)
+            if (int p = before.from[k]; !reach[p]) {
                 reach[p] = true;
                 queue.push_back(p);
             }
@@ -51,11 +106,10 @@ std::vector<bool> canReachExit(const Graph& g, int exit) {
 // taken away.
 std::vector<bool> exitsWithout(const Graph& g, const std::vector<uint8_t>& without) {
     std::vector<bool> seen(g.states.size(), false), exits(g.exits.size(), false);
-    std::deque<int> queue{0};
+    std::vector<int> queue{0};
     seen[0] = true;
-    while (!queue.empty()) {
-        int s = queue.front();
-        queue.pop_front();
+    for (size_t head = 0; head < queue.size(); head++) {
+        int s = queue[head];
         for (const Edge& e : g.states[s].edges) {
             if (std::find(without.begin(), without.end(), e.macro) != without.end()) continue;
             if (e.to < 0)
@@ -74,19 +128,20 @@ void printPath(const Graph& g, int state, std::ostream& out, const std::string& 
     if (!last.empty()) out << "    " << last << "\n";
 }
 
-std::string cellName(int cell) {
-    return views::cellHandler(cell);
-}
-
 // The states (at most kExamples, nearest the new game first) that `pick` selects, with the
 // moves to the first of them.
+std::string cellName(const Graph& g, int cell) {
+    return cell >= 0 && cell < static_cast<int>(g.closeUpNames.size()) ? g.closeUpNames[cell]
+                                                                       : std::to_string(cell);
+}
+
 void printStates(const Graph& g, const std::string& title, const std::vector<int>& states,
                  std::ostream& out) {
     out << title << ": " << states.size() << "\n";
     for (size_t i = 0; i < states.size() && i < kExamples; i++) {
         const StateKey& k = g.states[states[i]].key;
         out << "  state " << states[i] << " (view " << k.view;
-        if (k.cell != kClosed) out << ", close-up " << cellName(k.cell);
+        if (k.cell != kClosed) out << ", close-up " << cellName(g, k.cell);
         out << "), reached by:\n";
         printPath(g, states[i], out);
     }
@@ -100,8 +155,8 @@ struct Ending {
 
 class Judge {
   public:
-    Judge(const Graph& g, const CheckRules& rules, std::ostream& out)
-        : g_(g), rules_(rules), out_(out) {}
+    Judge(const Graph& g, const CheckRules& rules, const HintShown& hintShown, std::ostream& out)
+        : g_(g), rules_(rules), hintShown_(hintShown), out_(out) {}
 
     std::vector<std::string> run(const std::vector<platform::Milestone>* hints,
                                  const std::vector<std::string>& roomErrors) {
@@ -145,7 +200,9 @@ class Judge {
 
     Ending ending(const std::string& name) {
         Ending e{name, g_.exitIndex(name), {}};
-        e.reach = e.exit >= 0 ? canReachExit(g_, e.exit) : std::vector<bool>(g_.states.size());
+        if (e.exit >= 0 && before_.start.empty()) before_ = predecessorsOf(g_);
+        e.reach =
+            e.exit >= 0 ? canReachExit(g_, before_, e.exit) : std::vector<bool>(g_.states.size());
         // The nearest state with a move out to it: states are numbered breadth first.
         for (size_t s = 0; s < g_.states.size() && e.exit >= 0; s++)
             for (const Edge& edge : g_.states[s].edges)
@@ -161,7 +218,7 @@ class Judge {
 
     void coverage() {
         std::vector<int> views, rulesViews;
-        for (int v = 1; v <= views::roomViewCount(); v++)
+        for (int v = 1; v <= g_.viewCount; v++)
             if (!g_.viewsSeen.count(v)) {
                 views.push_back(v);
                 if (g_.viewsTheRulesEnter.count(v)) rulesViews.push_back(v);
@@ -169,8 +226,8 @@ class Judge {
         out_ << "views never reached:";
         for (int v : views) out_ << " " << v;
         out_ << "\ncells never reached:";
-        for (int c = 0; c < views::cellCount(); c++)
-            if (!g_.cellsSeen.count(c)) out_ << " " << cellName(c);
+        for (int c = 0; c < static_cast<int>(g_.closeUpNames.size()); c++)
+            if (!g_.cellsSeen.count(c)) out_ << " " << cellName(g_, c);
         out_ << "\n";
         std::vector<std::string> unusable;
         for (const std::string& c : g_.controls)
@@ -253,13 +310,17 @@ class Judge {
     void judgeHints(const std::vector<platform::Milestone>& hints) {
         out_ << "hints: " << hints.size() << " milestones\n";
         size_t n = g_.states.size();
-        std::vector<std::vector<bool>> reached(hints.size(), std::vector<bool>(n));
+        std::vector<StateSet> reached(hints.size(), StateSet((n + 63) / 64));
         std::vector<size_t> current(n);
+        // Many states differ only in what the room shows: the window reads the flags alone.
+        std::unordered_map<std::array<uint64_t, kFlagCount / 64>, size_t, FlagsHash> shown;
         for (size_t s = 0; s < n; s++) {
-            auto flags = flagsOf(g_.states[s].key);
+            const StateKey& key = g_.states[s].key;
             for (size_t i = 0; i < hints.size(); i++)
-                reached[i][s] = milestoneReached(hints[i], flags);
-            current[s] = currentMilestone(hints, flags);
+                if (reachedIn(hints[i], key)) reached[i][s / 64] |= uint64_t{1} << (s % 64);
+            auto [it, fresh] = shown.try_emplace(key.flags, 0);
+            if (fresh) it->second = hintShown_(hints, flagsOf(key));
+            current[s] = it->second;
         }
         for (const std::string& name : endingsOf(hints)) {
             std::vector<size_t> chain;
@@ -285,23 +346,19 @@ class Judge {
     }
 
     void judgeChain(const std::vector<platform::Milestone>& hints, const std::vector<size_t>& chain,
-                    const std::vector<std::vector<bool>>& reached, const Ending& to) {
-        size_t n = g_.states.size();
+                    const std::vector<StateSet>& reached, const Ending& to) {
+        StateSet toReach = stateSetOf(to.reach);
         for (size_t k = 0; k < chain.size(); k++) {
             size_t i = chain[k];
             if (hints[i].flags.empty()) continue;  // the way out: on the path if the ending is
-            bool onPath = false;
-            for (size_t s = 0; s < n && !onPath; s++) onPath = reached[i][s] && to.reach[s];
-            if (!onPath) fault("hint " + hints[i].name + " is not on a path to " + to.name);
+            if (!meet(reached[i], toReach))
+                fault("hint " + hints[i].name + " is not on a path to " + to.name);
             for (size_t e = 0; e < k; e++) {
                 size_t j = chain[e];
                 if (hints[j].flags.empty()) continue;
-                for (size_t s = 0; s < n; s++)
-                    if (reached[i][s] && !reached[j][s]) {
-                        fault("hint " + hints[i].name + " can be passed before " + hints[j].name +
-                              " (state " + std::to_string(s) + ")");
-                        break;
-                    }
+                if (long s = firstOnlyIn(reached[i], reached[j]); s >= 0)
+                    fault("hint " + hints[i].name + " can be passed before " + hints[j].name +
+                          " (state " + std::to_string(s) + ")");
             }
         }
     }
@@ -344,8 +401,10 @@ class Judge {
 
     const Graph& g_;
     const CheckRules& rules_;
+    const HintShown& hintShown_;
     std::ostream& out_;
     std::vector<Ending> endings_;
+    Predecessors before_;
     std::vector<std::string> faults_;
 };
 
@@ -353,8 +412,9 @@ class Judge {
 
 std::vector<std::string> report(const Graph& graph, const CheckRules& rules,
                                 const std::vector<platform::Milestone>* hints,
+                                const HintShown& hintShown,
                                 const std::vector<std::string>& roomErrors, std::ostream& out) {
-    return Judge(graph, rules, out).run(hints, roomErrors);
+    return Judge(graph, rules, hintShown, out).run(hints, roomErrors);
 }
 
 }  // namespace check

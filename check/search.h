@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/check_graph.h"
+#include "check/graph.h"
 
 namespace engine {
 class Engine;

@@ -57,9 +57,11 @@ struct Graph {
     std::set<std::string> controlsSeen;  // paths of controls a player could tap
     std::vector<std::string> controls;   // every control of the room, in scene order
     std::set<int> viewsTheRulesEnter;    // by the rules bound in this scene
-    std::vector<std::string> problems;   // moves that failed in a way that is a fault
-    std::vector<std::string> notes;      // moves that just led nowhere (a pump not solved)
-    bool truncated = false;              // the search stopped at its limit of states
+    int viewCount = 0;                   // the room's views, 1..viewCount
+    std::vector<std::string> closeUpNames;
+    std::vector<std::string> problems;  // moves that failed in a way that is a fault
+    std::vector<std::string> notes;     // moves that just led nowhere (a pump not solved)
+    bool truncated = false;             // the search stopped at its limit of states
     long stateLimit = 0;
     long played = 0;  // states whose moves were played on the engine
     long taps = 0;    // plain taps made

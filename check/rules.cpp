@@ -1,4 +1,4 @@
-#include "app/check_rules.h"
+#include "check/rules.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
