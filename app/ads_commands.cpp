@@ -1,11 +1,11 @@
 // Runner commands of the simulated ad services.
 #include <memory>
 
-#include "ads/ads_bg.h"
-#include "ads/ads_op.h"
 #include "app/runner.h"
 #include "backends/ads_sim/simulated_ads.h"
 #include "engine/engine.h"
+#include "game/ads/ads_bg.h"
+#include "game/ads/ads_op.h"
 
 namespace {
 using ads_sim::AdRecord;

@@ -4,10 +4,10 @@
 #include "app/runner.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
+#include "game/state/flag_manager.h"
+#include "game/ui/hint_board.h"
+#include "game/ui/room_remark.h"
 #include "platform/hints.h"
-#include "state/flag_manager.h"
-#include "ui/hint_board.h"
-#include "ui/room_remark.h"
 
 namespace {
 using engine::readNumber;

@@ -7,9 +7,9 @@
 #include "app/runner.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
+#include "game/screens/fade_manager.h"
+#include "game/state/flag_manager.h"
 #include "platform/widgets.h"
-#include "screens/fade_manager.h"
-#include "state/flag_manager.h"
 
 namespace {
 using Args = ScenarioRunner::Args;

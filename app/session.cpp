@@ -10,7 +10,7 @@
 #include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_system.h"
-#include "state/resume_record.h"
+#include "game/state/resume_record.h"
 
 namespace session {
 

@@ -5,9 +5,9 @@
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
+#include "game/sound/audio_manager.h"
+#include "game/sound/bgm_manager.h"
 #include "platform/widgets.h"
-#include "ui/audio_manager.h"
-#include "ui/bgm_manager.h"
 
 namespace {
 void addPrintSounds(ScenarioRunner& runner) {

@@ -9,8 +9,8 @@
 #include "app/game_kinds.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
-#include "state/flag_manager.h"
-#include "state/persistence.h"
+#include "game/state/flag_manager.h"
+#include "game/state/persistence.h"
 
 namespace {
 

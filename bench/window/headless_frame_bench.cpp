@@ -17,8 +17,8 @@
 #include "bench_room.h"
 #include "engine/engine.h"
 #include "engine/sqlite_store.h"
-#include "state/flag_manager.h"
-#include "state/flags.h"
+#include "game/state/flag_manager.h"
+#include "game/state/flags.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench_room.h"
-#include "state/flag_manager.h"
+#include "game/state/flag_manager.h"
 
 namespace {
 

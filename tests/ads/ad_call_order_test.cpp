@@ -2,7 +2,7 @@
 // recording services in place of the simulated ones.
 #include <utility>
 
-#include "ads/ads_bg.h"
+#include "game/ads/ads_bg.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace {

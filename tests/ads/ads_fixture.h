@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "ads/ads_banner.h"
 #include "app/engine_setup.h"
 #include "app/game_kinds.h"
 #include "backends/ads_sim/simulated_ads.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
-#include "state/flag_manager.h"
-#include "state/flags.h"
+#include "game/ads/ads_banner.h"
+#include "game/state/flag_manager.h"
+#include "game/state/flags.h"
 
 // An engine on the test content with the simulated ad services, and the class-wide banners
 // cleared, since they outlive every scene and so every engine of the test program.

@@ -1,6 +1,6 @@
 // Top and bottom banners: requested when their scene starts, shown once loaded, kept across
 // scene loads, and hidden through the class-wide current banners.
-#include "ads/banners.h"
+#include "game/ads/banners.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace {

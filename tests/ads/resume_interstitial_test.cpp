@@ -1,6 +1,6 @@
 // The resume interstitial and the video ad in a room-like scene: what a return from the
 // background shows, with and without a video ad just before it.
-#include "ads/banners.h"
+#include "game/ads/banners.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace {

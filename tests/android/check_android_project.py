@@ -198,7 +198,7 @@ def check_proguard(app, problems):
         return
     kept = re.findall(r"^-keep\s+class\s+([\w.*]+)", read(rules_file), re.M)
     root = os.path.normpath(os.path.join(app, "../.."))
-    for folder in ("backends/android_ads", "backends/android_device", "app/android"):
+    for folder in ("backends/android_ads", "backends/android_device", "ports/android"):
         base = os.path.join(root, folder)
         for name in sorted(os.listdir(base)) if os.path.isdir(base) else []:
             if not name.endswith((".cpp", ".h")):
@@ -266,7 +266,7 @@ def self_test(root):
         (manifest, ('android:name=".EscapeActivity"', 'android:name=".Other"')),
         ("app/src/main/res/values/strings.xml", ('name="app_name"', 'name="title"')),
         ("app/src/main/res/mipmap-mdpi/ic_launcher.png", None),
-        ("app/jni/src/sources.cmake", ("${ROOT}/app/android/android_main.cpp", "${ROOT}/app/android/gone.cpp")),
+        ("app/jni/src/sources.cmake", ("${ROOT}/ports/android/android_main.cpp", "${ROOT}/ports/android/gone.cpp")),
         ("app/jni/src/sources.cmake", None),
         # the pinned tools and the store's targets
         ("app/build.gradle", ("ndkVersion '27.2.12479018'", "")),
@@ -297,8 +297,7 @@ def self_test(root):
             shutil.copytree(os.path.join(root, "android"), os.path.join(tmp, "android"), symlinks=True)
             shutil.copytree(os.path.join(root, "app"), os.path.join(tmp, "app"), dirs_exist_ok=True)
             os.makedirs(os.path.join(tmp, "content"), exist_ok=True)
-            for folder in ("state", "screens", "room", "inventory", "puzzles", "ui", "ads", "engine",
-                           "backends", "tools"):
+            for folder in ("game", "platform", "check", "ports", "engine", "backends", "tools"):
                 os.symlink(os.path.join(root, folder), os.path.join(tmp, folder))
             if problems_of(tmp):
                 print(f"self-test: the unbroken copy is refused: {problems_of(tmp)}")

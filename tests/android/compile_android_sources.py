@@ -71,7 +71,7 @@ def main(argv):
     with open(target, encoding="utf-8") as f:
         sources = [line.strip() for line in f if line.strip()]
     if not any(s.endswith("android_main.cpp") for s in sources):
-        print(f"{target} does not name the Android entry (app/android/android_main.cpp)")
+        print(f"{target} does not name the Android entry (ports/android/android_main.cpp)")
         return 1
     failed = [r for r in compile_all(compiler, sources, includes) if r[1] != 0]
     for source, _, errors in failed:

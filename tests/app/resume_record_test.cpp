@@ -1,7 +1,7 @@
 // The resume record: a port that keeps one writes the run's flags to it whenever the app
 // goes to the background (and when told, as a desktop does on quitting), never into the
 // save's keys, and the next start puts them back into memory for the title's Continue.
-#include "state/resume_record.h"
+#include "game/state/resume_record.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "app/session.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
-#include "state/flag_manager.h"
-#include "state/persistence.h"
+#include "game/state/flag_manager.h"
+#include "game/state/persistence.h"
 #include "tests/engine/scratch.h"
 
 namespace {

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/hint_lists.h"
+#include "game/room/moves.h"
+#include "game/state/flag_manager.h"
+#include "game/state/flags.h"
+#include "game/ui/hint_board.h"
 #include "platform/kinds.h"
 #include "platform/widgets.h"
-#include "room/moves.h"
-#include "state/flag_manager.h"
-#include "state/flags.h"
 #include "tests/engine/scratch.h"
 #include "tests/headless_engine.h"
-#include "ui/hint_board.h"
 
 namespace {
 

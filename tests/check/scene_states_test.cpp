@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/puzzles/ponpu.h"
 #include "platform/physics.h"
-#include "puzzles/ponpu.h"
 #include "tests/headless_engine.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <random>
 
-#include "state/flag_manager.h"
-#include "state/persistence.h"
+#include "game/state/flag_manager.h"
+#include "game/state/persistence.h"
 #include "tests/engine/scratch.h"
 #include "tests/engine/store_file.h"
 

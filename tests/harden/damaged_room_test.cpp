@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/runner.h"
-#include "screens/fade_manager.h"
+#include "game/screens/fade_manager.h"
 #include "tests/engine/scratch.h"
 #include "tests/harden/content_copy.h"
 

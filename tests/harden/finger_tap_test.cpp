@@ -8,8 +8,8 @@
 #include "app/runner.h"
 #include "backends/ads_sim/simulated_ads.h"
 #include "engine/dropdown_popup.h"
+#include "game/state/flag_manager.h"
 #include "platform/widgets.h"
-#include "state/flag_manager.h"
 #include "tests/engine/scratch.h"
 
 namespace {

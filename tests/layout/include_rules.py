@@ -14,7 +14,7 @@ import re
 import sys
 import tempfile
 
-GAME = ["state", "screens", "room", "inventory", "puzzles", "ui", "ads"]
+GAME = ["game/" + g for g in ["state", "screens", "room", "inventory", "puzzles", "sound", "ui", "ads"]]
 
 STANDARD = set("""
 algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv
@@ -33,8 +33,8 @@ version
 #            whether angle includes must be standard)
 RULES = {game: (["platform/"] + [g + "/" for g in GAME], [], True) for game in GAME}
 RULES["platform"] = (["platform/"], [], True)
-RULES["engine"] = (None, ["backends/", "app/"] + [g + "/" for g in GAME], False)
-RULES["backends"] = (None, ["app/"] + [g + "/" for g in GAME], False)
+RULES["engine"] = (None, ["backends/", "app/", "ports/"] + [g + "/" for g in GAME], False)
+RULES["backends"] = (None, ["app/", "ports/"] + [g + "/" for g in GAME], False)
 RULES["check"] = (["check/", "engine/", "platform/"], [], False)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -69,13 +69,13 @@ def broken_rules(root):
 
 def self_test():
     cases = [
-        ("room/a.cpp", '#include "platform/object.h"\n#include <vector>\n', False),
-        ("room/a.cpp", '#include "state/flags.h"\n', False),
-        ("room/a.cpp", '#include "engine/engine.h"\n', True),
-        ("ui/a.cpp", "#include <SDL.h>\n", True),
-        ("ads/a.h", '#include "backends/ads_sim/simulated_ads.h"\n', True),
-        ("state/a.cpp", "#include <sqlite3.h>\n", True),
-        ("platform/a.h", '#include "room/moves.h"\n', True),
+        ("game/room/a.cpp", '#include "platform/object.h"\n#include <vector>\n', False),
+        ("game/room/a.cpp", '#include "game/state/flags.h"\n', False),
+        ("game/room/a.cpp", '#include "engine/engine.h"\n', True),
+        ("game/ui/a.cpp", "#include <SDL.h>\n", True),
+        ("game/ads/a.h", '#include "backends/ads_sim/simulated_ads.h"\n', True),
+        ("game/state/a.cpp", "#include <sqlite3.h>\n", True),
+        ("platform/a.h", '#include "game/room/moves.h"\n', True),
         ("engine/a.cpp", '#include "backends/sdl/sdl_backend.h"\n', True),
         ("engine/physics/a.cpp", '#include "backends/headless/headless_backend.h"\n', True),
         ("engine/a.cpp", "#include <box2d/box2d.h>\n", False),
@@ -83,8 +83,8 @@ def self_test():
         ("backends/sdl/a.cpp", '#include "engine/engine.h"\n#include <SDL.h>\n', False),
         ("check/a.cpp", '#include "engine/scene_states.h"\n#include "platform/solvable.h"\n', False),
         ("check/a.cpp", "#include <nlohmann/json.hpp>\n", False),
-        ("check/a.cpp", '#include "puzzles/ponpu.h"\n', True),
-        ("check/a.cpp", '#include "state/flag_manager.h"\n', True),
+        ("check/a.cpp", '#include "game/puzzles/ponpu.h"\n', True),
+        ("check/a.cpp", '#include "game/state/flag_manager.h"\n', True),
         ("check/a.cpp", '#include "app/session.h"\n', True),
         ("check/a.cpp", '#include "backends/headless/headless_backend.h"\n', True),
     ]

@@ -1,4 +1,4 @@
-#include "puzzles/combination_box.h"
+#include "game/puzzles/combination_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "puzzles/ponpu.h"
+#include "game/puzzles/ponpu.h"
 
 #include <gtest/gtest.h>
 

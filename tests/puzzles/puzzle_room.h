@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/runner.h"
-#include "state/flag_manager.h"
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_manager.h"
 #include "tests/puzzles/fixture_engine.h"
-#include "ui/audio_manager.h"
 
 // A fixture scene driven the way a player drives it: through the headless runner's taps.
 struct PuzzleRoom : FixtureEngine {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "puzzles/combination_box.h"
-#include "puzzles/ponpu.h"
-#include "puzzles/tree_animation.h"
+#include "game/puzzles/combination_box.h"
+#include "game/puzzles/ponpu.h"
+#include "game/puzzles/tree_animation.h"
 #include "tests/puzzles/puzzle_room.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "puzzles/tree_animation.h"
+#include "game/puzzles/tree_animation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "room/rule_runner.h"
+#include "game/room/rule_runner.h"
 #include "tests/room/game_room.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // pictures of changed spots and the pump switch.
 #include <gtest/gtest.h>
 
-#include "inventory/flag_picture.h"
+#include "game/inventory/flag_picture.h"
 #include "tests/room/room_harness.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "app/game_kinds.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/engine.h"
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_manager.h"
 #include "platform/kinds.h"
-#include "state/flag_manager.h"
 #include "tests/room/game_room.h"
-#include "ui/audio_manager.h"
 
 // A headless engine with the fixture room scene "roomlogic" loaded and one frame run: every
 // inventory component has started (so the pump switch has flipped once) and no sound is

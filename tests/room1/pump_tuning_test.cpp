@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzles/ponpu.h"
-#include "room/view_strip.h"
-#include "state/flag_manager.h"
+#include "game/puzzles/ponpu.h"
+#include "game/room/view_strip.h"
+#include "game/state/flag_manager.h"
 #include "tests/screens/screen_engine.h"
 
 namespace {

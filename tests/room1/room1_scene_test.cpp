@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/room/view_strip.h"
+#include "game/state/flag_manager.h"
+#include "game/state/flags.h"
+#include "game/ui/text_localizer.h"
 #include "platform/widgets.h"
-#include "room/view_strip.h"
-#include "state/flag_manager.h"
-#include "state/flags.h"
 #include "tests/screens/screen_engine.h"
-#include "ui/text_localizer.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // line and the soft failure sound for about two seconds, drawn over the view and never over
 // the inventory bar; a tap that does something says nothing; an item that changes by itself
 // says so. Taps go through hit-testing, as a finger's would.
-#include "ui/room_remark.h"
+#include "game/ui/room_remark.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_manager.h"
 #include "platform/widgets.h"
-#include "state/flag_manager.h"
 #include "tests/screens/screen_engine.h"
-#include "ui/audio_manager.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <set>
 
+#include "game/screens/consent_countries.h"
+#include "game/screens/country_picker.h"
+#include "game/screens/gdpr_system.h"
 #include "platform/countries.h"
 #include "platform/widgets.h"
-#include "screens/consent_countries.h"
-#include "screens/country_picker.h"
-#include "screens/gdpr_system.h"
 #include "tests/screens/screen_engine.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "screens/ending_screen.h"
+#include "game/screens/ending_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "screens/fade_manager.h"
-#include "screens/scene_helpers.h"
-#include "state/flag_manager.h"
-#include "state/flags.h"
+#include "game/screens/fade_manager.h"
+#include "game/screens/scene_helpers.h"
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_manager.h"
+#include "game/state/flags.h"
 #include "tests/screens/screen_engine.h"
-#include "ui/audio_manager.h"
 
 namespace {
 

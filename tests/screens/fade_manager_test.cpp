@@ -1,4 +1,4 @@
-#include "screens/fade_manager.h"
+#include "game/screens/fade_manager.h"
 
 #include <gtest/gtest.h>
 

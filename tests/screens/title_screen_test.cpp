@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/screens/gdpr_system.h"
+#include "game/screens/loading_pictures.h"
+#include "game/screens/moves_title.h"
+#include "game/state/flag_manager.h"
+#include "game/state/flags.h"
 #include "platform/widgets.h"
-#include "screens/gdpr_system.h"
-#include "screens/loading_pictures.h"
-#include "screens/moves_title.h"
-#include "state/flag_manager.h"
-#include "state/flags.h"
 #include "tests/screens/screen_engine.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/sqlite_store.h"
-#include "state/persistence.h"
+#include "game/state/persistence.h"
 
 namespace {
 

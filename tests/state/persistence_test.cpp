@@ -1,10 +1,10 @@
 // Saving and loading the flag stores through the real store file.
-#include "state/persistence.h"
+#include "game/state/persistence.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/sqlite_store.h"
-#include "state/flag_manager.h"
+#include "game/state/flag_manager.h"
 #include "tests/engine/scratch.h"
 #include "tests/engine/store_file.h"
 

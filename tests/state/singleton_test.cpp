@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/hooks.h"
+#include "game/screens/fade_manager.h"
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_manager.h"
 #include "platform/kinds.h"
-#include "screens/fade_manager.h"
-#include "state/flag_manager.h"
 #include "tests/engine/scratch.h"
-#include "ui/audio_manager.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "ui/bgm_manager.h"
+#include "game/sound/bgm_manager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "game/state/flags.h"
+#include "game/state/persistence.h"
 #include "platform/widgets.h"
-#include "state/flags.h"
-#include "state/persistence.h"
 #include "tests/ui/ui_engine.h"
 
 namespace {

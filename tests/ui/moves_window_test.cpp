@@ -1,4 +1,4 @@
-#include "ui/moves_window.h"
+#include "game/ui/moves_window.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "state/flags.h"
-#include "state/persistence.h"
+#include "game/state/flags.h"
+#include "game/state/persistence.h"
 #include "tests/ui/ui_engine.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "app/game_kinds.h"
 #include "engine/content.h"
 #include "engine/scene_loader.h"
+#include "game/ui/text_localizer.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "tests/headless_engine.h"
-#include "ui/text_localizer.h"
 
 namespace {
 

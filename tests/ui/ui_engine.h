@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_manager.h"
 #include "platform/component.h"
-#include "state/flag_manager.h"
 #include "tests/headless_engine.h"
-#include "ui/audio_manager.h"
 
 namespace platform {
 // Readable positions in failure messages.

@@ -17,8 +17,8 @@
 #include "backends/sdl/draw_list.h"
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/scene_painter.h"
+#include "game/state/flag_manager.h"
 #include "platform/widgets.h"
-#include "state/flag_manager.h"
 #include "tests/headless_engine.h"
 #include "window_support.h"
 

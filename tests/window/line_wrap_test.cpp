@@ -13,9 +13,9 @@
 #include "backends/sdl/font_files.h"
 #include "backends/sdl/text_cache.h"
 #include "backends/sdl/utf8.h"
+#include "game/ui/text_localizer.h"
 #include "platform/widgets.h"
 #include "tests/headless_engine.h"
-#include "ui/text_localizer.h"
 #include "window_support.h"
 
 namespace window_test {

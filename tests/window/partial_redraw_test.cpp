@@ -16,8 +16,8 @@
 #include "app/game_kinds.h"
 #include "backends/sdl/kept_backbuffer.h"
 #include "backends/sdl/scene_painter.h"
+#include "game/screens/fade_manager.h"
 #include "platform/tween.h"
-#include "screens/fade_manager.h"
 #include "window_support.h"
 
 namespace window_test {

@@ -9,8 +9,8 @@
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/sqlite_store.h"
+#include "game/screens/fade_manager.h"
 #include "platform/tween.h"
-#include "screens/fade_manager.h"
 #include "window_support.h"
 
 namespace window_test {

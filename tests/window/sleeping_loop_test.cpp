@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/window/sdl_port.h"
 #include "engine/engine.h"
-#include "state/flag_manager.h"
+#include "game/state/flag_manager.h"
+#include "ports/window/sdl_port.h"
 #include "window_support.h"
 
 namespace window_test {
