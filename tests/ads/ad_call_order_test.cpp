@@ -193,17 +193,23 @@ struct MovieCase {
     Strings calls;
 };
 
-class MoviePlayCallsTest : public AdCallOrderTest,
-                           public ::testing::WithParamInterface<MovieCase> {};
+class MoviePlayCallsTest : public AdCallOrderTest, public ::testing::WithParamInterface<MovieCase> {
+  protected:
+    // The room with the case's consent and the services' readiness, one frame in.
+    const MovieCase& enterRoom() {
+        const MovieCase& c = GetParam();
+        load("ads_noads");
+        setConsent(c.consent);
+        rec().primaryReady = c.primaryReady;
+        rec().secondReady = c.secondReady;
+        load("ads_room");
+        runFrames(1);
+        return c;
+    }
+};
 
 TEST_P(MoviePlayCallsTest, MoviePlayAsksTheServicesInOrder) {
-    const MovieCase& c = GetParam();
-    load("ads_noads");
-    setConsent(c.consent);
-    rec().primaryReady = c.primaryReady;
-    rec().secondReady = c.secondReady;
-    load("ads_room");
-    runFrames(1);
+    const MovieCase& c = enterRoom();
     takeCalls();
     engine().tap(engine().findObject("Canvas/WatchVideo")->worldPosition());
     EXPECT_EQ(takeCalls(), c.calls);
@@ -211,13 +217,7 @@ TEST_P(MoviePlayCallsTest, MoviePlayAsksTheServicesInOrder) {
 
 // A tap that plays nothing says so for the notice's time, and only then.
 TEST_P(MoviePlayCallsTest, NoticeShowsExactlyWhenNoVideoPlays) {
-    const MovieCase& c = GetParam();
-    load("ads_noads");
-    setConsent(c.consent);
-    rec().primaryReady = c.primaryReady;
-    rec().secondReady = c.secondReady;
-    load("ads_room");
-    runFrames(1);
+    const MovieCase& c = enterRoom();
     platform::Object* notice = engine().findObject("Canvas/NoVideoNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->shown());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw_item.h"
 #include "platform/widgets.h"
 #include "window_support.h"
 
@@ -15,16 +16,6 @@ namespace {
 
 using sdl::DrawItem;
 using Kind = DrawItem::Kind;
-
-DrawItem item(Kind kind, platform::Rect rect, float alpha = 1, const char* picture = "") {
-    DrawItem d;
-    d.kind = kind;
-    d.rect = rect;
-    d.clip = {{0, 0}, {1080, 1920}};
-    d.tint = {1, 1, 1, alpha};
-    d.picture = picture;
-    return d;
-}
 
 const platform::Rect kSmall{{100, 100}, {100, 100}};
 const platform::Rect kWide{{0, 0}, {1080, 1160}};
@@ -37,17 +28,18 @@ struct CoverCase {
 
 TEST(DropCovered, LeavesOutOnlyWhatAnOpaqueItemDrawnLaterHidesWholly) {
     const CoverCase cases[] = {
-        {"an opaque plain rectangle over it", item(Kind::Fill, kWide), false},
-        {"an opaque picture over it", item(Kind::Picture, kWide, 1, "opaque.png"), false},
-        {"a picture with see-through pixels", item(Kind::Picture, kWide, 1, "holes.png"), true},
-        {"a picture not decoded yet", item(Kind::Picture, kWide, 1, "unknown.png"), true},
-        {"a half-transparent rectangle", item(Kind::Fill, kWide, 0.5f), true},
-        {"an opaque rectangle over part of it", item(Kind::Fill, {{150, 100}, {100, 100}}), true},
-        {"text over it", item(Kind::Text, kWide), true},
+        {"an opaque plain rectangle over it", drawItem(Kind::Fill, kWide), false},
+        {"an opaque picture over it", drawItem(Kind::Picture, kWide, 1, "opaque.png"), false},
+        {"a picture with see-through pixels", drawItem(Kind::Picture, kWide, 1, "holes.png"), true},
+        {"a picture not decoded yet", drawItem(Kind::Picture, kWide, 1, "unknown.png"), true},
+        {"a half-transparent rectangle", drawItem(Kind::Fill, kWide, 0.5f), true},
+        {"an opaque rectangle over part of it", drawItem(Kind::Fill, {{150, 100}, {100, 100}}),
+         true},
+        {"text over it", drawItem(Kind::Text, kWide), true},
     };
     auto opaque = [](const std::string& name) { return name == "opaque.png"; };
     for (const CoverCase& c : cases) {
-        std::vector<DrawItem> items = {item(Kind::Picture, kSmall, 1, "under.png"), c.over};
+        std::vector<DrawItem> items = {drawItem(Kind::Picture, kSmall, 1, "under.png"), c.over};
         sdl::dropCovered(items, opaque);
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(items.back().picture, c.over.picture) << c.what << ": the cover stays";
@@ -56,16 +48,16 @@ TEST(DropCovered, LeavesOutOnlyWhatAnOpaqueItemDrawnLaterHidesWholly) {
 }
 
 TEST(DropCovered, ATurnedCoverHidesNothingAndWhatItsClipCutsAwayCounts) {
-    DrawItem turned = item(Kind::Fill, kWide);
+    DrawItem turned = drawItem(Kind::Fill, kWide);
     turned.rotation = 10;
-    std::vector<DrawItem> items = {item(Kind::Fill, kSmall), turned};
+    std::vector<DrawItem> items = {drawItem(Kind::Fill, kSmall), turned};
     sdl::dropCovered(items, {});
     EXPECT_EQ(items.size(), 2u) << "a turned rectangle does not cover its unturned box";
     // The cover is cut by its frame to the left half: an item on the right half shows.
-    DrawItem cut = item(Kind::Fill, kWide);
+    DrawItem cut = drawItem(Kind::Fill, kWide);
     cut.clip = {{-270, 0}, {540, 1920}};
-    items = {item(Kind::Fill, {{-300, 0}, {100, 100}}), item(Kind::Fill, {{300, 0}, {100, 100}}),
-             cut};
+    items = {drawItem(Kind::Fill, {{-300, 0}, {100, 100}}),
+             drawItem(Kind::Fill, {{300, 0}, {100, 100}}), cut};
     sdl::dropCovered(items, {});
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].rect.center.x, 300);

@@ -6,21 +6,13 @@
 
 #include <vector>
 
+#include "draw_item.h"
+
 namespace window_test {
 namespace {
 
 using sdl::DrawItem;
 using Kind = DrawItem::Kind;
-
-DrawItem item(Kind kind, platform::Rect rect, float alpha = 1, const char* picture = "") {
-    DrawItem d;
-    d.kind = kind;
-    d.rect = rect;
-    d.clip = {{0, 0}, {1080, 1920}};
-    d.tint = {1, 1, 1, alpha};
-    d.picture = picture;
-    return d;
-}
 
 const platform::Rect kWhole{{0, 0}, {1080, 1920}};
 
@@ -43,31 +35,32 @@ TEST(UncoveredBands, AWideOpaqueCoverLeavesOnlyTheRowsAboveAndBelowIt) {
     // cut to the window, 0..1920.
     const Case cases[] = {
         {"a band across the middle",
-         {item(Kind::Fill, {{0, 0}, {1080, 200}})},
+         {drawItem(Kind::Fill, {{0, 0}, {1080, 200}})},
          true,
          {{0, 860}, {1060, 860}}},
         {"an opaque picture over the top",
-         {item(Kind::Picture, {{0, 860}, {1080, 200}}, 1, "opaque.png")},
+         {drawItem(Kind::Picture, {{0, 860}, {1080, 200}}, 1, "opaque.png")},
          true,
          {{200, 1720}}},
         {"fractional edges: the rows it paints in part stay",
-         {item(Kind::Fill, {{0, 0.5f}, {1080, 200}})},
+         {drawItem(Kind::Fill, {{0, 0.5f}, {1080, 200}})},
          true,
          {{0, 860}, {1059, 861}}},
         {"two covers meeting cover all between them",
-         {item(Kind::Fill, {{0, 100}, {1080, 200}}), item(Kind::Fill, {{0, -100}, {1080, 200}})},
+         {drawItem(Kind::Fill, {{0, 100}, {1080, 200}}),
+          drawItem(Kind::Fill, {{0, -100}, {1080, 200}})},
          true,
          {{0, 760}, {1160, 760}}},
-        {"covering everything", {item(Kind::Fill, kWhole)}, true, {}},
-        {"narrower than the item", {item(Kind::Fill, {{0, 0}, {1000, 200}})}, false, {}},
-        {"half see-through", {item(Kind::Fill, {{0, 0}, {1080, 200}}, 0.5f)}, false, {}},
+        {"covering everything", {drawItem(Kind::Fill, kWhole)}, true, {}},
+        {"narrower than the item", {drawItem(Kind::Fill, {{0, 0}, {1000, 200}})}, false, {}},
+        {"half see-through", {drawItem(Kind::Fill, {{0, 0}, {1080, 200}}, 0.5f)}, false, {}},
         {"a picture with see-through pixels",
-         {item(Kind::Picture, {{0, 0}, {1080, 200}}, 1, "holes.png")},
+         {drawItem(Kind::Picture, {{0, 0}, {1080, 200}}, 1, "holes.png")},
          false,
          {}},
         {"turned",
          {[] {
-             DrawItem d = item(Kind::Fill, {{0, 0}, {1080, 200}});
+             DrawItem d = drawItem(Kind::Fill, {{0, 0}, {1080, 200}});
              d.rotation = 5;
              return d;
          }()},
@@ -78,7 +71,7 @@ TEST(UncoveredBands, AWideOpaqueCoverLeavesOnlyTheRowsAboveAndBelowIt) {
     sdl::Letterbox box(1080, 1920);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<DrawItem> items = {item(Kind::Picture, kWhole, 1, "back.png")};
+        std::vector<DrawItem> items = {drawItem(Kind::Picture, kWhole, 1, "back.png")};
         items.insert(items.end(), c.over.begin(), c.over.end());
         auto bands = sdl::uncoveredBands(items, 0, box, opaque);
         ASSERT_EQ(bands.has_value(), c.cut);
@@ -96,11 +89,11 @@ TEST(UncoveredBands, AWideOpaqueCoverLeavesOnlyTheRowsAboveAndBelowIt) {
 TEST(UncoveredBands, SmallItemsAndCoversDrawnBeforeAreNotCut) {
     auto opaque = [](const std::string&) { return true; };
     sdl::Letterbox box(1080, 1920);
-    std::vector<DrawItem> small = {item(Kind::Picture, {{0, 0}, {300, 300}}, 1, "a.png"),
-                                   item(Kind::Fill, kWhole)};
+    std::vector<DrawItem> small = {drawItem(Kind::Picture, {{0, 0}, {300, 300}}, 1, "a.png"),
+                                   drawItem(Kind::Fill, kWhole)};
     EXPECT_FALSE(sdl::uncoveredBands(small, 0, box, opaque));
-    std::vector<DrawItem> before = {item(Kind::Fill, kWhole),
-                                    item(Kind::Picture, kWhole, 1, "a.png")};
+    std::vector<DrawItem> before = {drawItem(Kind::Fill, kWhole),
+                                    drawItem(Kind::Picture, kWhole, 1, "a.png")};
     EXPECT_FALSE(sdl::uncoveredBands(before, 1, box, opaque));
 }
 
