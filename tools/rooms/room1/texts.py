@@ -177,6 +177,11 @@ COMBINE_IN_CLOSE_UP = remark("To combine, tap the lens badge and use the other i
 DARK_CRACK = remark("Too dark to see inside.", "暗くて中が見えない。", "너무 어두워 안이 안 보인다.")
 FROZEN_CLASP = remark("The clasp is frozen solid.", "留め金が凍りついている。", "걸쇠가 꽁꽁 얼었다.")
 BOX_SHUT = remark("It stays shut.", "開かない。", "열리지 않는다.")
+# The end box opens only once the brass tag is taken from the orb; the right letters with the tag
+# left inside must not read as a wrong code.
+END_BOX_SHUT = remark("It stays shut. Check the letters, with the brass tag in hand.",
+                      "開かない。真ちゅうの札を持って、文字を確かめよう。",
+                      "열리지 않는다. 놋쇠 꼬리표를 챙겨서 글자를 확인해 봐요.")
 STAR_ASLEEP = remark("The star is asleep. Nothing happens.", "星は眠っている。何も起きない。",
                      "별이 잠들어 있다. 아무 일도 없다.")
 COMPARTMENT_SHUT = remark("Shut fast. The star above it opens it.", "固く閉じている。上の星が開けるようだ。",

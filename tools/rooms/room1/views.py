@@ -213,7 +213,8 @@ def plates_under(kind):
 def check_button(kind):
     return Control("Check", kind + ".AnswerButton", CHECK_BOX,
                    [rect(410, 710, 260, 130, GOLD, OUTLINE, 6, r=40),
-                    *p.keyhole(540, 765, 40, SHADOW)], remark=texts.BOX_SHUT)
+                    *p.keyhole(540, 765, 40, SHADOW)],
+                   remark=texts.END_BOX_SHUT if kind == "EndBoxAnswer" else texts.BOX_SHUT)
 
 
 view(18, "living", lock_panel("CH"), [check_button("TvBoxAnswer"), back(stage(17))], box="tv",
