@@ -169,6 +169,10 @@ SOIL = remark("Dry soil. The dark crack is in the root on the right.",
               "乾いた土。暗い割れ目は右の根にある。", "마른 흙. 어두운 틈은 오른쪽 뿌리에 있다.")
 SOIL_WITH_ITEM = remark("Only soil here, for water. The crack is in the root on the right.",
                         "ここは水をやる土。割れ目は右の根にある。", "여긴 물을 주는 흙. 틈은 오른쪽 뿌리에 있다.")
+# The tree's animations run for many seconds with no control to tap: the view says to wait.
+TREE_GROWING = remark("The tree drinks. Wait a little: it is growing.",
+                      "木が水を吸っている。少し待とう。育っている。",
+                      "나무가 물을 마신다. 잠깐 기다려요. 자라는 중이다.")
 STAR_WOKE = remark("A star woke. Tap the panel, then press the star.",
                    "星が目覚めた。パネルをタップして星を押そう。", "별이 깨어났다. 패널을 누른 뒤 별을 눌러요.")
 COMBINE_IN_CLOSE_UP = remark("To combine, tap the lens badge and use the other item there.",

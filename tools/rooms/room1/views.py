@@ -1126,3 +1126,4 @@ for _n, _line in ARRIVALS.items():
 # The tree's animations end on the panel from afar: its first tap only goes closer, so the view
 # says that the star is pressed there.
 VIEWS[98].arrival = texts.STAR_WOKE
+VIEWS[102].arrival = VIEWS[103].arrival = texts.TREE_GROWING
