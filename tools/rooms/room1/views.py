@@ -9,7 +9,7 @@ from dataclasses import dataclass, field
 import clues
 import parts as p
 import texts
-from roomkit.svg import (BRASS, CREAM, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER, RED,
+from roomkit.svg import (BRASS, CLEAR_GLASS, CREAM, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER, RED,
                  SHADOW, SILVER, SOIL, STEEL, STEEL_DARK, WALL, WATER, WOOD, WOOD_LIGHT,
                  GREEN_LAMP, centred_glyphs, circle, ellipse, group, line, path, poly, rect)
 
@@ -460,7 +460,8 @@ view(62, "kitchen", lock_panel(width=WIDE_PANEL) + plates_under("KitchenBox1Answ
 view(66, "kitchen", lock_panel(width=WIDE_PANEL) + colons_between_pairs("KitchenBox2Answer"),
      [check_button("KitchenBox2Answer"), back(stage(59))], box="digit", role="lock")
 for n, kind, what in ((63, "Item7get1qz", "jar"), (67, "Item5get2qz", "battery")):
-    inner = ([rect(460, 460, 160, 200, GLASS, OUTLINE, 6, r=30, opacity=0.6),
+    inner = ([rect(460, 460, 160, 200, CLEAR_GLASS, OUTLINE, 6, r=30, opacity=0.3),
+              line(484, 490, 484, 630, "#FFFFFF", 8), line(598, 500, 598, 550, "#FFFFFF", 6),
               rect(470, 440, 140, 30, STEEL)] if what == "jar"
              else p.battery_cell(400, 500, 260, 140, big=True))
     view(n, "kitchen", p.backdrop(KITCHEN_WALL) + p.open_box(180, 300, 620, 500,
