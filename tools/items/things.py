@@ -119,7 +119,9 @@ def watering_can(pen, state, wide=False):
             out.append(sparkle(pen, x, y, r, "#F4FFD0"))
         out.append(drop(pen, 236, 116, 10, TONIC))
         out.append(legend_svg("leaf", 124, 190, 20, fill=LEAF_LIGHT, weight=0.16))
-    return "".join(out), {"opening": (ox - rx - 8, oy - ry - 8, 2 * rx + 16, 2 * ry + 16)}
+    # The whole can, spout and handle too: the tonic goes in wherever the can is tapped.
+    return "".join(out), {"opening": (ox - rx - 8, oy - ry - 8, 2 * rx + 16, 2 * ry + 16),
+                          "whole": (44, 40, 206, 192)}
 
 
 def drop(pen, x, y, r, colour):
@@ -389,6 +391,8 @@ def wooden_box(pen, opened):
             out.append(screw(pen, sx, sy, 10))
         spots["screws"] = (x0 - 4, y0 + dy - 6, x1 + dx - x0 + 8, -dy + 12)
         spots["lid"] = spots["screws"]
+        # The whole box: the screwdriver is tried on it wherever it is tapped, not just its lid.
+        spots["whole"] = (x0 - 4, y0 + dy - 6, x1 + dx - x0 + 8, y1 - y0 - dy + 12)
     else:
         # lid standing up behind the box, inner face showing
         out.append(pen.poly([(x0 + dx, y0 + dy), (x1 + dx, y0 + dy), (x1 + dx + 6, y0 + dy - 70),

@@ -318,8 +318,10 @@ def key_left_in(n, kind, flag):
 view(37, "living", p.lock_zoom("silver"), [
     Control("Lock", M("Item1use2qz"), (340, 180, 400, 700), remark=texts.LOCKED_SILVER),
     back(stage(3))], role="lock", overlays=[key_left_in(37, "silver", GLASS_DOOR_UNLOCKED)])
+# The whole vase, neck and body: water is poured wherever the vase is tapped.
+VASE_8 = (320, 110, 440, 830)
 view(8, "living", p.backdrop(), [
-    Control("VaseMouth", M("Item7use1qz"), (390, 110, 300, 220), remark=texts.DRY_VASE),
+    Control("VaseMouth", M("Item7use1qz"), VASE_8, remark=texts.DRY_VASE),
     back(stage(3))],
     role="before", texts=[Lines("Glaze", (390, 640, 300, 60), texts.VASE_GLAZE,
                                 (0.95, 0.92, 0.85, 1))])
@@ -528,7 +530,8 @@ for n, lit in ((75, False), (79, True)):
 for n, lit in ((78, False), (77, True)):
     controls = [back(M("Idou20qz"))]
     if not lit:
-        controls.insert(0, Control("Compartment", M("Item5use1qz"), (380, 620, 320, 260),
+        # The whole timer: the battery is tried on it, not only on its open compartment.
+        controls.insert(0, Control("Compartment", M("Item5use1qz"), (140, 120, 800, 800),
                                    remark=texts.EMPTY_COMPARTMENT))
     view(n, "kitchen", p.backdrop(KITCHEN_WALL) + p.timer(140, 120, 800, 800, lit=lit,
                                                           digits=clues.TIMER_DISPLAY,
@@ -1034,7 +1037,8 @@ for n, level in ((48, 60), (49, 200)):
     # The open barrel leaves the alcove at once (back to the barrel shut would look eaten).
     controls = [back(stage(39))]
     if n == 48:
-        controls.insert(0, Control("Water", M("Item2use1qz"), (360, 500, 360, 180)))
+        # The whole open barrel, not only its water's surface.
+        controls.insert(0, Control("Water", M("Item2use1qz"), (314, 480, 452, 480)))
     view(n, "greenhouse", barrel_scene(False, level), controls,
          role="before" if n == 48 else "after")
 
