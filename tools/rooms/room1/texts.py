@@ -187,6 +187,8 @@ DRY_SOIL = remark("Dry soil.", "乾いた土だ。", "마른 흙이다.")
 DRY_VASE = remark("The vase is dry.", "花瓶は空っぽだ。", "꽃병이 말라 있다.")
 
 # A view with a thing to take, when it opens: the first tap only looked closer.
+CLASP_MELTS = remark("The ice melts and the clasp springs open.", "氷が溶けて、留め金が外れた。",
+                     "얼음이 녹아 걸쇠가 툭 열렸다.")
 SOMETHING_HERE = remark("Something is here. Tap it to take it.", "何かある。タップして取ろう。",
                         "뭔가 있다. 눌러서 집자.")
 ON_THE_SHELF = remark("A small box sits between the books.", "本の間に小箱がある。",

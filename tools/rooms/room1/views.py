@@ -1032,7 +1032,13 @@ view(46, "greenhouse", p.backdrop("#4A4A3A", "#5A5A48")
      + [rect(200, 300, 680, 520, WOOD, OUTLINE, 8, r=20),
                                        rect(420, 420, 240, 300, STEEL, OUTLINE, 8, r=20)]
      + [path("M%d 400 q-30 -60 0 -120 q30 -60 0 -120" % x, None, CREAM, 10)
-        for x in (460, 540, 620)], [back(M("Idou12qz"))], role="after")
+        for x in (460, 540, 620)]
+     # the clasp's arm sprung off the plate, the melted ice running down
+     + [poly([(436, 436), (300, 330), (336, 290), (476, 400)], STEEL_DARK, OUTLINE, 8),
+        circle(318, 310, 16, STEEL)]
+     + [path("M%d %d q-12 20 0 30 q12 -10 0 -30 Z" % (x, y), WATER, OUTLINE, 4)
+        for x, y in ((470, 640), (560, 680), (620, 620))],
+     [back(M("Idou12qz"))], role="after")
 for n, level in ((48, 60), (49, 200)):
     # The open barrel leaves the alcove at once (back to the barrel shut would look eaten).
     controls = [back(stage(39))]
@@ -1130,3 +1136,5 @@ for _n, _line in ARRIVALS.items():
 # The tree's animations end on the panel from afar: its first tap only goes closer, so the view
 # says that the star is pressed there.
 VIEWS[98].arrival = texts.STAR_WOKE
+# The hot flask's steam hides the clasp: the view says at once what it did.
+VIEWS[46].arrival = texts.CLASP_MELTS
