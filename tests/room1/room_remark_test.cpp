@@ -134,6 +134,28 @@ TEST(RoomRemark, UseSpotsSpeakOnlyWhenTheTapChangedNothing) {
     }
 }
 
+// An item spent where it was used leaves its selected flag behind (the orb in its holder, a
+// key in its lock); the bar shows empty hands, so the spot answers as to empty hands.
+TEST(RoomRemark, AnItemUsedUpWhileSelectedLeavesTheHandsEmpty) {
+    struct Case {
+        std::vector<int> held;
+        int view;
+        std::string spot, line;
+    };
+    const std::vector<Case> cases = {
+        {{10, 94, 20, 30, 111}, 53, "Clasp", "The clasp is frozen solid."},  // orb in its holder
+        {{1, 78, 11, 21, 115}, 99, "Crack", "Too dark to see inside."},     // brass key in a lock
+        {{10, 94, 20, 111}, 53, "Clasp", "It doesn't fit."},  // the orb still in hand
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spot + " in view " + std::to_string(c.view));
+        RoomWithRemark room(c.held);
+        room.show(c.view);
+        room.tap(view(c.view) + c.spot);
+        EXPECT_EQ(room.line(), c.line);
+    }
+}
+
 TEST(RoomRemark, AKeyTheLockRefusesGetsItsLineWithoutASecondSound) {
     RoomWithRemark room({1, 78});  // the brass key
     room.show(35);                 // the front door wants the gold key
