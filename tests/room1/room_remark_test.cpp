@@ -156,6 +156,19 @@ TEST(RoomRemark, AnItemUsedUpWhileSelectedLeavesTheHandsEmpty) {
     }
 }
 
+// On the panel that the tree's fruit woke, the first star has no handler left; a press on it,
+// with or without an item in hand, still answers.
+TEST(RoomRemark, TheSpentStarAnswersAPressWithOrWithoutAnItem) {
+    for (int item : {0, 3}) {
+        SCOPED_TRACE(item);
+        RoomWithRemark room({116, 117, 80, 1, 3, 83});  // both stars awake, the gold key taken
+        room.show(89);
+        if (item) room.select(item);
+        room.tap(view(89) + "Star1");
+        EXPECT_EQ(room.line(), "This star's work is done: its door stands open.");
+    }
+}
+
 TEST(RoomRemark, AKeyTheLockRefusesGetsItsLineWithoutASecondSound) {
     RoomWithRemark room({1, 78});  // the brass key
     room.show(35);                 // the front door wants the gold key

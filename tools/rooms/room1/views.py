@@ -857,7 +857,9 @@ view(81, "atrium", panel_zoom(star1="dark", star2="dark"), [
     Control("Star1", M("StarBotton1qz"), STAR1, remark=texts.STAR_ASLEEP),
     Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT), back(stage(82))],
     role="panel", overlays=panel_states(PANEL_ZOOM))
+# The first star has nothing left to do here, but a press on it still gets an answer.
 view(89, "atrium", panel_zoom(star1="dark", star2="dark"), [
+    plain_thing("Star1", STAR1, texts.STAR_DONE),
     Control("Star2", M("StarBotton2qz"), STAR2, remark=texts.STAR_ASLEEP),
     Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT),
     Control("Door2", M("Idou18qz"), DOOR2, remark=texts.COMPARTMENT_SHUT),
