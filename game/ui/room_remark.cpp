@@ -106,8 +106,7 @@ bool RoomRemark::anySelected(const Snapshot& s) const {
 int RoomRemark::selectedItem(const Snapshot& s) const {
     auto isSet = [&s](int n) { return n < static_cast<int>(s.flags.size()) && s.flags[n]; };
     for (int item = 1; item <= flag::kItemCount; item++)
-        if (isSet(flag::selected(item)) && isSet(flag::taken(item)) &&
-            !isSet(flag::usedUp(item)))
+        if (isSet(flag::selected(item)) && isSet(flag::taken(item)) && !isSet(flag::usedUp(item)))
             return item;
     return 0;
 }

@@ -144,7 +144,7 @@ TEST(RoomRemark, AnItemUsedUpWhileSelectedLeavesTheHandsEmpty) {
     };
     const std::vector<Case> cases = {
         {{10, 94, 20, 30, 111}, 53, "Clasp", "The clasp is frozen solid."},  // orb in its holder
-        {{1, 78, 11, 21, 115}, 99, "Crack", "Too dark to see inside."},     // brass key in a lock
+        {{1, 78, 11, 21, 115}, 99, "Crack", "Too dark to see inside."},      // brass key in a lock
         {{10, 94, 20, 111}, 53, "Clasp", "It doesn't fit."},  // the orb still in hand
     };
     for (const Case& c : cases) {
