@@ -16,6 +16,8 @@ FLOOR = "#3E3246"
 GOLD = "#E8B84A"
 LEAF, LEAF_LIGHT = "#4F8A3C", "#7BB661"
 GLASS = "#9FD3E0"  # drawn at 60 % opacity
+# Empty glass: nearly white and faint, so that only water makes a vessel look blue.
+CLEAR_GLASS = "#F2F8FA"
 NIGHT = "#1D2340"
 INK_LIGHT = "#FFFFFF"
 

@@ -6,14 +6,13 @@
 #include "game/room/view_strip.h"
 #include "game/sound/audio_manager.h"
 #include "game/state/flag_manager.h"
+#include "game/state/flags.h"
 #include "game/ui/remark_line.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/widgets.h"
 
 namespace {
-constexpr int kFirstSelectedFlag = 11, kLastSelectedFlag = 20;
-
 size_t languageIndex() {
     switch (platform::deviceLanguage()) {
         case platform::Language::Japanese:
@@ -98,15 +97,17 @@ bool RoomRemark::changedSince(const Snapshot& before) const {
 }
 
 bool RoomRemark::anySelected(const Snapshot& s) const {
-    for (int n = kFirstSelectedFlag; n <= kLastSelectedFlag; n++)
-        if (n < static_cast<int>(s.flags.size()) && s.flags[n]) return true;
-    return false;
+    return selectedItem(s) != 0;
 }
 
-// The item whose selected flag is set (1..10), or 0.
+// The item in hand (1..10), or 0: its selected flag set, taken and not used up, as the bar
+// draws it. A used-up item may leave its selected flag behind (a key left in its lock), and
+// hands that hold nothing must not hear that the nothing does not fit.
 int RoomRemark::selectedItem(const Snapshot& s) const {
-    for (int n = kFirstSelectedFlag; n <= kLastSelectedFlag; n++)
-        if (n < static_cast<int>(s.flags.size()) && s.flags[n]) return n - kFirstSelectedFlag + 1;
+    auto isSet = [&s](int n) { return n < static_cast<int>(s.flags.size()) && s.flags[n]; };
+    for (int item = 1; item <= flag::kItemCount; item++)
+        if (isSet(flag::selected(item)) && isSet(flag::taken(item)) && !isSet(flag::usedUp(item)))
+            return item;
     return 0;
 }
 

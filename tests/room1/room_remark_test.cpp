@@ -134,6 +134,41 @@ TEST(RoomRemark, UseSpotsSpeakOnlyWhenTheTapChangedNothing) {
     }
 }
 
+// An item spent where it was used leaves its selected flag behind (the orb in its holder, a
+// key in its lock); the bar shows empty hands, so the spot answers as to empty hands.
+TEST(RoomRemark, AnItemUsedUpWhileSelectedLeavesTheHandsEmpty) {
+    struct Case {
+        std::vector<int> held;
+        int view;
+        std::string spot, line;
+    };
+    const std::vector<Case> cases = {
+        {{10, 94, 20, 30, 111}, 53, "Clasp", "The clasp is frozen solid."},  // orb in its holder
+        {{1, 78, 11, 21, 115}, 99, "Crack", "Too dark to see inside."},      // brass key in a lock
+        {{10, 94, 20, 111}, 53, "Clasp", "It doesn't fit."},  // the orb still in hand
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spot + " in view " + std::to_string(c.view));
+        RoomWithRemark room(c.held);
+        room.show(c.view);
+        room.tap(view(c.view) + c.spot);
+        EXPECT_EQ(room.line(), c.line);
+    }
+}
+
+// On the panel that the tree's fruit woke, the first star has no handler left; a press on it,
+// with or without an item in hand, still answers.
+TEST(RoomRemark, TheSpentStarAnswersAPressWithOrWithoutAnItem) {
+    for (int item : {0, 3}) {
+        SCOPED_TRACE(item);
+        RoomWithRemark room({116, 117, 80, 1, 3, 83});  // both stars awake, the gold key taken
+        room.show(89);
+        if (item) room.select(item);
+        room.tap(view(89) + "Star1");
+        EXPECT_EQ(room.line(), "This star's work is done: its door stands open.");
+    }
+}
+
 TEST(RoomRemark, AKeyTheLockRefusesGetsItsLineWithoutASecondSound) {
     RoomWithRemark room({1, 78});  // the brass key
     room.show(35);                 // the front door wants the gold key

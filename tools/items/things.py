@@ -6,7 +6,7 @@ and returns (svg, spots): spots names the parts a close-up makes tappable, as re
 """
 import math
 
-from art_shapes import GLASS, GOLD, LEAF, LEAF_LIGHT, OUTLINE, WOOD, WOOD_LIGHT, fmt, legend_svg, \
+from art_shapes import CLEAR_GLASS, GLASS, GOLD, LEAF, LEAF_LIGHT, OUTLINE, WOOD, WOOD_LIGHT, fmt, legend_svg, \
     text_svg
 from items.svg import group
 
@@ -119,7 +119,9 @@ def watering_can(pen, state, wide=False):
             out.append(sparkle(pen, x, y, r, "#F4FFD0"))
         out.append(drop(pen, 236, 116, 10, TONIC))
         out.append(legend_svg("leaf", 124, 190, 20, fill=LEAF_LIGHT, weight=0.16))
-    return "".join(out), {"opening": (ox - rx - 8, oy - ry - 8, 2 * rx + 16, 2 * ry + 16)}
+    # The whole can, spout and handle too: the tonic goes in wherever the can is tapped.
+    return "".join(out), {"opening": (ox - rx - 8, oy - ry - 8, 2 * rx + 16, 2 * ry + 16),
+                          "whole": (44, 40, 206, 192)}
 
 
 def drop(pen, x, y, r, colour):
@@ -330,7 +332,9 @@ def flask(pen, contents):
 
 # ---- 7: jar ------------------------------------------------------------------------------------
 def jar(pen, water):
-    out = [pen.rect(64, 84, 128, 144, GLASS, r=26, opacity=0.6),
+    # Only the water is blue: an empty jar is clear glass, or players take it for a full one.
+    glass, opacity = (GLASS, 0.6) if water else (CLEAR_GLASS, 0.3)
+    out = [pen.rect(64, 84, 128, 144, glass, r=26, opacity=opacity),
            pen.rect(64, 84, 128, 144, "none", r=26)]
     if water:
         out.append(pen.path("M66 128 q16 -8 31 0 t31 0 t31 0 t31 0 V202 Q192 226 168 226 H88 "
@@ -339,10 +343,14 @@ def jar(pen, water):
                             opacity=0.7))
     out += [pen.line([(82, 104), (82, 200)], "#FFFFFF", pen.ow * 0.9, opacity=0.8),
             pen.line([(96, 104), (96, 130)], "#FFFFFF", pen.ow * 0.6, opacity=0.6),
-            pen.rect(74, 64, 108, 26, GLASS, r=6, opacity=0.7),
+            pen.rect(74, 64, 108, 26, glass, r=6, opacity=opacity + 0.1),
             pen.rect(70, 36, 116, 32, STEEL, r=8)]
     for x in (88, 108, 128, 148, 168):
         out.append(pen.line([(x, 42), (x, 62)], STEEL_DARK, pen.ow * 0.5))
+    if not water:
+        out += [pen.line([(174, 112), (174, 150)], "#FFFFFF", pen.ow * 0.6, opacity=0.7),
+                pen.path("M86 214 Q128 222 170 214", "none", "#FFFFFF", pen.ow * 0.5,
+                         opacity=0.6)]
     return "".join(out), {"whole": (64, 36, 128, 192)}
 
 
@@ -383,6 +391,8 @@ def wooden_box(pen, opened):
             out.append(screw(pen, sx, sy, 10))
         spots["screws"] = (x0 - 4, y0 + dy - 6, x1 + dx - x0 + 8, -dy + 12)
         spots["lid"] = spots["screws"]
+        # The whole box: the screwdriver is tried on it wherever it is tapped, not just its lid.
+        spots["whole"] = (x0 - 4, y0 + dy - 6, x1 + dx - x0 + 8, y1 - y0 - dy + 12)
     else:
         # lid standing up behind the box, inner face showing
         out.append(pen.poly([(x0 + dx, y0 + dy), (x1 + dx, y0 + dy), (x1 + dx + 6, y0 + dy - 70),

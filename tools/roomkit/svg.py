@@ -13,6 +13,8 @@ FLOOR = "#3E3246"
 GOLD = "#E8B84A"
 LEAF, LEAF_LIGHT = "#4F8A3C", "#7BB661"
 GLASS = "#9FD3E0"
+# Empty glass: nearly white and faint, so that only water makes a vessel look blue.
+CLEAR_GLASS = "#F2F8FA"
 NIGHT = "#1D2340"
 CREAM = "#F4E9D0"
 PAPER = "#EFE3C2"

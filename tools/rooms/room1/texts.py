@@ -188,12 +188,16 @@ END_BOX_SHUT = remark("It stays shut. Check the letters, with the brass tag in h
                       "열리지 않는다. 놋쇠 꼬리표를 챙겨서 글자를 확인해 봐요.")
 STAR_ASLEEP = remark("The star is asleep. Nothing happens.", "星は眠っている。何も起きない。",
                      "별이 잠들어 있다. 아무 일도 없다.")
+STAR_DONE = remark("This star's work is done: its door stands open.",
+                   "この星の役目は終わった。扉は開いている。", "이 별의 일은 끝났다. 문이 열려 있다.")
 COMPARTMENT_SHUT = remark("Shut fast. The star above it opens it.", "固く閉じている。上の星が開けるようだ。",
                           "굳게 닫혀 있다. 위의 별이 여는 것 같다.")
 EMPTY_HOLDER = remark("An empty round holder.", "空の丸い受け皿だ。", "비어 있는 둥근 받침이다.")
 EMPTY_COMPARTMENT = remark("An empty battery compartment.", "空の電池入れだ。", "빈 배터리 칸이다.")
 DRY_SOIL = remark("Dry soil.", "乾いた土だ。", "마른 흙이다.")
 DRY_VASE = remark("The vase is dry.", "花瓶は空っぽだ。", "꽃병이 말라 있다.")
+CLASP_MELTS = remark("The ice melts and the clasp springs open.", "氷が溶けて、留め金が外れた。",
+                     "얼음이 녹아 걸쇠가 툭 열렸다.")
 
 # A view with a thing to take, when it opens: the first tap only looked closer.
 SOMETHING_HERE = remark("Something is here. Tap it to take it.", "何かある。タップして取ろう。",

@@ -9,7 +9,7 @@ from dataclasses import dataclass, field
 import clues
 import parts as p
 import texts
-from roomkit.svg import (BRASS, CREAM, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER, RED,
+from roomkit.svg import (BRASS, CLEAR_GLASS, CREAM, GLASS, GOLD, INK, LEAF, LEAF_LIGHT, NIGHT, OUTLINE, PAPER, RED,
                  SHADOW, SILVER, SOIL, STEEL, STEEL_DARK, WALL, WATER, WOOD, WOOD_LIGHT,
                  GREEN_LAMP, centred_glyphs, circle, ellipse, group, line, path, poly, rect)
 
@@ -319,8 +319,10 @@ def key_left_in(n, kind, flag):
 view(37, "living", p.lock_zoom("silver"), [
     Control("Lock", M("Item1use2qz"), (340, 180, 400, 700), remark=texts.LOCKED_SILVER),
     back(stage(3))], role="lock", overlays=[key_left_in(37, "silver", GLASS_DOOR_UNLOCKED)])
+# The whole vase, neck and body: water is poured wherever the vase is tapped.
+VASE_8 = (320, 110, 440, 830)
 view(8, "living", p.backdrop(), [
-    Control("VaseMouth", M("Item7use1qz"), (390, 110, 300, 220), remark=texts.DRY_VASE),
+    Control("VaseMouth", M("Item7use1qz"), VASE_8, remark=texts.DRY_VASE),
     back(stage(3))],
     role="before", texts=[Lines("Glaze", (390, 640, 300, 60), texts.VASE_GLAZE,
                                 (0.95, 0.92, 0.85, 1))])
@@ -461,7 +463,8 @@ view(62, "kitchen", lock_panel(width=WIDE_PANEL) + plates_under("KitchenBox1Answ
 view(66, "kitchen", lock_panel(width=WIDE_PANEL) + colons_between_pairs("KitchenBox2Answer"),
      [check_button("KitchenBox2Answer"), back(stage(59))], box="digit", role="lock")
 for n, kind, what in ((63, "Item7get1qz", "jar"), (67, "Item5get2qz", "battery")):
-    inner = ([rect(460, 460, 160, 200, GLASS, OUTLINE, 6, r=30, opacity=0.6),
+    inner = ([rect(460, 460, 160, 200, CLEAR_GLASS, OUTLINE, 6, r=30, opacity=0.3),
+              line(484, 490, 484, 630, "#FFFFFF", 8), line(598, 500, 598, 550, "#FFFFFF", 6),
               rect(470, 440, 140, 30, STEEL)] if what == "jar"
              else p.battery_cell(400, 500, 260, 140, big=True))
     view(n, "kitchen", p.backdrop(KITCHEN_WALL) + p.open_box(180, 300, 620, 500,
@@ -528,7 +531,8 @@ for n, lit in ((75, False), (79, True)):
 for n, lit in ((78, False), (77, True)):
     controls = [back(M("Idou20qz"))]
     if not lit:
-        controls.insert(0, Control("Compartment", M("Item5use1qz"), (380, 620, 320, 260),
+        # The whole timer: the battery is tried on it, not only on its open compartment.
+        controls.insert(0, Control("Compartment", M("Item5use1qz"), (140, 120, 800, 800),
                                    remark=texts.EMPTY_COMPARTMENT))
     view(n, "kitchen", p.backdrop(KITCHEN_WALL) + p.timer(140, 120, 800, 800, lit=lit,
                                                           digits=clues.TIMER_DISPLAY,
@@ -854,7 +858,9 @@ view(81, "atrium", panel_zoom(star1="dark", star2="dark"), [
     Control("Star1", M("StarBotton1qz"), STAR1, remark=texts.STAR_ASLEEP),
     Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT), back(stage(82))],
     role="panel", overlays=panel_states(PANEL_ZOOM))
+# The first star has nothing left to do here, but a press on it still gets an answer.
 view(89, "atrium", panel_zoom(star1="dark", star2="dark"), [
+    plain_thing("Star1", STAR1, texts.STAR_DONE),
     Control("Star2", M("StarBotton2qz"), STAR2, remark=texts.STAR_ASLEEP),
     Control("Door1", M("Idou17qz"), DOOR1, remark=texts.COMPARTMENT_SHUT),
     Control("Door2", M("Idou18qz"), DOOR2, remark=texts.COMPARTMENT_SHUT),
@@ -1029,12 +1035,19 @@ view(46, "greenhouse", p.backdrop("#4A4A3A", "#5A5A48")
      + [rect(200, 300, 680, 520, WOOD, OUTLINE, 8, r=20),
                                        rect(420, 420, 240, 300, STEEL, OUTLINE, 8, r=20)]
      + [path("M%d 400 q-30 -60 0 -120 q30 -60 0 -120" % x, None, CREAM, 10)
-        for x in (460, 540, 620)], [back(M("Idou12qz"))], role="after")
+        for x in (460, 540, 620)]
+     # the clasp's arm sprung off the plate, the melted ice running down
+     + [poly([(436, 436), (300, 330), (336, 290), (476, 400)], STEEL_DARK, OUTLINE, 8),
+        circle(318, 310, 16, STEEL)]
+     + [path("M%d %d q-12 20 0 30 q12 -10 0 -30 Z" % (x, y), WATER, OUTLINE, 4)
+        for x, y in ((470, 640), (560, 680), (620, 620))],
+     [back(M("Idou12qz"))], role="after")
 for n, level in ((48, 60), (49, 200)):
     # The open barrel leaves the alcove at once (back to the barrel shut would look eaten).
     controls = [back(stage(39))]
     if n == 48:
-        controls.insert(0, Control("Water", M("Item2use1qz"), (360, 500, 360, 180)))
+        # The whole open barrel, not only its water's surface.
+        controls.insert(0, Control("Water", M("Item2use1qz"), (314, 480, 452, 480)))
     view(n, "greenhouse", barrel_scene(False, level), controls,
          role="before" if n == 48 else "after")
 
@@ -1127,3 +1140,5 @@ for _n, _line in ARRIVALS.items():
 # says that the star is pressed there.
 VIEWS[98].arrival = texts.STAR_WOKE
 VIEWS[102].arrival = VIEWS[103].arrival = texts.TREE_GROWING
+# The hot flask's steam hides the clasp: the view says at once what it did.
+VIEWS[46].arrival = texts.CLASP_MELTS
