@@ -66,11 +66,17 @@ void RoomRemark::AfterUse() {
 }
 
 void RoomRemark::AfterSlot() {
-    if (combineSaid_ || combineInCloseUp.empty()) return;
+    if (combineSaid_ || combineInCloseUp.empty() || closeUpOpen()) return;
     int was = selectedItem(before_), is = selectedItem(now());
     if (was == 0 || is == 0 || was == is) return;
     combineSaid_ = true;
     say(pick(combineInCloseUp), false);
+}
+
+// The close-up panel stands aside while no close-up is open.
+bool RoomRemark::closeUpOpen() const {
+    platform::Object* o = PanelItems.get();
+    return o && o->localPosition().x != views::closedCellPosition().x;
 }
 
 RoomRemark::Snapshot RoomRemark::now() const {

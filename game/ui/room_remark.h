@@ -51,6 +51,7 @@ class RoomRemark : public platform::Component {
         long sounds = 0;
     };
     Snapshot now() const;
+    bool closeUpOpen() const;
     bool changedSince(const Snapshot& before) const;
     bool anySelected(const Snapshot& s) const;
     int selectedItem(const Snapshot& s) const;

@@ -220,6 +220,19 @@ TEST(RoomRemark, MovingTheSelectionBetweenItemsSaysOnceWhereItemsCombine) {
     EXPECT_EQ(room.line(), "") << "said once a visit";
 }
 
+// In an item's close-up, choosing the other item is how items combine: nothing to explain.
+TEST(RoomRemark, MovingTheSelectionInACloseUpSaysNothing) {
+    RoomWithRemark room({2, 81, 3, 83, 107, 84});
+    room.show(1);
+    room.select(2);
+    room.tap("Canvas/Bar/Slot2/Item2/Waku2/Look2");
+    room.s.frames(1);
+    room.select(3);
+    room.s.frames(1);
+    EXPECT_EQ(room.line(), "");
+    EXPECT_TRUE(room.flags()[13]) << "the selection still moves";
+}
+
 // The tree's animations end on the panel seen from afar, where a first tap only goes closer.
 TEST(RoomRemark, ThePanelAStarWokeOnSaysWhereToPressIt) {
     RoomWithRemark room;
