@@ -6,8 +6,9 @@ import os
 from roomkit.scene import ITEMS, image, obj, tap, waku_path
 
 import art
+import texts
 from layout import ROOT, cell_names, svg_to_scene
-from remarks import AFTER_USE, is_use
+from remarks import AFTER_USE, is_use, remark_line
 
 
 # Each cell is a picture of the item set; the controls inside it come from the same set's table
@@ -43,6 +44,11 @@ def cell_picture(name):
     return "%s/cell_%s.png" % (art.ITEMS_DIR, name)
 
 
+# What a close-up's own spot says when a tap there changes nothing: the orb's engraving wants
+# the lit lens, and the line says why the eye alone is not enough.
+CELL_REMARKS = {"Item3use1qz": texts.ENGRAVING_TOO_FINE}
+
+
 def add_closeups(room):
     wakus = {"Waku%d" % n: waku_path(n) for n in range(1, 11)}
     room.manager("CloseUp", dict({"kind": "MoveAboutItems", "PanelItems": ITEMS}, **wakus))
@@ -52,8 +58,10 @@ def add_closeups(room):
         for handler, box in sorted(table.get(name, {}).items()):
             pos, size = svg_to_scene(box)
             then = AFTER_USE if room.on("remarks") and is_use(handler) else None
-            kids.append(obj(CELL_CONTROL_NAMES.get(handler, handler), pos, size,
-                            [tap("Moves." + handler, then)]))
+            components = [tap("Moves." + handler, then)]
+            if then and handler in CELL_REMARKS:
+                components.append(remark_line(CELL_REMARKS[handler]))
+            kids.append(obj(CELL_CONTROL_NAMES.get(handler, handler), pos, size, components))
         pos, size = svg_to_scene(CLOSE_BOX)
         kids.append(obj("Close", pos, size, [image("room/close.png"),
                                              tap("MoveAboutItems.ITEM_CLOSE")]))

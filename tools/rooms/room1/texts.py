@@ -173,6 +173,9 @@ SOIL_WITH_ITEM = remark("Only soil here, for water. The crack is in the root on 
 TREE_GROWING = remark("The tree drinks. Wait a little: it is growing.",
                       "木が水を吸っている。少し待とう。育っている。",
                       "나무가 물을 마신다. 잠깐 기다려요. 자라는 중이다.")
+ENGRAVING_TOO_FINE = remark("A fine engraving, too small to read by eye.",
+                            "細かい彫りもの。目だけでは小さすぎて読めない。",
+                            "가는 새김. 맨눈으로 읽기엔 너무 작다.")
 STAR_WOKE = remark("A star woke. Tap the panel, then press the star.",
                    "星が目覚めた。パネルをタップして星を押そう。", "별이 깨어났다. 패널을 누른 뒤 별을 눌러요.")
 COMBINE_IN_CLOSE_UP = remark("To combine, tap the lens badge and use the other item there.",
