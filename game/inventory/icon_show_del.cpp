@@ -16,7 +16,7 @@ void IconShowDel::update() {
     if (!store) return;
     const auto& flags = store->flags;
     for (int n = 1; n <= flag::kItemCount; n++)
-        platform::setShown(this->*kIcons[n - 1], flags[flag::taken(n)] && !flags[flag::usedUp(n)]);
+        platform::setShown(this->*kIcons[n - 1], flag::held(flags, n));
 }
 
 void registerIconShowDelKind() {

@@ -19,9 +19,7 @@ const platform::ObjectRef& ItemWaku::frame(int item) const {
 void ItemWaku::start() {
     FlagManager* store = FlagManager::Instance();
     for (int n = 1; n <= flag::kItemCount; n++) {
-        bool selected = store && store->flags[flag::selected(n)] && store->flags[flag::taken(n)] &&
-                        !store->flags[flag::usedUp(n)];
-        platform::setShown(frame(n), selected);
+        platform::setShown(frame(n), store && flag::inHand(store->flags, n));
     }
 }
 
@@ -29,8 +27,7 @@ void ItemWaku::tapSlot(int item) {
     FlagManager* store = FlagManager::Instance();
     if (!store) return;
     std::vector<bool>& flags = store->flags;
-    bool held = flags[flag::taken(item)] && !flags[flag::usedUp(item)];
-    if (!held) return;
+    if (!flag::held(flags, item)) return;
     if (flags[flag::selected(item)])
         deselect(flags, item);
     else

@@ -18,6 +18,15 @@ constexpr int usedUp(int item) {
 }
 inline constexpr int kItemCount = 10;
 
+// Item n is in the bar while taken and not used up, and in hand while also selected. A used-up
+// item may leave its selected flag behind (a key left in its lock): that hand holds nothing.
+inline bool held(const std::vector<bool>& flags, int item) {
+    return flags[taken(item)] && !flags[usedUp(item)];
+}
+inline bool inHand(const std::vector<bool>& flags, int item) {
+    return held(flags, item) && flags[selected(item)];
+}
+
 inline constexpr int kStoryClosed = 147;
 inline constexpr int kHowToClosed = 148;
 inline constexpr int kMusicOff = 149;

@@ -106,14 +106,12 @@ bool RoomRemark::anySelected(const Snapshot& s) const {
     return selectedItem(s) != 0;
 }
 
-// The item in hand (1..10), or 0: its selected flag set, taken and not used up, as the bar
-// draws it. A used-up item may leave its selected flag behind (a key left in its lock), and
-// hands that hold nothing must not hear that the nothing does not fit.
+// The item in hand (1..10), or 0, as the bar draws it: hands that hold nothing must not hear
+// that the nothing does not fit.
 int RoomRemark::selectedItem(const Snapshot& s) const {
-    auto isSet = [&s](int n) { return n < static_cast<int>(s.flags.size()) && s.flags[n]; };
+    if (s.flags.size() <= static_cast<size_t>(flag::usedUp(flag::kItemCount))) return 0;
     for (int item = 1; item <= flag::kItemCount; item++)
-        if (isSet(flag::selected(item)) && isSet(flag::taken(item)) && !isSet(flag::usedUp(item)))
-            return item;
+        if (flag::inHand(s.flags, item)) return item;
     return 0;
 }
 
